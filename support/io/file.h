@@ -1,0 +1,31 @@
+// Whole files, read at once and replaced at once.
+#pragma once
+
+#include "support/io/bytes.h"
+
+#include <optional>
+#include <string>
+
+namespace kavel {
+
+bool fileExists(const std::string& path);
+
+// Nothing when the file cannot be opened or read to its end.
+std::optional<Bytes> readFile(const std::string& path);
+
+enum class Backup { none, tilde };
+
+// Writes beside the file and then swaps the two, so that a failure or a crash at any point leaves
+// either the old contents or the new. Backup::tilde keeps the old ones under backupPathOf(path).
+[[nodiscard]] bool replaceFile(const std::string& path, ByteView contents, Backup backup = Backup::none);
+
+// Creates the file when it is missing.
+[[nodiscard]] bool appendToFile(const std::string& path, ByteView contents);
+
+// Takes the place of a file that is there.
+[[nodiscard]] bool moveFile(const std::string& from, const std::string& to);
+
+// True when the file is gone, or never was.
+bool removeFile(const std::string& path);
+
+} // namespace kavel

@@ -1,0 +1,43 @@
+#include "support/io/file.h"
+#include "support/io/path.h"
+#include "tests/support/test.h"
+
+#include <filesystem>
+
+using namespace kavel;
+
+TEST_CASE("a reader that runs out stays failed") {
+    ByteWriter out;
+    out.u16(0x1234);
+    out.u24(0xABCDEF);
+    const Bytes image = out.take();
+    ByteReader in(image);
+    CHECK(in.u16() == 0x1234);
+    CHECK_FALSE(in.canRead(SIZE_MAX / 2 + 1, 2));
+    CHECK(in.u32() == 0);
+    CHECK(in.u8() == 0);
+    CHECK_FALSE(in.ok());
+}
+
+TEST_CASE("a trail byte is no separator") {
+    CHECK(fileNameOf("C:\\a.b\\成功") == "成功");
+    CHECK(extensionOf("C:\\a.b\\成功").empty());
+    CHECK(joinPath("成功", "x") == "成功/x");
+    CHECK(joinPath("", "x") == "x");
+    CHECK(backupPathOf("a/USER.LRN") == "a/USER.~RN");
+    CHECK(backupPathOf("Keydef") == "Keydef.~");
+}
+
+TEST_CASE("a file is replaced whole or not at all") {
+    const test::TempFolder folder;
+    const std::string path = folder / "USER.LRN";
+    REQUIRE(replaceFile(path, asBytes("one"), Backup::tilde));
+    REQUIRE(replaceFile(path, asBytes("two"), Backup::tilde));
+    CHECK(test::fileText(folder / "USER.~RN") == "one");
+
+    std::filesystem::create_directory(path + ".new");
+    CHECK_FALSE(replaceFile(path, asBytes("three"), Backup::tilde));
+    CHECK(test::fileText(path) == "two");
+    CHECK(test::fileText(folder / "USER.~RN") == "one");
+    CHECK_FALSE(readFile(folder.path()));
+}

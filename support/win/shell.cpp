@@ -1,0 +1,104 @@
+// Processes, the shell and the open-file dialog.
+#include "support/win/shell.h"
+
+#include "support/io/path.h"
+#include "support/text/big5.h"
+#include "support/win/code_page.h"
+#include "support/win/install_folder.h"
+#include "support/win/module.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <algorithm>
+
+namespace kavel {
+
+std::wstring systemErrorText(DWORD error) {
+    wchar_t buffer[512];
+    std::wstring text(buffer, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                             nullptr, error, 0, buffer, std::size(buffer), nullptr));
+    text.erase(text.find_last_not_of(L"\r\n") + 1);
+    return text;
+}
+
+OwnedHandle startProgram(const std::string& path, const std::string& arguments) {
+    std::string commandLine = '"' + path + '"';
+    if (!arguments.empty())
+        commandLine += ' ' + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return nullptr;
+    CloseHandle(process.hThread);
+    return OwnedHandle(process.hProcess);
+}
+
+bool runExternal(const std::string& name, const std::string& parameters, ShowErrors showErrors) {
+    const WaitCursor waiting;
+    const std::string lowerName = toLowerAscii(name);
+    const bool isAddress = lowerName.starts_with("http://") || lowerName.starts_with("https://");
+    const std::string folder = name.find(':') == std::string::npos ? getAppPath() : "";
+
+    constexpr INT_PTR lastErrorResult = 32;
+    const HINSTANCE result = ShellExecuteA(nullptr, "open", name.c_str(), parameters.c_str(),
+                                           folder.empty() ? nullptr : folder.c_str(),
+                                           isAddress ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(result) > lastErrorResult)
+        return true;
+    if (showErrors == ShowErrors::yes) {
+        const std::wstring reason = systemErrorText(GetLastError());
+        const std::wstring what = widen((isAddress ? "[Browser] --" : folder) + name, CodePage::system);
+        MessageBoxW(GetFocus(), (what + L" - " + reason).c_str(), L"Open Error!", MB_OK | MB_ICONWARNING);
+    }
+    return false;
+}
+
+std::optional<std::string> fileExist(const std::string& folder, const std::string& name) {
+    WIN32_FIND_DATAA found;
+    if (!OwnedSearch(nullIfInvalid(FindFirstFileA(joinPath(folder, name).c_str(), &found))))
+        return std::nullopt;
+    return found.cAlternateFileName[0] ? found.cAlternateFileName : found.cFileName;
+}
+
+std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::string& initialFolder,
+                                   const std::wstring& title) {
+    static bool isOpen = false;
+    if (isOpen)
+        return std::nullopt;
+    std::ranges::replace(filter, L'|', L'\0');
+    const std::wstring folder = widen(initialFolder, CodePage::system);
+    wchar_t path[MAX_PATH] = L"";
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = std::size(path);
+    dialog.lpstrInitialDir = folder.c_str();
+    dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    dialog.lpstrDefExt = L"*";
+    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+
+    isOpen = true;
+    const bool chosen = GetOpenFileNameW(&dialog);
+    isOpen = false;
+    return chosen ? std::optional(narrow(path, CodePage::system)) : std::nullopt;
+}
+
+WNDCLASSW plainWindowClass(const wchar_t* className) {
+    WNDCLASSW windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.hInstance = thisModule();
+    windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    windowClass.lpszClassName = className;
+    return windowClass;
+}
+
+} // namespace kavel

@@ -1,0 +1,46 @@
+// Starting other programs, choosing and finding files, and the small windows that every tool needs.
+#pragma once
+
+#include "support/win/handles.h"
+
+#include <optional>
+#include <string>
+
+namespace kavel {
+
+// Windows' own text for an error code, without its line end.
+std::wstring systemErrorText(DWORD error);
+
+// Starts a program, whose path may hold blanks. Null when it cannot be started.
+OwnedHandle startProgram(const std::string& path, const std::string& arguments = {});
+
+enum class ShowErrors { no, yes };
+
+// Opens a document, a program or a web address as the shell would. A name without a drive or scheme
+// is looked for in the install folder.
+bool runExternal(const std::string& name, const std::string& parameters, ShowErrors showErrors);
+
+// The 8.3 name of a file or folder (its long name when it has none), or nothing when it is not there.
+std::optional<std::string> fileExist(const std::string& folder, const std::string& name);
+
+// Asks for a file that exists. The filter is descriptions and patterns, each followed by a '|'.
+// Nothing when the user cancels, or while the dialog is already open.
+std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::string& initialFolder,
+                                   const std::wstring& title);
+
+// A class for a grey window that redraws when resized; the caller adds the procedure.
+WNDCLASSW plainWindowClass(const wchar_t* className);
+
+// Shows the hourglass while it lives.
+class WaitCursor {
+public:
+    WaitCursor() = default;
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor() { SetCursor(previous_); }
+
+private:
+    HCURSOR previous_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+};
+
+} // namespace kavel

@@ -1,0 +1,31 @@
+// Keys and clicks that take the road of real ones, through the system's input queue.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace kavel::test {
+
+// Holds the keys down in order and lets them go in reverse: press({VK_CONTROL, 'A'}).
+void press(std::initializer_list<int> virtualKeys);
+inline void press(int virtualKey) {
+    press({virtualKey});
+}
+
+// Types ASCII on a US keyboard, with Shift where it needs it. '\n' is Enter.
+void type(std::string_view keys);
+
+enum class Button { left, right };
+
+// Points are in pixels from the top left corner of the window.
+void moveMouse(HWND window, POINT point);
+void click(HWND window, POINT point, Button button = Button::left);
+void click(HWND window, Button button = Button::left); // its middle
+void drag(HWND window, POINT from, POINT to);
+
+// Brings a top-level window to the front and gives it the keyboard.
+void activate(HWND window);
+
+} // namespace kavel::test

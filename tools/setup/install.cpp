@@ -1,0 +1,114 @@
+// The steps of an installation: files, registry values, and the keyboard layout.
+#include "tools/setup/install.h"
+
+#include "support/io/path.h"
+#include "support/text/big5.h"
+#include "support/win/install_folder.h"
+#include "support/win/keyboard_layout.h"
+#include "support/win/messages.h"
+#include "support/win/registry.h"
+#include "support/win/shell.h"
+#include "support/win/version.h"
+#include "tools/setup/installation.h"
+
+#include <imm.h>
+#include <shlobj.h>
+
+#include <algorithm>
+
+namespace kavel {
+namespace {
+
+// Files that we ship and the user then edits, directly or through a tool.
+constexpr std::string_view editableFiles[] = {"KVSYMBOL.TBL", "KVIDM.IDM",  "Keydef",     "KAVEL.INI",
+                                              "PH_B5E.TBL",   "PY_B5E.TBL", "CJ_B5E.TBL", "B5EFAKEB5.TBL"};
+
+[[noreturn]] void fail(std::wstring_view what, const std::string& subject, DWORD error = GetLastError()) {
+    throw InstallError{
+        fillMessage(L"%s %s\n%s", {what, widen(subject, CodePage::system), systemErrorText(error)})};
+}
+
+bool isEditable(std::string_view path) {
+    return std::ranges::any_of(editableFiles,
+                               [&](auto name) { return equalIgnoringCase(name, fileNameOf(path)); });
+}
+
+void createFolder(const std::string& folder) {
+    const int error = SHCreateDirectoryExA(nullptr, folder.c_str(), nullptr);
+    if (error != ERROR_SUCCESS && error != ERROR_ALREADY_EXISTS)
+        fail(L"無法建立資料夾", folder, error);
+}
+
+// A loaded library cannot be overwritten, but it can be renamed; Windows removes it at its next start.
+bool moveAside(const std::string& path) {
+    const std::string aside = path + "." + std::to_string(GetTickCount()) + ".old";
+    if (!moveFile(path, aside))
+        return false;
+    MoveFileExA(aside.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    return true;
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+    const std::optional<Bytes> contents = readFile(from);
+    if (!contents)
+        fail(L"無法讀取", from);
+    if (readFile(to) == contents)
+        return;
+    if (!replaceFile(to, *contents) && !(fileExists(to) && moveAside(to) && replaceFile(to, *contents)))
+        fail(L"無法寫入", to);
+}
+
+void copyTree(const std::string& source, const std::string& target) {
+    for (const std::string& name : listFiles(source)) {
+        if (folderOf(name) == asFolder(systemFilesFolder)) {
+            copyFile(source + name, joinPath(systemFolder(), fileNameOf(name)));
+        } else if (!isEditable(name) || !fileExists(target + name)) {
+            createFolder(std::string(folderOf(target + name)));
+            copyFile(source + name, target + name);
+        }
+    }
+}
+
+void writeValues(const char* keyPath, std::initializer_list<std::pair<const char*, std::string>> values) {
+    const OwnedKey key = createKey(HKEY_LOCAL_MACHINE, keyPath);
+    for (const auto& [name, text] : values) {
+        if (!writeValue(key.get(), name, text))
+            fail(L"無法寫入登錄", keyPath, ERROR_ACCESS_DENIED);
+    }
+}
+
+void registerProduct(const std::string& target) {
+    writeValues(productKeyPath, {{installFolderValue, target},
+                                 {centrePathValue, target + centreFileName},
+                                 {"Version", productVersion}});
+    writeValues(uninstallKeyPath, {{"DisplayName", "Kavel"},
+                                   {"DisplayVersion", productVersion},
+                                   {"DisplayIcon", target + centreFileName},
+                                   {"Publisher", "Norvane"},
+                                   {"InstallLocation", target},
+                                   {"UninstallString", '"' + target + "Utils\\Uninstkv.exe\""}});
+}
+
+void registerLayout() {
+    const std::string module = systemFolder() + imeFileName;
+    // Every call of ImmInstallIME adds another layout.
+    if (!fileExists(module) || !findKavelLayouts().empty())
+        return;
+    if (!ImmInstallIMEW(widen(module, CodePage::system).c_str(), productCaption))
+        fail(L"無法登錄輸入法", module);
+}
+
+} // namespace
+
+void install(const std::string& sourceFolder, const std::string& targetFolder) {
+    const std::string source = asFolder(sourceFolder);
+    const std::string target = asFolder(targetFolder);
+    if (!stopCentre())
+        throw InstallError{L"輸入法仍在執行，請關閉使用它的程式後再試一次。"};
+    createFolder(target);
+    copyTree(source, target);
+    registerProduct(target);
+    registerLayout();
+}
+
+} // namespace kavel
