@@ -8,6 +8,10 @@ namespace kavel {
 
 inline constexpr wchar_t centreWindowClass[] = L"KAVELUICONTROLCENTER";
 inline constexpr wchar_t imeUiWindowClass[] = L"KavelIME2001XP";
+inline constexpr wchar_t padWindowClass[] = L"KAVEL2001_V602";
+
+// The mutex that a control centre holds open from its first instruction to its last.
+inline constexpr wchar_t centreMutexName[] = L"KavelControlCentre";
 
 // The wParam that marks a message as ours.
 inline constexpr unsigned messageMarker = 0x8888;
