@@ -1,0 +1,43 @@
+// What the windows need of the program around them. Each default does nothing.
+#pragma once
+
+#include "control/ui/geometry.h"
+#include "support/formats/big5_tables.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace kavel {
+
+class UiHost {
+public:
+    virtual ~UiHost() = default;
+
+    // The user has pressed a mouse button in a window, or a pop-up is about to open.
+    virtual void syncTalk() {}
+    // The user has moved or resized a window.
+    virtual void stopAnimTimer() {}
+
+    // The keys go to topSubWnd() from now on or, when that is null, to the input window again.
+    virtual void popupOpened(HWND /*popup*/) {}
+    virtual void popupClosed() {}
+
+    // Where the message window's bottom left corner goes: at the input window's x, on top of it and of
+    // the windows stacked above it. Nothing while the input window is hidden.
+    virtual std::optional<Point> messageAnchor() { return std::nullopt; }
+
+    // The owner of the system's dialogs.
+    virtual HWND inputWindow() { return nullptr; }
+    // Shows the input window and the toolbar on top again, if they are visible.
+    virtual void raiseInputWindows() {}
+
+    // For the characters of the Big5 extensions.
+    virtual const b5UniTbl* unicodeTable() { return nullptr; }
+};
+
+// The host must outlive the windows. Null brings the defaults back.
+void setUiHost(UiHost* host);
+UiHost& uiHost();
+
+} // namespace kavel

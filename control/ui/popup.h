@@ -1,0 +1,65 @@
+// The windows that stand beside the input line, and the pool of seven windows that pop-ups borrow.
+#pragma once
+
+#include "control/ui/controls.h"
+#include "control/ui/slide.h"
+
+namespace kavel {
+
+// A window in the dialog font. Esc closes it, and so does its close box when it has a title.
+class subBase : public codBase {
+public:
+    explicit subBase(const WndClass& windowClass);
+
+    const Font& getFont() const override { return dialogFont(); }
+    bool onKey(std::uint16_t key) override;
+
+private:
+    EXIT_BTN closeBox_{*this};
+};
+
+// The newest open pop-up has the keys. The right button closes a pop-up, and moving the mouse over it
+// closes those opened after it. Destroying the object closes it too.
+class popBase : public subBase {
+public:
+    static constexpr int firstPoolId = 9;
+
+    popBase();
+    ~popBase() override;
+
+    // Lays the pop-up out, places it and shows it. False when the pool has no window left.
+    bool open(Slide slide = Slide::none);
+    void close() override;
+    bool isOpen() const { return getHwnd() != nullptr; }
+    // -1 while it is closed.
+    int getPoolId() const;
+
+    // Lets the program's messages through until the pop-up has been closed, or the program quits.
+    void runUntilClosed();
+
+protected:
+    bool onMouseMsg(const MouseEvent& event) override;
+    std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void leavePool();
+};
+
+// In place of an earlier pool, whose pop-ups are closed.
+bool createSubWndPool(HWND owner);
+void destroySubWndPool();
+
+// The newest open pop-up; null when there is none.
+popBase* topSubWnd();
+inline bool isSubWndPoolEmpty() {
+    return topSubWnd() == nullptr;
+}
+
+// True when there was one to close.
+bool closeAllSubWnds();
+void closeSubWndsAbove(HWND window);
+// Takes the pop-ups off the screen, still open, and brings them back on top.
+void hideSubWnds();
+void raiseSubWnds();
+
+} // namespace kavel

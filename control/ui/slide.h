@@ -1,0 +1,26 @@
+// How a pop-up slides in.
+#pragma once
+
+#include "control/ui/geometry.h"
+
+namespace kavel {
+
+enum class Slide { none, upwards, downwards, rightwards, leftwards };
+
+// The part of a window that has been revealed so far.
+class guiBase {
+public:
+    guiBase(Rect window, Slide slide) : window_(window), slide_(slide) {}
+
+    bool isDone() const { return revealed() == window_; }
+    // Reveals ten pixels more, and `amount` on top of that.
+    void step(int amount = 0);
+    Rect revealed() const;
+
+private:
+    Rect window_;
+    Slide slide_;
+    int extent_ = 0;
+};
+
+} // namespace kavel

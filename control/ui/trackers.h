@@ -1,0 +1,24 @@
+// Moving and resizing a window with the mouse. Each tracker takes over the window's messages until the
+// button is released, and then sends the window its command.
+#pragma once
+
+#include "control/ui/size_hit.h"
+
+#include <windows.h>
+
+namespace kavel {
+
+struct DragTracker {
+    // The window follows the mouse. Ends with Command::dragMoved.
+    static void begin(HWND window);
+};
+
+struct SizeTracker {
+    // A rubber band follows the mouse. Ends with Command::dragSized and the new width and height.
+    static void begin(HWND window, Edge edge, Size minimum);
+};
+
+HCURSOR sizingCursor(Edge edge);
+HCURSOR movingCursor();
+
+} // namespace kavel
