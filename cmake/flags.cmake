@@ -15,6 +15,7 @@ endfunction()
 
 # Sources are UTF-8; a narrow literal is Big5 in every build.
 add_cxx_options(-fexec-charset=CP950 -Wall -Wextra -Wshadow=local -Werror)
+add_cxx_options(-Wno-restrict) # GCC 12 sees overlaps in std::string that are not there
 
 # What the table compiler makes: the install tree's data files, and sources to compile.
 set(KAVEL_NATIVE_DIR ${PROJECT_SOURCE_DIR}/build/native CACHE PATH "Where the native build lies")

@@ -1,0 +1,30 @@
+// A corpus is UTF-8, a clause a line: the text, a tab, and its syllables between blanks.
+#include "bench/corpus.h"
+
+#include "support/io/file.h"
+#include "support/text/big5.h"
+#include "support/win/code_page.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kavel::bench {
+
+std::vector<Clause> readCorpus(int argc, char** argv) {
+    const Bytes file = readFile(argc > 1 ? argv[1] : "").value_or(Bytes());
+    const std::string big5 = narrow(widen(asText(file), CodePage::utf8));
+    std::vector<Clause> clauses;
+    for (const std::string_view line : splitLines(big5)) {
+        const std::string_view text = line.substr(0, line.find('\t'));
+        Clause clause{std::string(text), parseSyllables(trimBlanks(line.substr(text.size())))};
+        if (!text.empty() && text.find('?') == text.npos && text.size() == 2 * clause.syllables.size())
+            clauses.push_back(std::move(clause));
+    }
+    if (clauses.empty()) {
+        std::fputs("the corpus is missing or has no clause\n", stderr);
+        std::exit(1);
+    }
+    return clauses;
+}
+
+} // namespace kavel::bench

@@ -1,0 +1,20 @@
+// The text that the benchmarks type and read.
+#pragma once
+
+#include "support/text/zhuyin.h"
+
+#include <string>
+#include <vector>
+
+namespace kavel::bench {
+
+struct Clause {
+    std::string text;               // Big5, two bytes a character
+    std::vector<Pcode14> syllables; // one for each character
+};
+
+// Reads the corpus that the program's first argument names. A clause that Big5 cannot hold is left
+// out; a corpus that gives none ends the program.
+std::vector<Clause> readCorpus(int argc, char** argv);
+
+} // namespace kavel::bench

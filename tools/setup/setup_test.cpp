@@ -1,0 +1,59 @@
+#include "support/win/install_folder.h"
+#include "support/win/keyboard_layout.h"
+#include "support/win/messages.h"
+#include "support/win/registry.h"
+#include "tests/driver/desktop.h"
+#include "tests/driver/input.h"
+#include "tests/support/test.h"
+#include "tools/setup/installation.h"
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+const std::string folder = "C:\\Program Files\\成功 Kavel\\";
+
+std::string setupPath() {
+    return sandboxPath("KAVEL_TREE") + "\\Setup.exe";
+}
+
+} // namespace
+
+TEST_CASE("a failure is told, and nothing is registered") {
+    writeText("C:\\taken", "a file");
+    const Program setup(setupPath(), "C:\\taken\\Kavel");
+    click(GetDlgItem(setup.window(nullptr, productCaption), IDOK));
+    CHECK(eventually([] {
+        const std::vector<HWND> boxes = visibleWindows(nullptr, productCaption);
+        return !boxes.empty() && textOf(GetDlgItem(boxes[0], 0xFFFF)).starts_with(L"安裝失敗");
+    }));
+    const HWND box = setup.window();
+    screenshot("setup-failed", box);
+    click(FindWindowExW(box, nullptr, L"Button", nullptr));
+    CHECK(setup.exitCode() == 1);
+    CHECK(getAppPath() == "");
+}
+
+TEST_CASE("Setup fills a fresh system, and a second run mends it and keeps the user's files") {
+    REQUIRE(Program(setupPath(), "/quiet \"C:\\Program Files\\成功 Kavel\"").exitCode() == 0);
+    CHECK(getAppPath() == folder);
+    CHECK(machineReg().getSz(centrePathValue) == folder + "kavel8.exe");
+    CHECK(readValue(openKey(HKEY_LOCAL_MACHINE, uninstallKeyPath).get(), "UninstallString").value() ==
+          '"' + folder + "Utils\\Uninstkv.exe\"");
+    for (const std::string& name : listFiles(sandboxPath("KAVEL_TREE"))) {
+        const std::string path =
+            name.starts_with("System\\") ? systemFolder() + name.substr(7) : folder + name;
+        CHECK_MESSAGE(fileExists(path), path);
+    }
+
+    writeText(folder + "KVSYMBOL.TBL", "mine");
+    writeText(folder + "USER.DIC", "mine");
+    writeText(folder + "NOTICE.txt", "damaged");
+    const OwnedLibrary inUse = loadUtilsLibrary("glyphswap.dll");
+    REQUIRE(Program(setupPath(), "/quiet").exitCode() == 0);
+    CHECK(fileText(folder + "KVSYMBOL.TBL") == "mine");
+    CHECK(fileText(folder + "USER.DIC") == "mine");
+    CHECK(fileText(folder + "NOTICE.txt").starts_with("Kavel"));
+    CHECK(findKavelLayouts().size() == fileExists(systemFolder() + imeFileName));
+}
