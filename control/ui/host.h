@@ -1,12 +1,9 @@
 // What the windows need of the program around them. Each default does nothing.
 #pragma once
 
-#include "control/ui/geometry.h"
 #include "support/formats/big5_tables.h"
 
 #include <windows.h>
-
-#include <optional>
 
 namespace kavel {
 
@@ -22,15 +19,6 @@ public:
     // The keys go to topSubWnd() from now on or, when that is null, to the input window again.
     virtual void popupOpened(HWND /*popup*/) {}
     virtual void popupClosed() {}
-
-    // Where the message window's bottom left corner goes: at the input window's x, on top of it and of
-    // the windows stacked above it. Nothing while the input window is hidden.
-    virtual std::optional<Point> messageAnchor() { return std::nullopt; }
-
-    // The owner of the system's dialogs.
-    virtual HWND inputWindow() { return nullptr; }
-    // Shows the input window and the toolbar on top again, if they are visible.
-    virtual void raiseInputWindows() {}
 
     // For the characters of the Big5 extensions.
     virtual const b5UniTbl* unicodeTable() { return nullptr; }

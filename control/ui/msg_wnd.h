@@ -28,7 +28,7 @@ private:
     std::string text_;
 };
 
-// The one message window. The program creates its window along with the others.
+// The one message window. The first call enters it in the table of window objects.
 msgWnd& messageWindow();
 
 inline bool showTimedMsg(std::string_view text, unsigned milliseconds = briefMsgMs) {

@@ -61,5 +61,7 @@ void closeSubWndsAbove(HWND window);
 // Takes the pop-ups off the screen, still open, and brings them back on top.
 void hideSubWnds();
 void raiseSubWnds();
+// The input window and the toolbar, and the pop-ups above them.
+void raiseInputWindows();
 
 } // namespace kavel
