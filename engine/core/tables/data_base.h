@@ -1,0 +1,98 @@
+// An engine's six tables, loaded and checked, and the questions that they answer.
+#pragma once
+
+#include "engine/core/tables/code_centre.h"
+#include "engine/core/tables/main_vocabulary.h"
+#include "engine/core/tables/rule_tables.h"
+
+#include <map>
+
+namespace kavel::engine {
+
+struct UserDialect;
+
+// The contents of the files, by their bare names.
+using TableFiles = std::map<std::string, Bytes>;
+
+enum class LoadStatus : std::uint16_t {
+    loaded = 0,
+    noMainTable = 0xFF01,
+    mainTableMismatch = 0xFF02,
+    outOfMemory = 0xFF04,
+    badCodeTable = 0xFF05,
+    badEnvironmentBody = 0xFF06,
+    badSemanticTable = 0xFF07,
+    badPhraseTable = 0xFF08,
+    badRules = 0xFF09, // also the head of ENV.TAB
+    badMainTable = 0xFF0A,
+};
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::loaded;
+    std::string message; // for a person; it may hold the folder's name
+
+    explicit operator bool() const { return status == LoadStatus::loaded; }
+};
+
+// Each engine derives its own. Until a load succeeds it has no codes and no words, and after a load
+// that failed it is not to be asked anything but to load again.
+class dataBase {
+public:
+    dataBase() = default;
+    dataBase(const dataBase&) = delete;
+    dataBase& operator=(const dataBase&) = delete;
+    virtual ~dataBase() = default;
+
+    LoadResult loadTable(const std::string& folder);
+    // `folder` is for the messages.
+    LoadResult loadTable(const TableFiles& files, const std::string& folder = "");
+
+    virtual const ph2b5Center& codes() const = 0;
+    virtual const UserDialect& userDialect() const = 0;
+    const gnRuleManager& grammar() const { return grammar_; }
+
+    // Where the `Readings` of the words lie. Whoever decodes them checks that they end inside it.
+    ByteView ruleArea() const { return vocabulary_.ruleArea(); }
+
+    // These append: by the first unit's alternatives, then in the order of the table.
+    virtual void getMainChars(Alternatives unit, Candidates& out) const;
+    // Words as long as the run of units, which is two to four.
+    void getMainVocs(std::span<const Alternatives> units, Candidates& out) const;
+
+    bool existMainVoc(const SpelledWord& word) const;
+
+protected:
+    struct CodeTableKind {
+        const char* fileName;
+        std::size_t headSize; // the stamp comes first
+        const char* badBodyMessage;
+        const char* outOfMemoryFormat; // may take the number of bytes, as %ld
+    };
+
+    // Appends the words of the run's length that begin with one alternative, while `out` is below `limit`.
+    void gather(std::span<const Alternatives> units, std::size_t first, std::size_t limit,
+                Candidates& out) const;
+
+private:
+    virtual const CodeTableKind& codeTableKind() const = 0;
+    virtual bool parseCodeTable(ByteView bytes) = 0;
+    virtual const WordLayout& wordLayout() const = 0;
+
+    LoadResult loadFiles(const TableFiles& files, const std::string& folder);
+
+    gnRuleManager grammar_;
+    MainVocabulary vocabulary_;
+};
+
+// What the five files beside the code table are made of.
+struct TableSource {
+    gnRuleManager grammar;
+    std::vector<MainWord> words;
+    Bytes ruleArea;
+};
+
+// All six files, with stamps that agree. The code table opens with its own stamp.
+TableFiles writeTables(TableSource source, const WordLayout& layout, const char* codeTableName,
+                       Bytes codeTable);
+
+} // namespace kavel::engine

@@ -1,0 +1,86 @@
+// The user's own dictionary: added words, suppressed words and shorthand, and the files that keep them.
+#pragma once
+
+#include "engine/core/tables/data_base.h"
+#include "engine/core/user/shorthand.h"
+#include "engine/core/user/user_words.h"
+
+#include <functional>
+
+namespace kavel::engine {
+
+// What loading the user's base reports.
+namespace base_flag {
+inline constexpr std::uint16_t loaded = 0x1;
+inline constexpr std::uint16_t wordFileRead = 0x10;
+inline constexpr std::uint16_t wordFileFaulty = 0x20;
+inline constexpr std::uint16_t shorthandFileRead = 0x100;
+inline constexpr std::uint16_t shorthandFileFaulty = 0x200;
+inline constexpr std::uint16_t learningRead = 0x1000; // added by the learning base
+} // namespace base_flag
+
+// The base lies in NAME.UDB. A change is appended to NAME.DIC at once, and the next load takes it,
+// with what a person or a tool wrote there or into NAME.BOX, over into the .UDB.
+class customBase {
+public:
+    static constexpr std::size_t maxWordGroups = 50;
+
+    // An entry that holds several words.
+    struct WordGroup {
+        std::int32_t position; // of its first word among all words
+        std::uint8_t extraWords;
+    };
+    struct IndexedWord {
+        SpelledWord word; // with `noCode` for a reading that the tables lack
+        WordType type;
+    };
+    // Told 0 of the total first, then of each entry done.
+    using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+    // Empty, and without a name.
+    explicit customBase(const dataBase& tables) : tables_(tables) {}
+
+    const dataBase& tables() const { return tables_; }
+    // The path of the files without an extension. Empty when nothing is written back.
+    const std::string& name() const { return name_; }
+
+    // Starts afresh from the files, and returns base_flag bits. A .UDB that is there but cannot be
+    // read is left as it is: the result is 0, and the base is empty and has no name.
+    std::uint16_t loadCustomBase(const std::string& baseName);
+
+    UserStatus addCustVoc(const SpelledWord& word, WordType type);
+    UserStatus delCustVoc(const SpelledWord& word, WordType type);
+    bool existCustVoc(const SpelledWord& word, WordType type) const;
+    // Appends the added words that are as long as the run of units, which is one to four.
+    void getCustVocs(std::span<const Alternatives> units, Candidates& out) const;
+
+    // The first `maxWordGroups` groups, and then a record whose position is the number of words that
+    // they make reachable: all, unless there are more groups.
+    std::vector<WordGroup> getVocIndexArray() const;
+    std::optional<IndexedWord> getIndexedVoc(long entry, int wordNumber) const;
+    // Appends every word, and their number, to a text file.
+    [[nodiscard]] bool dump(const std::string& path) const;
+
+    // The 42 keys of the Zhuyin layout in use; the standard one until this is called.
+    void setLayoutKeys(std::string_view keys);
+    // Good until the base or the layout changes.
+    const ShorthandIndex& shorthand() const;
+    // Adds the phrases of a .UDD or .SDD file as shorthand, until the next load. False for a bad file.
+    [[nodiscard]] bool loadUddBase(const std::string& path, const Progress& progress = {});
+
+private:
+    SpelledWord stored(SpelledWord word) const;
+    SpelledWord inUnitCodes(SpelledWord word) const;
+    UserStatus logCustVoc(const SpelledWord& storedWord, WordType type, bool deleted);
+    std::uint16_t applyChangeFiles();
+    std::vector<Shorthand> typedShorthand() const;
+
+    const dataBase& tables_;
+    std::string name_;
+    UserWords words_;
+    std::vector<Shorthand> phrases_;
+    std::string layoutKeys_ = "1qaz2wsxedcrfv5tgbyhn8ik,9ol.0p;/-ujm7 634";
+    mutable std::optional<ShorthandIndex> index_; // made when asked for
+};
+
+} // namespace kavel::engine

@@ -1,0 +1,47 @@
+// Shorthand: short keys that stand for longer phrases.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavel::engine {
+
+enum class KeyKind : std::uint8_t {
+    userWord, // made of the first keys of a user's word of three characters or more
+    zhuyin,   // kept as symbol numbers from 1 to 42, and typed with the keys of the current layout
+    ascii,
+};
+
+struct Shorthand {
+    std::string key;
+    std::string phrase;
+    KeyKind kind = KeyKind::ascii;
+
+    bool operator==(const Shorthand&) const = default;
+};
+
+// Entries that follow each other in the index.
+struct ShorthandRun {
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+
+    bool operator==(const ShorthandRun&) const = default;
+};
+
+// Entries by their keys as typed, without regard to case; then by kind; then as they were given.
+class ShorthandIndex {
+public:
+    explicit ShorthandIndex(std::vector<Shorthand> entries);
+
+    // Null beyond the index.
+    const Shorthand* getIndexedPhrase(long position) const;
+    // The entries whose keys match, in at most `maxRuns` runs. "?" matches one character, "*" the rest.
+    std::vector<ShorthandRun> key2phrases(std::string_view pattern, std::size_t maxRuns) const;
+
+private:
+    std::vector<Shorthand> entries_;
+};
+
+} // namespace kavel::engine

@@ -1,0 +1,27 @@
+// How the user's files differ between the engines.
+#pragma once
+
+#include "engine/core/tables/code_centre.h"
+
+namespace kavel::engine {
+
+struct UserDialect {
+    // A word is filed under its syllables, which the text files spell out. Otherwise its characters
+    // are their own codes.
+    bool spellsWords;
+    // The key under which a character counts in the shorthand of a long word. `stored` is its code.
+    char (*initialKey)(const ph2b5Center& codes, std::uint16_t stored, std::string_view layoutKeys);
+
+    // The .BOX file.
+    std::string (*foldKey)(std::string_view key);
+    bool continuesKeys; // an indented line takes the key of the line before
+    std::string_view badFullWidthKey;
+    std::string_view mixedKey;
+    std::string_view zhuyinKey; // empty where such keys are taken
+
+    // The import of a phrase file.
+    std::size_t maxImportedPhrase; // in characters
+    const char* importProgressText;
+};
+
+} // namespace kavel::engine

@@ -1,0 +1,49 @@
+// The words that the user has added or suppressed, in the order of their index.
+#pragma once
+
+#include "engine/core/tables/word.h"
+
+namespace kavel::engine {
+
+enum class UserStatus : std::uint16_t {
+    done = 0,
+    alreadyThere = 0xFF21, // or its entry holds all the words it can
+    full = 0xFF22,
+    noEntry = 0xFF23,
+    notInEntry = 0xFF24,
+    notSaved = 0xFF26, // the change holds for this run, but no file has it
+};
+
+enum class WordType : std::uint8_t { added, suppressed };
+
+// The codes of every word here are in their stored form, so a word stays when the tables lose its reading.
+class UserWords {
+public:
+    static constexpr std::size_t maxWordsOfEntry = 16;
+
+    // The words of one type that share their codes. No code is 0, so a key sorts before the longer
+    // ones that begin with it.
+    struct Entry {
+        WordType type;
+        WordCodes codes;
+        std::uint8_t length;
+        std::vector<WordChars> words;
+
+        SpelledWord word(std::size_t number) const { return {length, codes, words[number]}; }
+    };
+
+    UserStatus add(const SpelledWord& word, WordType type);
+    UserStatus remove(const SpelledWord& word, WordType type);
+    bool contains(const SpelledWord& word, WordType type) const;
+
+    std::span<const Entry> entries() const { return entries_; }
+    std::span<const Entry> entriesBeginningWith(std::uint16_t code, WordType type) const;
+
+private:
+    std::size_t placeOf(WordType type, const WordCodes& codes) const;
+    bool isAt(std::size_t place, WordType type, const WordCodes& codes) const;
+
+    std::vector<Entry> entries_;
+};
+
+} // namespace kavel::engine
