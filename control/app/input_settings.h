@@ -1,0 +1,34 @@
+// The switches of typing, each with all that follows from it: the stored setting, the engine, the
+// line, the toolbar and the spoken name.
+#pragma once
+
+#include "control/input/kinds.h"
+
+#include <string_view>
+
+namespace kavel {
+
+// Reads the settings of typing anew, and gives the engine its share of them.
+void loadImeSettings();
+// Tells the engine how much the pad can show. Call it when the pad's columns change.
+void fitLineToPad();
+
+// On failure the user is told, and the old method stays.
+bool selectIme(InputKind kind);
+
+enum class Speak { no, yes };
+
+// Each makes Zhuyin the input method. The first two switch their keyboard on or off.
+void selectHsuKeyboard(Speak speak);
+void toggleKbdSetting();
+void selectStdKeyboard(Speak speak);
+std::string_view keyboardLayoutName();
+
+// Between Chinese and English. Leaving Chinese commits the line.
+void toggleMode();
+// Chinese goes with Caps Lock off.
+void syncCapsLock();
+
+void toggleFullWidth();
+
+} // namespace kavel

@@ -1,0 +1,81 @@
+// The control centre's settings, each with its default. Nothing is cached, because other programs
+// write them too. Those of the windows' look are with the look, in control/ui.
+#pragma once
+
+#include "support/win/registry.h"
+
+namespace kavel {
+
+struct IntSetting {
+    const char* name;
+    int fallback;
+
+    int get() const { return getRegInt(name, fallback); }
+    bool isOn() const { return get() != 0; }
+    void set(int value) const { saveRegInt(name, value); }
+    void remove() const { userReg().delSz(name); }
+};
+
+// One whose values are those of an enumeration.
+template <typename Choice>
+struct ChoiceSetting {
+    const char* name;
+    int fallback;
+
+    Choice get() const { return static_cast<Choice>(getRegInt(name, fallback)); }
+    void set(Choice value) const { saveRegInt(name, static_cast<int>(value)); }
+};
+
+struct TextSetting {
+    const char* name;
+
+    std::string get() const { return getRegString(name); }
+    void set(const std::string& text) const { saveRegString(name, text); }
+};
+
+enum class MapId;
+enum class OutputCode;
+
+namespace setting {
+
+// Signals between the programs.
+inline constexpr IntSetting AppRunning{"AppRunning", 0};
+inline constexpr IntSetting ImeAppQuit{"ImeAppQuit", 0};
+
+// Typing. After a change, call loadImeSettings.
+inline constexpr IntSetting ImeID{"ImeID", 1}; // see inputKindOf
+inline constexpr IntSetting KbdID{"KbdID", 601};
+inline constexpr IntSetting HsuID{"HsuID", 0};
+inline constexpr IntSetting PyhID{"PyhID", 1}; // Tongyong pinyin, not Hanyu
+inline constexpr IntSetting SpaceCycle{"SpaceCycle", 1};
+inline constexpr IntSetting AutoLearn{"AutoLearn", 1};
+inline constexpr IntSetting AutoPhrase{"AutoPhrase", 0};
+inline constexpr ChoiceSetting<MapId> MapID{"MapID", 0};
+inline constexpr TextSetting KBdef{"KBdef"};
+inline constexpr TextSetting Env{"Env"};
+
+// Output.
+inline constexpr ChoiceSetting<OutputCode> OCodePg{"OCodePg", 3};
+inline constexpr IntSetting OCodePgAuto{"OCodePgAuto", 1};
+inline constexpr IntSetting ShowTone{"ShowTone", 1};
+
+// Which windows show, and in what form.
+inline constexpr IntSetting Expert{"Expert", 1};
+inline constexpr IntSetting CaretW{"CaretW", 0};
+inline constexpr IntSetting IdiomW{"IdiomW", 0};
+inline constexpr IntSetting ShowPoYin{"ShowPoYin", 0};
+inline constexpr IntSetting Parloon{"Parloon", 0}; // look up by radical, not by near sound
+inline constexpr IntSetting Large{"Large", 0};     // the on-screen keyboard
+inline constexpr IntSetting KBMode{"KBMode", 2};
+inline constexpr IntSetting ToolBar{"ToolBar", 1};
+inline constexpr IntSetting ToolBarFixed{"ToolBarFixed", 0};
+inline constexpr IntSetting TbarSIdx{"TbarSIdx", 1};
+inline constexpr IntSetting AniWaitTime{"AniWaitTime", 0}; // minutes; 0 is half an hour
+inline constexpr IntSetting playAnim2{"playAnim2", 1};
+
+// Speech.
+inline constexpr IntSetting SyncTalk{"SyncTalk", 1};
+inline constexpr IntSetting VcPrompt{"VcPrompt", 1};
+
+} // namespace setting
+} // namespace kavel

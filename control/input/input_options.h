@@ -1,0 +1,25 @@
+// The user's choices that decide what a key means.
+#pragma once
+
+#include "control/input/kinds.h"
+#include "control/tables/zhuyin_layouts.h"
+
+namespace kavel {
+
+struct InputOptions {
+    bool chinese = true;
+    bool fullWidth = false;
+    bool caseSwap = false;
+
+    KeyboardLayout layout;
+    bool hsu = false; // rides on top of `layout`, which is back when this goes off
+    bool tongyong = true;
+
+    // Space goes round this many homophones; with 0 it is only a blank.
+    int spaceCycle = 3;
+    MapId mapId = MapId::none;
+
+    bool usesUserLayout() const { return !hsu && layout.current() == layoutId::userDefined; }
+};
+
+} // namespace kavel
