@@ -4,6 +4,7 @@
 #include "engine/core/tables/code_centre.h"
 #include "engine/core/tables/main_vocabulary.h"
 #include "engine/core/tables/rule_tables.h"
+#include "engine/include/status.h"
 
 #include <map>
 
@@ -14,24 +15,11 @@ struct UserDialect;
 // The contents of the files, by their bare names.
 using TableFiles = std::map<std::string, Bytes>;
 
-enum class LoadStatus : std::uint16_t {
-    loaded = 0,
-    noMainTable = 0xFF01,
-    mainTableMismatch = 0xFF02,
-    outOfMemory = 0xFF04,
-    badCodeTable = 0xFF05,
-    badEnvironmentBody = 0xFF06,
-    badSemanticTable = 0xFF07,
-    badPhraseTable = 0xFF08,
-    badRules = 0xFF09, // also the head of ENV.TAB
-    badMainTable = 0xFF0A,
-};
-
 struct LoadResult {
-    LoadStatus status = LoadStatus::loaded;
+    short code = status::ok;
     std::string message; // for a person; it may hold the folder's name
 
-    explicit operator bool() const { return status == LoadStatus::loaded; }
+    explicit operator bool() const { return code == status::ok; }
 };
 
 // Each engine derives its own. Until a load succeeds it has no codes and no words, and after a load

@@ -1,6 +1,7 @@
 // Words as the dictionaries, the user's base and the analysis hand them to each other.
 #pragma once
 
+#include "engine/include/records.h"
 #include "support/text/big5.h"
 
 #include <array>
@@ -19,9 +20,9 @@ using UnitCode = std::uint16_t;
 using Alternatives = std::span<const UnitCode>;
 
 // What the code tables answer for a code that they lack.
-inline constexpr std::uint16_t noCode = 2047;
+inline constexpr std::uint16_t noCode = noIcode;
 
-inline constexpr int maxWordLength = 4;
+inline constexpr int maxWordLength = maxVocLength;
 using WordCodes = std::array<UnitCode, maxWordLength>;
 using WordChars = std::array<Big5Char, maxWordLength>;
 

@@ -4,32 +4,16 @@
 #include "engine/core/tables/data_base.h"
 #include "engine/core/user/shorthand.h"
 #include "engine/core/user/user_words.h"
+#include "support/text/zhuyin_keys.h"
 
 #include <functional>
 
 namespace kavel::engine {
 
-// What loading the user's base reports.
-namespace base_flag {
-inline constexpr std::uint16_t loaded = 0x1;
-inline constexpr std::uint16_t wordFileRead = 0x10;
-inline constexpr std::uint16_t wordFileFaulty = 0x20;
-inline constexpr std::uint16_t shorthandFileRead = 0x100;
-inline constexpr std::uint16_t shorthandFileFaulty = 0x200;
-inline constexpr std::uint16_t learningRead = 0x1000; // added by the learning base
-} // namespace base_flag
-
 // The base lies in NAME.UDB. A change is appended to NAME.DIC at once, and the next load takes it,
 // with what a person or a tool wrote there or into NAME.BOX, over into the .UDB.
 class customBase {
 public:
-    static constexpr std::size_t maxWordGroups = 50;
-
-    // An entry that holds several words.
-    struct WordGroup {
-        std::int32_t position; // of its first word among all words
-        std::uint8_t extraWords;
-    };
     struct IndexedWord {
         SpelledWord word; // with `noCode` for a reading that the tables lack
         WordType type;
@@ -44,9 +28,9 @@ public:
     // The path of the files without an extension. Empty when nothing is written back.
     const std::string& name() const { return name_; }
 
-    // Starts afresh from the files, and returns base_flag bits. A .UDB that is there but cannot be
+    // Starts afresh from the files, and returns `customized` bits. A .UDB that is there but cannot be
     // read is left as it is: the result is 0, and the base is empty and has no name.
-    std::uint16_t loadCustomBase(const std::string& baseName);
+    short loadCustomBase(const std::string& baseName);
 
     UserStatus addCustVoc(const SpelledWord& word, WordType type);
     UserStatus delCustVoc(const SpelledWord& word, WordType type);
@@ -54,9 +38,9 @@ public:
     // Appends the added words that are as long as the run of units, which is one to four.
     void getCustVocs(std::span<const Alternatives> units, Candidates& out) const;
 
-    // The first `maxWordGroups` groups, and then a record whose position is the number of words that
-    // they make reachable: all, unless there are more groups.
-    std::vector<WordGroup> getVocIndexArray() const;
+    // The entries that hold several words, as many as a caller takes, and then a record whose position
+    // is the number of words that they make reachable: all, unless there are more such entries.
+    std::vector<sameVocIndex> getVocIndexArray() const;
     std::optional<IndexedWord> getIndexedVoc(long entry, int wordNumber) const;
     // Appends every word, and their number, to a text file.
     [[nodiscard]] bool dump(const std::string& path) const;
@@ -72,14 +56,14 @@ private:
     SpelledWord stored(SpelledWord word) const;
     SpelledWord inUnitCodes(SpelledWord word) const;
     UserStatus logCustVoc(const SpelledWord& storedWord, WordType type, bool deleted);
-    std::uint16_t applyChangeFiles();
+    short applyChangeFiles();
     std::vector<Shorthand> typedShorthand() const;
 
     const dataBase& tables_;
     std::string name_;
     UserWords words_;
     std::vector<Shorthand> phrases_;
-    std::string layoutKeys_ = "1qaz2wsxedcrfv5tgbyhn8ik,9ol.0p;/-ujm7 634";
+    std::string layoutKeys_{standardKeyOrder};
     mutable std::optional<ShorthandIndex> index_; // made when asked for
 };
 

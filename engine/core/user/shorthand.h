@@ -1,6 +1,8 @@
 // Shorthand: short keys that stand for longer phrases.
 #pragma once
 
+#include "engine/include/records.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,14 +24,6 @@ struct Shorthand {
     bool operator==(const Shorthand&) const = default;
 };
 
-// Entries that follow each other in the index.
-struct ShorthandRun {
-    std::int32_t first = 0;
-    std::int32_t count = 0;
-
-    bool operator==(const ShorthandRun&) const = default;
-};
-
 // Entries by their keys as typed, without regard to case; then by kind; then as they were given.
 class ShorthandIndex {
 public:
@@ -38,7 +32,7 @@ public:
     // Null beyond the index.
     const Shorthand* getIndexedPhrase(long position) const;
     // The entries whose keys match, in at most `maxRuns` runs. "?" matches one character, "*" the rest.
-    std::vector<ShorthandRun> key2phrases(std::string_view pattern, std::size_t maxRuns) const;
+    std::vector<contPhrZone> key2phrases(std::string_view pattern, std::size_t maxRuns) const;
 
 private:
     std::vector<Shorthand> entries_;

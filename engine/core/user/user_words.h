@@ -2,19 +2,19 @@
 #pragma once
 
 #include "engine/core/tables/word.h"
+#include "engine/include/status.h"
 
 namespace kavel::engine {
 
-enum class UserStatus : std::uint16_t {
-    done = 0,
-    alreadyThere = 0xFF21, // or its entry holds all the words it can
-    full = 0xFF22,
-    noEntry = 0xFF23,
-    notInEntry = 0xFF24,
-    notSaved = 0xFF26, // the change holds for this run, but no file has it
+enum class UserStatus : short {
+    done = status::ok,
+    alreadyThere = status::wordNotAdded, // or its entry holds all the words it can
+    noEntry = status::noSuchKey,
+    notInEntry = status::noSuchWord,
+    notSaved = status::userFileFailed, // the change holds for this run, but no file has it
 };
 
-enum class WordType : std::uint8_t { added, suppressed };
+enum class WordType : std::uint8_t { added = userVocKind, suppressed = suppressedVocKind };
 
 // The codes of every word here are in their stored form, so a word stays when the tables lose its reading.
 class UserWords {
