@@ -9,25 +9,9 @@
 #include <span>
 #include <string_view>
 
-namespace kavel {
+namespace kavel::engine {
 
 class superBase;
-
-// The flags of a line, as the configuration record has them.
-enum LineFlags : std::uint16_t {
-    useMainWords = 1,
-    useUserWords = 2,
-    useLearning = 4, // learned words are offered, and the user's choices are learned
-};
-
-// Where a word comes from. Callers of the engine see these numbers.
-enum class WordSource : std::uint8_t { main, user, suppressed, learned };
-
-struct LinkedWord {
-    std::string text;
-    std::vector<UnitCode> codes; // one for each character
-    WordSource source = WordSource::main;
-};
 
 // A word, a name, a character of a Big5 run, a whole run of keys, or a word break.
 struct ResultPiece {
@@ -47,7 +31,8 @@ public:
     static constexpr int rejectVote = -2;
     static constexpr int confirmVote = 2;
 
-    // `shareCpuTime` is called before every run of rules. The base outlives the translator.
+    // `flags` are lineFlags. `shareCpuTime` is called before every run of rules. The base outlives the
+    // translator.
     translator(superBase& base, std::uint16_t flags, std::function<void()> shareCpuTime = {});
     ~translator();
 
@@ -97,9 +82,9 @@ public:
 
     // The words of the vocabularies that start at the unit and have `length` units, or with 0 any
     // length above one: longest first, each once, the learned ones left out.
-    std::vector<LinkedWord> getLinkedVocs(int index, int length = 0) const;
+    Candidates getLinkedVocs(int index, int length = 0) const;
     // Every word that starts at the unit, of any length and source.
-    std::vector<LinkedWord> getAllVocLink(int index) const;
+    Candidates getAllVocLink(int index) const;
     // For each phrase that rules have built from the unit on, its parts in brackets: "[--][]".
     std::vector<std::string> getMarkLines(int index) const;
 
@@ -113,4 +98,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-} // namespace kavel
+} // namespace kavel::engine

@@ -1,19 +1,17 @@
 // One position of an input line: what the editor put there and what the analysis made of it.
 #pragma once
 
-#include "support/text/big5.h"
+#include "engine/core/tables/word.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace kavel {
-
-// What the user typed for one character: a syllable's 11-bit code in the phonetic engine, a Big5
-// character in memory order in the shape-code engine.
-using UnitCode = std::uint16_t;
+namespace kavel::engine {
 
 enum class UnitKind : std::uint8_t {
     character, // the analysis chooses a character for one of the unit's codes
@@ -25,8 +23,6 @@ enum class UnitKind : std::uint8_t {
 };
 
 struct analysisUnit {
-    static constexpr std::size_t maxCodes = 15;
-
     UnitKind kind = UnitKind::character;
     std::string strokes{}; // the keys that were typed for it; the analysis does not read them
 
@@ -36,7 +32,7 @@ struct analysisUnit {
     std::uint8_t bareClass = 0;
 
     // A character unit, as the editor sets it.
-    std::vector<UnitCode> codes{}; // 1 to maxCodes alternatives, the default first
+    std::vector<UnitCode> codes{}; // 1 to maxUnitCodes alternatives, the default first
     Big5Char fixed{};              // the user's own choice, if any
 
     // A character unit, as the analysis leaves it.
@@ -61,4 +57,10 @@ struct analysisUnit {
     std::string shownText() const { return isCharacter() ? character.text() : text; }
 };
 
-} // namespace kavel
+// Spreads the marks over the first of the units, two bytes to each.
+inline void setMarks(std::span<analysisUnit> units, std::string_view marks) {
+    for (std::size_t i = 0; i < marks.size() / 2; ++i)
+        units[i].mark = {marks[2 * i], marks[2 * i + 1]};
+}
+
+} // namespace kavel::engine

@@ -61,13 +61,6 @@ void writeCharacters(const std::vector<Big5Char>& characters, ByteWriter& out) {
     }
 }
 
-std::vector<patternUnit> readUnits(ByteReader& in, unsigned count) {
-    std::vector<patternUnit> units;
-    while (units.size() < count && in.ok())
-        units.push_back(patternUnit::read(in));
-    return units;
-}
-
 } // namespace
 
 patternUnit patternUnit::ofCharacters(std::string_view big5) {
@@ -144,15 +137,15 @@ patternSet patternSet::read(ByteReader& in) {
     unsigned header = in.u8();
     patternSet set{.optional = optionalBit.isSetIn(header)};
     if (shortFormBit.isSetIn(header)) {
-        set.exclusions = readUnits(in, shortExclusions.of(header));
-        set.alternatives = readUnits(in, shortAlternatives.of(header));
+        set.exclusions = readSeveral<patternUnit>(in, shortExclusions.of(header));
+        set.alternatives = readSeveral<patternUnit>(in, shortAlternatives.of(header));
         return set;
     }
     header = completeWord(header, in);
     set.detached = detachedBit.isSetIn(header);
     set.gap = static_cast<int>(gapField.of(header));
-    set.exclusions = readUnits(in, in.u8());
-    set.alternatives = readUnits(in, longAlternatives.of(header));
+    set.exclusions = readSeveral<patternUnit>(in, in.u8());
+    set.alternatives = readSeveral<patternUnit>(in, longAlternatives.of(header));
     return set;
 }
 
@@ -170,13 +163,6 @@ void patternSet::write(ByteWriter& out) const {
         unit.write(out);
     for (const patternUnit& unit : alternatives)
         unit.write(out);
-}
-
-std::vector<patternSet> readPatternSets(ByteReader& in, int count) {
-    std::vector<patternSet> sets;
-    while (std::ssize(sets) < count && in.ok())
-        sets.push_back(patternSet::read(in));
-    return sets;
 }
 
 } // namespace kavel

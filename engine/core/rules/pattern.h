@@ -67,8 +67,14 @@ struct patternSet {
     bool operator==(const patternSet&) const = default;
 };
 
-// Stops early when the reader fails.
-std::vector<patternSet> readPatternSets(ByteReader& in, int count);
+// Units, sets or larger parts of a rule that follow each other. Stops early when the reader fails.
+template <typename Part>
+std::vector<Part> readSeveral(ByteReader& in, std::size_t count) {
+    std::vector<Part> parts;
+    while (parts.size() < count && in.ok())
+        parts.push_back(Part::read(in));
+    return parts;
+}
 
 // The units that a gap count lets lie between two words: 0, 2, 3, 5, 6, 8...
 constexpr int windowOfGap(int gap) {

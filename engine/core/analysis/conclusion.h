@@ -1,0 +1,38 @@
+// Choosing among the words that are left in a sentence, and writing the winners into their units.
+#pragma once
+
+#include "engine/core/analysis/overlap.h"
+#include "engine/core/analysis/sentence.h"
+
+namespace kavel::engine {
+
+class Conclusion {
+public:
+    // Takes the results of the last analysis off the sentence's units.
+    Conclusion(Lattice& lattice, Stretch sentence, const AnalysisSettings& settings);
+
+    // Nails words of these lengths from left to right. What they overlap is out for the later calls.
+    void concludeOfLength(int shortest, int longest);
+    // A unit that no word has taken shows its fixed character, or the default one.
+    void fillDefaults();
+
+private:
+    void getVocClosure(int from, int shortest, int longest);
+    void trace(std::size_t winner) const;
+    void nailVoc(int start, vocaInfo& word);
+    void ruleOutRivals(int start, vocaInfo& word);
+    std::string marksOf(int length, const ruleInfo* reading) const;
+
+    Lattice& lattice_;
+    Stretch sentence_;
+    const AnalysisSettings& settings_;
+
+    // The words that compete at present, and the node of each.
+    std::vector<competingVoc> closure_;
+    std::vector<vocaInfo*> closureNodes_;
+};
+
+// Shows the user's own choice, under the code that it belongs to.
+void showFixedCharacter(analysisUnit& unit, const ph2b5Center& codes);
+
+} // namespace kavel::engine

@@ -1,0 +1,102 @@
+#include "engine/core/analysis/lessons.h"
+
+namespace kavel::engine {
+namespace {
+
+constexpr std::size_t maxLessons = 14;
+
+bool isInSentence(const Lattice& lattice, int unit) {
+    return lattice.isCharacter(unit) && !lattice.isBreak(unit);
+}
+
+// Where the unbroken row of characters before the unit starts.
+int learnLB(const Lattice& lattice, int unit) {
+    while (isInSentence(lattice, unit - 1) && !lattice.isSymbol(unit - 1))
+        --unit;
+    return unit;
+}
+
+// The word or name that starts at the unit.
+Stretch wordAt(const Lattice& lattice, int unit) {
+    return {unit, unit + lattice.unit(unit).maxPosLength()};
+}
+
+// An edit may have cut into a word that has not been analysed again; nothing is learned from that.
+std::optional<learnRecord> setLearnRecord(const Lattice& lattice, Stretch stretch, int vote) {
+    if (stretch.length() > maxWordLength)
+        return std::nullopt;
+    learnRecord record{.vote = static_cast<std::int8_t>(vote)};
+    for (int unit = stretch.start; unit < stretch.end; ++unit) {
+        if (!isInSentence(lattice, unit))
+            return std::nullopt;
+        record.word.append(lattice.unit(unit).chosenCode(), lattice.unit(unit).character);
+    }
+    return record;
+}
+
+bool hasReading(const Lattice& lattice, int unit, SpecialClass role) {
+    const auto isOfRole = [&](const ruleInfo& record) { return record.semantic == lattice.special(role); };
+    return std::ranges::any_of(lattice.words(unit), [&](const vocaInfo& word) {
+        return word.length() == 1 && word.word.chars[0] == lattice.unit(unit).character &&
+               std::ranges::any_of(word.records, isOfRole);
+    });
+}
+
+// Four characters are one word only when they are one already, or a word of three and a character, or
+// two words of two. A name does not count as a word here.
+bool mayBeLongWord(const Lattice& lattice, Stretch first, Stretch last) {
+    const auto isWordOf = [&](Stretch word, int length) {
+        return word.length() == length && lattice.unit(word.start).mark[1] == '-';
+    };
+    return first == last || isWordOf(first, 3) || isWordOf(last, 3) || (isWordOf(first, 2) && isWordOf(last, 2));
+}
+
+} // namespace
+
+std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote) {
+    // Some characters are worth learning on their own, and some seldom join their neighbours.
+    const bool isOneCharacter = length == 1 && lattice.isCharacter(position);
+    const bool learnsAlone = isOneCharacter && hasReading(lattice, position, SpecialClass::learnInclude);
+    const bool joinsSeldom = isOneCharacter && hasReading(lattice, position, SpecialClass::learnExclude);
+
+    std::vector<learnRecord> lessons;
+    const auto consider = [&](Stretch first, Stretch last) {
+        const Stretch joined{first.start, last.end};
+        if (joined.end <= position || (joined.length() == 1 && !learnsAlone) ||
+            (joined.length() == maxWordLength && !mayBeLongWord(lattice, first, last)))
+            return;
+        if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {
+            record->weak = (joined.length() == 3 && first != last) || (joined.length() > 1 && joinsSeldom);
+            lessons.push_back(*record);
+        }
+    };
+
+    for (int start = learnLB(lattice, position); start < position + length && isInSentence(lattice, start);) {
+        const Stretch first = wordAt(lattice, start);
+        Stretch last = first;
+        consider(first, last);
+        while (length > 0 && last.end - start < maxWordLength && isInSentence(lattice, last.end)) {
+            last = wordAt(lattice, last.end);
+            consider(first, last);
+        }
+        start = first.end;
+    }
+    return lessons;
+}
+
+std::vector<learnRecord> lessonsBesideBreak(const Lattice& lattice, int position, int vote) {
+    std::vector<learnRecord> lessons;
+    const auto consider = [&](Stretch word) {
+        if (const auto record = setLearnRecord(lattice, word, vote); record && word.length() > 1)
+            lessons.push_back(*record);
+    };
+    for (int start = learnLB(lattice, position); start < position; start = wordAt(lattice, start).end) {
+        if (wordAt(lattice, start).end == position)
+            consider(wordAt(lattice, start));
+    }
+    if (lattice.isCharacter(position + 1))
+        consider(wordAt(lattice, position + 1));
+    return lessons;
+}
+
+} // namespace kavel::engine

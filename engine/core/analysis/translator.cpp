@@ -1,0 +1,236 @@
+#include "engine/core/analysis/translator.h"
+
+#include "engine/core/analysis/conclusion.h"
+#include "engine/core/analysis/lessons.h"
+
+#include <utility>
+
+namespace kavel::engine {
+namespace {
+
+constexpr std::size_t maxEnvironments = 4;
+
+struct LearningRequest {
+    int position = 0;
+    std::optional<int> length; // none for a word break
+    int vote = 0;
+};
+
+// Where a unit is once the stretch has been taken out.
+int afterErasing(int index, Stretch erased) {
+    return index < erased.start ? index : std::max(erased.start, index - erased.length());
+}
+
+} // namespace
+
+struct translator::State {
+    Lattice lattice;
+    AnalysisSettings settings;
+    // The first and the last of the units that have changed. The last may be the unit count.
+    std::optional<std::pair<int, int>> changed{};
+    std::optional<LearningRequest> pending{};
+
+    void erase(Stretch stretch) {
+        lattice.erase(stretch);
+        if (changed)
+            changed = {afterErasing(changed->first, stretch), afterErasing(changed->second, stretch)};
+        if (pending && stretch.contains({pending->position, pending->position + 1}))
+            pending.reset();
+        if (pending)
+            pending->position = afterErasing(pending->position, stretch);
+    }
+
+    // Analyses the sentences that hold the two units, or lie on either side of them, and all between.
+    void analyse(int first, int last, const AnalysisSettings& with) {
+        int start = first;
+        while (start > 0 && !lattice.isBreak(start - 1))
+            --start;
+        while (start <= last + 1 && start < lattice.size()) {
+            int end = start;
+            while (end < lattice.size() && !lattice.isBreak(end))
+                ++end;
+            singleSentenceProc(lattice, {start, end}, with);
+            if (end < lattice.size() && lattice.unit(end).fixed)
+                showFixedCharacter(lattice.unit(end), lattice.base().codes());
+            start = end + 1;
+        }
+    }
+
+    void learn(const LearningRequest& request) {
+        if (!lattice.isLearning())
+            return;
+        lattice.base().learned().learn(request.length
+                                           ? lessonsAround(lattice, request.position, *request.length, request.vote)
+                                           : lessonsBesideBreak(lattice, request.position, request.vote));
+    }
+};
+
+translator::translator(superBase& base, std::uint16_t flags, std::function<void()> shareCpuTime)
+    : state_(new State{Lattice(base, flags), {.shareCpuTime = std::move(shareCpuTime)}}) {}
+
+translator::~translator() = default;
+
+std::uint16_t translator::flags() const {
+    return state_->lattice.flags();
+}
+
+void translator::setFlags(std::uint16_t flags) {
+    state_->lattice.setFlags(flags);
+}
+
+std::span<const analysisUnit> translator::units() const {
+    return state_->lattice.units();
+}
+
+analysisUnit& translator::unit(int index) {
+    return state_->lattice.unit(index);
+}
+
+void translator::reset() {
+    state_->lattice.clear();
+    state_->changed.reset();
+    state_->pending.reset();
+}
+
+void translator::insertUnit(int index, analysisUnit unit) {
+    state_->lattice.insert(index, std::move(unit));
+    if (state_->changed && state_->changed->second >= index)
+        ++state_->changed->second;
+    if (state_->pending && state_->pending->position >= index)
+        ++state_->pending->position;
+    markUpdate(index);
+}
+
+void translator::eraseUnits(int first, int count) {
+    state_->erase({first, first + count});
+    markUpdate(first);
+}
+
+void translator::dropFromHead(int count) {
+    state_->erase({0, count});
+}
+
+void translator::setCodes(int index, std::vector<UnitCode> codes) {
+    state_->lattice.setCodes(index, std::move(codes));
+    markUpdate(index);
+}
+
+void translator::regetLink(int index) {
+    state_->lattice.getAuLink(index);
+    markUpdate(index);
+}
+
+void translator::markUpdate(int index) {
+    index = std::clamp(index, 0, unitCount());
+    const auto [first, last] = state_->changed.value_or(std::pair(index, index));
+    state_->changed = {std::min(first, index), std::max(last, index)};
+}
+
+bool translator::isDirty() const {
+    return state_->changed.has_value();
+}
+
+int translator::firstDirtyUnit() const {
+    return isDirty() ? state_->changed->first : unitCount();
+}
+
+bool translator::translate() {
+    if (!isDirty())
+        return false;
+    state_->analyse(state_->changed->first, state_->changed->second, state_->settings);
+    state_->changed.reset();
+    if (const auto request = std::exchange(state_->pending, std::nullopt))
+        state_->learn(*request);
+    return true;
+}
+
+void translator::learnInclude(int index, int length, int vote) {
+    state_->learn({index, length, vote});
+}
+
+void translator::learnDisconnect(int index, int vote) {
+    state_->learn({index, std::nullopt, vote});
+}
+
+void translator::requestLearnInclude(int index, int length, int vote) {
+    state_->pending = {index, length, vote};
+}
+
+void translator::requestLearnDisconnect(int index, int vote) {
+    state_->pending = {index, std::nullopt, vote};
+}
+
+bool translator::setUserEnv(std::uint8_t environment) {
+    std::vector<std::uint8_t>& chosen = state_->settings.environments;
+    if (!checkUserEnv(environment) && chosen.size() < maxEnvironments)
+        chosen.push_back(environment);
+    return checkUserEnv(environment);
+}
+
+bool translator::removeUserEnv(std::uint8_t environment) {
+    return std::erase(state_->settings.environments, environment) != 0;
+}
+
+bool translator::checkUserEnv(std::uint8_t environment) const {
+    return std::ranges::count(state_->settings.environments, environment) != 0;
+}
+
+Candidates translator::getLinkedVocs(int index, int length) const {
+    Candidates listed;
+    for (const vocaInfo& word : state_->lattice.words(index)) {
+        const auto isSame = [&](const vocaIndexInfo& other) { return other.word.chars == word.word.chars; };
+        if (word.length() > 1 && (length == 0 || word.length() == length) &&
+            word.wordClass != WordClass::learned && std::ranges::none_of(listed, isSame))
+            listed.push_back(word);
+    }
+    return listed;
+}
+
+Candidates translator::getAllVocLink(int index) const {
+    const std::list<vocaInfo>& words = state_->lattice.words(index);
+    return {words.begin(), words.end()};
+}
+
+std::vector<std::string> translator::getMarkLines(int index) const {
+    std::vector<std::string> lines;
+    for (const phraseInfo& phrase : state_->lattice.phrases(index)) {
+        if (phrase.valid)
+            lines.push_back(phrase.getMarkLine());
+    }
+    return lines;
+}
+
+BatchResult translator::getResult(bool splitNames) {
+    translate();
+    BatchResult result;
+    for (const analysisUnit& each : units())
+        result.text += each.shownText();
+
+    for (int index = 0; index < unitCount();) {
+        const analysisUnit& first = units()[index];
+        const int length = splitNames || first.nameLength == 0 ? first.length() : first.nameLength;
+        if (first.isCharacter())
+            result.pieces.push_back({length, first.semantic, first.chosenCode()});
+        else if (first.kind == UnitKind::big5Run)
+            result.pieces.insert(result.pieces.end(), length, {.length = 1});
+        else
+            result.pieces.push_back({length, first.bareClass});
+        index += first.isCharacter() ? length : 1;
+    }
+    return result;
+}
+
+void translator::traceTranslation(int index, const std::function<void(std::string_view)>& log) {
+    translate();
+    int start = index;
+    for (int earlier = std::max(0, index - (maxWordLength - 1)); earlier < index; ++earlier) {
+        if (units()[earlier].isCharacter() && earlier + units()[earlier].span > index)
+            start = earlier;
+    }
+    AnalysisSettings traced = state_->settings;
+    traced.log = log;
+    traced.traced = {start, start + units()[start].span};
+    state_->analyse(index, index, traced);
+}
+
+} // namespace kavel::engine

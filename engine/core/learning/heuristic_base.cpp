@@ -1,0 +1,241 @@
+#include "engine/core/learning/heuristic_base.h"
+
+#include "support/io/file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <tuple>
+
+namespace kavel::engine {
+namespace {
+
+constexpr int votesForPromotion = 4;
+
+// Just above those of the user's own words.
+constexpr Weights characterWeights{3, 0};
+constexpr Weights wordWeights{21, 22};
+
+bool cmpLearnVoc(const learnRecord& a, const learnRecord& b) {
+    return std::tie(a.word.length, a.word.codes, a.word.chars) < std::tie(b.word.length, b.word.codes, b.word.chars);
+}
+
+// Whether the codes of `part` occur in a row among those of `whole`.
+bool phonInclude(const SpelledWord& whole, const SpelledWord& part) {
+    return !std::ranges::search(std::span(whole.codes).first(whole.length), std::span(part.codes).first(part.length))
+                .empty();
+}
+
+bool haveOppositeSigns(int a, int b) {
+    return (a < 0) != (b < 0);
+}
+
+} // namespace
+
+bool heuristicBase::loadHeuristic() {
+    const std::string path = user_.name().empty() ? "" : user_.name() + LearnFile::extension;
+    // What was learned under another name stays with that name, if it can.
+    if (path != path_)
+        std::ignore = saveHeuristic();
+    std::optional<Bytes> image = path.empty() ? std::nullopt : readFile(path);
+    if (path == path_ && image == image_)
+        return image.has_value();
+
+    entries_.clear();
+    if (const auto file = image ? LearnFile::parse(*image) : std::nullopt) {
+        for (const learnRecord& stored : file->records)
+            entries_.push_back(fromStored(stored));
+    }
+    path_ = path;
+    image_ = std::move(image);
+    changed_ = false;
+    return image_.has_value();
+}
+
+bool heuristicBase::saveHeuristic() {
+    if (!changed_)
+        return true;
+    if (path_.empty())
+        return false;
+
+    compact();
+    LearnFile file;
+    for (const Entry& entry : entries_)
+        file.records.push_back(toStored(entry));
+    Bytes image = file.serialize();
+    if (!replaceFile(path_, image, Backup::tilde))
+        return false;
+    image_ = std::move(image);
+    changed_ = false;
+    return true;
+}
+
+heuristicBase::Entry heuristicBase::fromStored(const learnRecord& stored) const {
+    Entry entry{stored};
+    for (int i = 0; i < stored.word.length; ++i) {
+        const std::optional<UnitCode> code = user_.tables().codes().fromStored(stored.word.codes[i]);
+        if (!code)
+            return {stored, true};
+        entry.word.codes[i] = *code;
+    }
+    return entry;
+}
+
+learnRecord heuristicBase::toStored(const Entry& entry) const {
+    learnRecord stored = entry;
+    for (int i = 0; i < stored.word.length && !entry.foreign; ++i)
+        stored.word.codes[i] = user_.tables().codes().toStored(entry.word.codes[i]);
+    return stored;
+}
+
+bool heuristicBase::dump(const std::string& path) const {
+    std::string text;
+    int number = 0;
+    for (const Entry& entry : entries_) {
+        if (!entry.isLive())
+            continue;
+        char head[48];
+        std::snprintf(head, sizeof head, "\n%4d:(%+2d)%c  %-11s", ++number, entry.vote, entry.weak ? 'D' : ' ',
+                      entry.word.text().c_str());
+        text += head;
+        for (int i = 0; i < entry.word.length; ++i)
+            text += user_.tables().codes().codeText(entry.word.codes[i]) + ' ';
+    }
+    return appendToFile(path, asBytes(text));
+}
+
+Promotion heuristicBase::learn(std::vector<learnRecord> batch) {
+    if (batch.empty())
+        return Promotion::none;
+    changed_ = true;
+
+    auto [kept, promoted] = tally(std::move(batch));
+    const Promotion promotion = promoted ? promotionFor(*promoted) : Promotion::none;
+    const bool failed = promotion != Promotion::none && !carryOut(promotion, promoted->word);
+    if (failed) {
+        // One vote short, so that the next one tries again.
+        promoted->vote = static_cast<std::int8_t>(promoted->vote < 0 ? 1 - votesForPromotion : votesForPromotion - 1);
+        kept.push_back(*promoted);
+    }
+
+    demandExtraLearn(kept.size());
+    for (const learnRecord& record : kept)
+        entries_.push_back({record});
+    if (failed || promotion == Promotion::none)
+        return Promotion::none;
+    killRivals(promoted->word);
+    return promotion;
+}
+
+// Takes the stored records of the batch's words off the list, and adds their votes to the new ones.
+heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch) {
+    std::ranges::stable_sort(batch, cmpLearnVoc);
+    Tally result;
+    std::vector<learnRecord> combined;
+    for (Entry& stored : entries_) {
+        const auto match = std::ranges::find(batch, stored.word, &learnRecord::word);
+        if (!stored.isLive() || match == batch.end())
+            continue;
+        learnRecord sum = stored;
+        sum.vote = static_cast<std::int8_t>(stored.vote + match->vote);
+        if (haveOppositeSigns(stored.vote, match->vote)) {
+            // The later vote counts double in deciding whether the word is forgotten.
+            if (!haveOppositeSigns(stored.vote, stored.vote + 2 * match->vote))
+                combined.push_back(sum);
+        } else if (std::abs(sum.vote) < votesForPromotion) {
+            combined.push_back(sum);
+        } else if (!result.promoted || sum.word.length > result.promoted->word.length) {
+            result.promoted = sum;
+        }
+        stored.dead = true;
+        batch.erase(match);
+    }
+
+    for (learnRecord& record : batch) {
+        if (!canChangeAnything(record))
+            continue;
+        if (record.weak && record.vote > 0)
+            record.vote = 0;
+        result.kept.push_back(record);
+    }
+    std::ranges::copy_if(combined, std::back_inserter(result.kept),
+                         [&](const learnRecord& record) { return canChangeAnything(record); });
+    return result;
+}
+
+bool heuristicBase::canChangeAnything(const learnRecord& record) const {
+    if (record.vote >= 0)
+        return record.vote > 0 && !user_.existCustVoc(record.word, WordType::added);
+    return !user_.existCustVoc(record.word, WordType::suppressed) &&
+           (user_.existCustVoc(record.word, WordType::added) || user_.tables().existMainVoc(record.word));
+}
+
+// Old, short and weakly voted records make room first.
+void heuristicBase::demandExtraLearn(std::size_t added) {
+    const std::size_t room = LearnFile::maxRecords - std::min(added, LearnFile::maxRecords);
+    if (entries_.size() <= room)
+        return;
+
+    const auto priority = [&](std::size_t i) {
+        const Entry& entry = entries_[i];
+        return std::pair(!entry.dead, entry.word.length + i + std::abs(entry.vote) * entries_.size() / 2);
+    };
+    std::vector<std::size_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), 0);
+    const std::size_t excess = entries_.size() - room;
+    std::ranges::partial_sort(order, order.begin() + excess, {}, [&](std::size_t i) { return std::pair(priority(i), i); });
+    for (const std::size_t i : std::span(order).first(excess))
+        entries_[i].dead = true;
+    compact();
+}
+
+void heuristicBase::compact() {
+    std::erase_if(entries_, [](const Entry& entry) { return entry.dead; });
+}
+
+Promotion heuristicBase::promotionFor(const learnRecord& record) const {
+    const bool isAdded = user_.existCustVoc(record.word, WordType::added);
+    const bool isSuppressed = user_.existCustVoc(record.word, WordType::suppressed);
+    if (record.vote > 0) {
+        if (isSuppressed)
+            return Promotion::suppressionLifted;
+        return isAdded ? Promotion::none : Promotion::wordAdded;
+    }
+    if (isAdded)
+        return Promotion::userWordDeleted;
+    return !isSuppressed && user_.tables().existMainVoc(record.word) ? Promotion::mainWordSuppressed : Promotion::none;
+}
+
+bool heuristicBase::carryOut(Promotion promotion, const SpelledWord& word) {
+    const bool ofAddedWords = promotion == Promotion::wordAdded || promotion == Promotion::userWordDeleted;
+    const WordType type = ofAddedWords ? WordType::added : WordType::suppressed;
+    const bool adds = promotion == Promotion::wordAdded || promotion == Promotion::mainWordSuppressed;
+    return (adds ? user_.addCustVoc(word, type) : user_.delCustVoc(word, type)) == UserStatus::done;
+}
+
+void heuristicBase::killRivals(const SpelledWord& word) {
+    for (Entry& entry : entries_) {
+        if (entry.isLive() && (phonInclude(entry.word, word) || phonInclude(word, entry.word)))
+            entry.dead = true;
+    }
+}
+
+void heuristicBase::getHeurVocs(std::span<const Alternatives> units, Candidates& out) const {
+    for (const Entry& entry : entries_) {
+        if (entry.word.length != units.size() || entry.vote <= 0 || !entry.isLive())
+            continue;
+        if (std::optional<vocaIndexInfo> candidate = vocaIndexInfo::match(entry.word, units)) {
+            candidate->weights = units.size() == 1 ? characterWeights : wordWeights;
+            candidate->wordClass = WordClass::learned;
+            out.push_back(*candidate);
+        }
+    }
+}
+
+bool heuristicBase::existHeurVoc(const SpelledWord& word) const {
+    return std::ranges::any_of(entries_, [&](const Entry& entry) {
+        return entry.isLive() && entry.vote > 0 && entry.word == word;
+    });
+}
+
+} // namespace kavel::engine

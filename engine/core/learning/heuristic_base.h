@@ -1,0 +1,63 @@
+// The engine's memory of the user's choices. Votes for and against a word add up; one that has a
+// positive vote is offered as a candidate, and one that reaches four either way changes the user's base.
+#pragma once
+
+#include "engine/core/learning/learn_file.h"
+#include "engine/core/user/custom_base.h"
+
+namespace kavel::engine {
+
+enum class Promotion { none, wordAdded, suppressionLifted, userWordDeleted, mainWordSuppressed };
+
+class heuristicBase {
+public:
+    explicit heuristicBase(customBase& user) : user_(user) {}
+
+    // Reads the file of the user's base, which has just been loaded; false when there is none to read.
+    // Votes that are not saved yet are kept, unless another program has written the file meanwhile.
+    bool loadHeuristic();
+    // Writes nothing when nothing has changed. After a failure the votes and the last file are still there.
+    [[nodiscard]] bool saveHeuristic();
+    // Appends the list to a text file.
+    [[nodiscard]] bool dump(const std::string& path) const;
+
+    // The votes of one decision. Of the words that reach the limit the longest is promoted.
+    Promotion learn(std::vector<learnRecord> batch);
+
+    // Appends the words with a positive vote that the run of units can stand for.
+    void getHeurVocs(std::span<const Alternatives> units, Candidates& out) const;
+    bool existHeurVoc(const SpelledWord& word) const;
+
+private:
+    struct Entry : learnRecord {
+        // The tables lack one of its readings. It is only kept for the file, its codes as they are there.
+        bool foreign = false;
+
+        bool isLive() const { return !dead && !foreign; }
+    };
+
+    struct Tally {
+        std::vector<learnRecord> kept;       // what goes to the end of the list
+        std::optional<learnRecord> promoted; // with its combined vote
+    };
+
+    Tally tally(std::vector<learnRecord> batch);
+    bool canChangeAnything(const learnRecord& record) const;
+    void demandExtraLearn(std::size_t added);
+    void compact();
+    Promotion promotionFor(const learnRecord& record) const;
+    bool carryOut(Promotion promotion, const SpelledWord& word);
+    void killRivals(const SpelledWord& word);
+    Entry fromStored(const learnRecord& stored) const;
+    learnRecord toStored(const Entry& entry) const;
+
+    customBase& user_;
+    std::vector<Entry> entries_; // the oldest first
+    bool changed_ = false;
+
+    // The file, as we last read or wrote it.
+    std::string path_;
+    std::optional<Bytes> image_;
+};
+
+} // namespace kavel::engine
