@@ -4,6 +4,11 @@
 
 namespace kavel::engine {
 
+int superBase::customize(const std::string& baseName) {
+    const int flags = user_.loadCustomBase(baseName);
+    return flags | (learned_.loadHeuristic() ? customized::learningRead : 0);
+}
+
 Candidates superBase::getChrIndices(Alternatives unit, std::uint16_t sources) const {
     Candidates found;
     if (sources & lineFlags::mainWords)

@@ -8,19 +8,20 @@ namespace kavel::engine {
 
 class superBase {
 public:
-    // The tables are loaded, and outlive the base.
-    explicit superBase(const dataBase& tables) : user_(tables), learned_(user_), rules_(tables) {}
+    // It remembers what it has read in the tables, so loading them again calls for a new one.
+    explicit superBase(customBase& user) : user_(user), learned_(user), rules_(user.tables()) {}
     superBase(const superBase&) = delete;
     superBase& operator=(const superBase&) = delete;
 
     const dataBase& tables() const { return user_.tables(); }
     const ph2b5Center& codes() const { return tables().codes(); }
     const gnRuleManager& grammar() const { return tables().grammar(); }
-    customBase& user() { return user_; }
-    const customBase& user() const { return user_; }
     heuristicBase& learned() { return learned_; }
     const heuristicBase& learned() const { return learned_; }
     RuleBook& rules() { return rules_; }
+
+    // Loads the user's words and the learned ones from the files of this name. The `customized` bits.
+    int customize(const std::string& baseName);
 
     // The main words, the user's and the learned ones, in this order, as far as the lineFlags in
     // `sources` ask for them. A suppressed character is left out, and a unit for which nothing is
@@ -37,7 +38,7 @@ private:
     void addOwnWords(std::span<const Alternatives> units, std::uint16_t sources, Candidates& out) const;
     vocaIndexInfo standIn(Alternatives unit) const;
 
-    customBase user_;
+    customBase& user_;
     heuristicBase learned_;
     RuleBook rules_;
 };

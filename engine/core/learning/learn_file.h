@@ -7,7 +7,7 @@
 namespace kavel::engine {
 
 struct learnRecord {
-    SpelledWord word;
+    SpelledWord word{};
     std::int8_t vote = 0;
     bool weak = false; // a doubtful word: its first vote only puts it on the list
     bool dead = false; // it waits for the next compaction
