@@ -61,8 +61,8 @@ void Conclusion::trace(std::size_t winner) const {
         return;
     for (std::size_t i = 0; i < closure_.size(); ++i) {
         settings_.log(closureNodes_[i]->word.text() + " at " + std::to_string(closure_[i].start) + ": left " +
-                      std::to_string(closure_[i].leftScore) + ", right " + std::to_string(closure_[i].rightScore) +
-                      (i == winner ? ", chosen" : ""));
+                      std::to_string(closure_[i].leftScore) + ", right " +
+                      std::to_string(closure_[i].rightScore) + (i == winner ? ", chosen" : ""));
     }
 }
 
@@ -84,7 +84,8 @@ void Conclusion::ruleOutRivals(int start, vocaInfo& word) {
         return node.wordClass == WordClass::learned && lattice_.isLearning();
     };
     std::vector<learnRecord> lessons;
-    for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < start + word.length(); ++unit) {
+    for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < start + word.length();
+         ++unit) {
         for (vocaInfo& rival : lattice_.words(unit)) {
             if (&rival == &word || !rival.valid || unit + rival.length() <= start)
                 continue;

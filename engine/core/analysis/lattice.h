@@ -23,7 +23,9 @@ public:
     int size() const { return static_cast<int>(units_.size()); }
     std::span<analysisUnit> units() { return units_; }
     std::span<const analysisUnit> units() const { return units_; }
-    std::span<analysisUnit> units(Stretch stretch) { return units().subspan(stretch.start, stretch.length()); }
+    std::span<analysisUnit> units(Stretch stretch) {
+        return units().subspan(stretch.start, stretch.length());
+    }
     analysisUnit& unit(int index) { return units_[index]; }
     const analysisUnit& unit(int index) const { return units_[index]; }
 
@@ -40,7 +42,9 @@ public:
     bool isSymbol(int index) const;
 
     bool isFixedSection(Stretch stretch) const;
-    bool isUnder(int semantic, int ancestor) const { return base_.grammar().semantics.branchTo(ancestor, semantic); }
+    bool isUnder(int semantic, int ancestor) const {
+        return base_.grammar().semantics.branchTo(ancestor, semantic);
+    }
     std::uint8_t special(SpecialClass role) const { return base_.grammar().special(role); }
     // The codes of each of `count` units.
     std::vector<Alternatives> codesFrom(int index, int count) const;

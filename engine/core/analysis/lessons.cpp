@@ -48,7 +48,8 @@ bool mayBeLongWord(const Lattice& lattice, Stretch first, Stretch last) {
     const auto isWordOf = [&](Stretch word, int length) {
         return word.length() == length && lattice.unit(word.start).mark[1] == '-';
     };
-    return first == last || isWordOf(first, 3) || isWordOf(last, 3) || (isWordOf(first, 2) && isWordOf(last, 2));
+    return first == last || isWordOf(first, 3) || isWordOf(last, 3) ||
+           (isWordOf(first, 2) && isWordOf(last, 2));
 }
 
 } // namespace

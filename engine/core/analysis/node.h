@@ -79,7 +79,9 @@ struct phraseInfo : spNode {
 
     int length() const { return boundaries.back(); }
     int partCount() const { return static_cast<int>(boundaries.size()) - 1; }
-    Stretch part(int start, int index) const { return {start + boundaries[index], start + boundaries[index + 1]}; }
+    Stretch part(int start, int index) const {
+        return {start + boundaries[index], start + boundaries[index + 1]};
+    }
     // With the phrase at `start`, whether the stretch lies inside one of its parts.
     bool hasPartAround(int start, Stretch stretch) const;
 

@@ -141,7 +141,8 @@ void PhraseBuilder::nailPhraseAndSubphrases(Placed placed, int from, bool nail, 
         concludePhraseUnits(phrase.part(placed.start, i), nail, capacity);
 }
 
-// What overlaps the phrase must lie inside one of its parts, or have the whole phrase inside a part of its own.
+// What overlaps the phrase must lie inside one of its parts, or have the whole phrase inside a part of its
+// own.
 void PhraseBuilder::nailPhrase(Placed placed, int from) {
     const Stretch nailed = placed.stretch();
     const auto crosses = [&](Stretch other) {

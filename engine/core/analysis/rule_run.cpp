@@ -60,7 +60,8 @@ class SectionRun {
 public:
     SectionRun(const ruleSection& section, const RuleContext& context)
         : section_(section), context_(context), lattice_(context.lattice), votes_(lattice_),
-          leftCount_(static_cast<int>(section.left.size())), rightCount_(static_cast<int>(section.right.size())) {
+          leftCount_(static_cast<int>(section.left.size())),
+          rightCount_(static_cast<int>(section.right.size())) {
         stop(0) = context.anchor.start;
         stop(1) = context.anchor.end;
     }
@@ -101,15 +102,17 @@ RuleResult SectionRun::run() {
                             .contextFree = leftCount_ == 0 && rightCount_ == 0,
                             .leftContext = leftCount_ > 0};
     if (context_.phrases)
-        std::for_each(section_.phrases.rbegin(), section_.phrases.rend(), [&](const auto& each) { buildPhrase(each); });
+        std::for_each(section_.phrases.rbegin(), section_.phrases.rend(),
+                      [&](const auto& each) { buildPhrase(each); });
     return result;
 }
 
 bool SectionRun::checkUserAncient() const {
     const environment& tree = lattice_.base().grammar().environments;
-    return std::ranges::find_first_of(section_.environments, context_.environments, [&](int wanted, int chosen) {
-               return tree.branchTo(wanted, chosen);
-           }) != section_.environments.end();
+    return std::ranges::find_first_of(section_.environments, context_.environments,
+                                      [&](int wanted, int chosen) {
+                                          return tree.branchTo(wanted, chosen);
+                                      }) != section_.environments.end();
 }
 
 // Matches the left sets from `index` on, each at the farthest word first, and then the right ones.
@@ -129,7 +132,8 @@ Outcome SectionRun::runLeft(int index, Slack carried) {
 
     for (int position = first; position <= latestEnd && testsLeft_ >= 0; ++position) {
         const std::size_t mark = votes_.mark();
-        const Found found = matchPatternSet(set, position, {earliestEnd - position, latestEnd - position}, Side::left);
+        const Found found =
+            matchPatternSet(set, position, {earliestEnd - position, latestEnd - position}, Side::left);
         if (!found)
             continue;
         stop(-index - 1) = position;
@@ -153,7 +157,8 @@ Outcome SectionRun::runRight(int index, Slack carried) {
     const int end = context_.sentence.end;
 
     int latestStart = std::min(edge + windowOfGap(slack.gap), end);
-    for (int position = slack.detached ? edge + 1 : edge; position <= latestStart && testsLeft_ >= 0; ++position) {
+    for (int position = slack.detached ? edge + 1 : edge; position <= latestStart && testsLeft_ >= 0;
+         ++position) {
         if (lattice_.isWordBreak(position)) {
             latestStart = std::min(latestStart + 1, end);
             continue;
@@ -185,14 +190,17 @@ Found SectionRun::matchPatternSet(const patternSet& set, int position, const Len
         found = matchNodes(set, position, lengths, side);
     else if (lengths.has(1))
         found = {matchBare(set, position, false), 1};
-    if (found || !lengths.has(0) || (position != context_.sentence.start && position != context_.sentence.end))
+    if (found || !lengths.has(0) ||
+        (position != context_.sentence.start && position != context_.sentence.end))
         return found;
 
     // The edge of the sentence shows the punctuation that makes it, if there is any.
     const int edge = side == Side::left ? position - 1 : position;
     if (!lattice_.isCharacter(edge))
         return {matchBare(set, edge, true), 0};
-    return {votes_.match(set, {.position = position, .word = &lattice_.words(edge).front(), .atBoundary = true}), 0};
+    return {
+        votes_.match(set, {.position = position, .word = &lattice_.words(edge).front(), .atBoundary = true}),
+        0};
 }
 
 // Tries every node at the position. On the right the search goes on from where the nodes end, so there
@@ -231,16 +239,19 @@ Votes::Match SectionRun::matchBare(const patternSet& set, int position, bool atB
 
 void SectionRun::buildPhrase(const phraseDefinition& definition) {
     const auto isPart = [&](int part) { return part >= -leftCount_ && part <= rightCount_; };
-    if (!isPart(definition.firstPart) || !isPart(definition.lastPart) || definition.firstPart > definition.lastPart)
+    if (!isPart(definition.firstPart) || !isPart(definition.lastPart) ||
+        definition.firstPart > definition.lastPart)
         return;
 
     std::uint8_t semantic = definition.semantic;
     const int part = definition.classPart;
     if (definition.classSource == phraseDefinition::ClassSource::anchor)
         semantic = context_.semantic;
-    else if (definition.classSource == phraseDefinition::ClassSource::part && isPart(part) && stop(part) < stop(part + 1))
+    else if (definition.classSource == phraseDefinition::ClassSource::part && isPart(part) &&
+             stop(part) < stop(part + 1))
         semantic = votes_.getPosSemantic(stop(part));
-    context_.phrases->newPhraseNode(definition, semantic, {&stop(definition.firstPart), &stop(definition.lastPart + 1) + 1});
+    context_.phrases->newPhraseNode(definition, semantic,
+                                    {&stop(definition.firstPart), &stop(definition.lastPart + 1) + 1});
 }
 
 } // namespace

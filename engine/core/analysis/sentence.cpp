@@ -28,8 +28,9 @@ struct Round {
 class Sentence {
 public:
     Sentence(Lattice& lattice, Stretch stretch, const AnalysisSettings& settings)
-        : lattice_(lattice), stretch_(stretch), settings_(settings), phrases_(lattice, stretch),
-          withBreaks_{std::max(stretch.start - 1, 0), std::min(stretch.end + 1, lattice.size())} {}
+        : lattice_(lattice), stretch_(stretch), settings_(settings),
+          phrases_(lattice, stretch), withBreaks_{std::max(stretch.start - 1, 0),
+                                                  std::min(stretch.end + 1, lattice.size())} {}
 
     void analyse();
 
@@ -131,7 +132,8 @@ void Sentence::runRulesOfWord(int unit, vocaInfo& word, const Round& round, Rule
     for (ruleInfo& record : word.records) {
         if (!record.valid || !round.takes(record))
             continue;
-        const ExpandedCluster cluster = lattice_.base().rules().getApplyRule(record.rules, record.semantic, level, pass);
+        const ExpandedCluster cluster =
+            lattice_.base().rules().getApplyRule(record.rules, record.semantic, level, pass);
         if (cluster.empty())
             continue;
         const Stretch anchor{unit, unit + word.length()};
@@ -185,7 +187,8 @@ void Sentence::runRulesOfPhrase(int unit, phraseInfo& phrase, RulePass pass) {
     }
 }
 
-RuleResult Sentence::runRule(const ExpandedCluster& cluster, Stretch anchor, std::uint8_t semantic, RulePass pass) {
+RuleResult Sentence::runRule(const ExpandedCluster& cluster, Stretch anchor, std::uint8_t semantic,
+                             RulePass pass) {
     if (settings_.shareCpuTime)
         settings_.shareCpuTime();
     PhraseBuilder* const builder = pass == RulePass::generate ? &phrases_ : nullptr;

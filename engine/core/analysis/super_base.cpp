@@ -46,14 +46,16 @@ Candidates superBase::getVocIndices(std::span<const Alternatives> units, std::ui
 int superBase::exist(const SpelledWord& word) const {
     return (tables().existMainVoc(word) ? known::inMainBase : 0) |
            (user_.existCustVoc(word, WordType::added) ? known::asUserWord : 0) |
-           (isSuppressed(word) ? known::asSuppressed : 0) | (learned_.existHeurVoc(word) ? known::asLearned : 0);
+           (isSuppressed(word) ? known::asSuppressed : 0) |
+           (learned_.existHeurVoc(word) ? known::asLearned : 0);
 }
 
 bool superBase::isSuppressed(const SpelledWord& word) const {
     return user_.existCustVoc(word, WordType::suppressed);
 }
 
-void superBase::addOwnWords(std::span<const Alternatives> units, std::uint16_t sources, Candidates& out) const {
+void superBase::addOwnWords(std::span<const Alternatives> units, std::uint16_t sources,
+                            Candidates& out) const {
     if (sources & lineFlags::userWords)
         user_.getCustVocs(units, out);
     if (sources & lineFlags::learning)

@@ -59,9 +59,9 @@ struct translator::State {
     void learn(const LearningRequest& request) {
         if (!lattice.isLearning())
             return;
-        lattice.base().learned().learn(request.length
-                                           ? lessonsAround(lattice, request.position, *request.length, request.vote)
-                                           : lessonsBesideBreak(lattice, request.position, request.vote));
+        lattice.base().learned().learn(
+            request.length ? lessonsAround(lattice, request.position, *request.length, request.vote)
+                           : lessonsBesideBreak(lattice, request.position, request.vote));
     }
 };
 

@@ -67,7 +67,8 @@ void Votes::testCharacters(const patternUnit& unit, const spNodeUnion& candidate
 // A given name is often made of characters that have lost to an ordinary word, so those still count for one.
 void Votes::testSemantic(const patternUnit& unit, const spNodeUnion& candidate) {
     const bool seeksName = lattice_.isUnder(unit.semantic, lattice_.special(SpecialClass::namePart));
-    if (unit.admitsLength(candidate.length()) && (candidate.node().valid || (seeksName && candidate.standsAlone)))
+    if (unit.admitsLength(candidate.length()) &&
+        (candidate.node().valid || (seeksName && candidate.standsAlone)))
         voteForReadings(unit, candidate, seeksName);
 }
 
@@ -97,7 +98,8 @@ void Votes::voteForReadings(const patternUnit& unit, const spNodeUnion& candidat
     const std::vector<ruleInfo>& records = candidate.node().records;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if ((records[i].valid || evenInvalid) && lattice_.isUnder(records[i].semantic, unit.semantic))
-            votes_.push_back(candidate.length() == 0 ? Vote{} : Vote{Vote::Kind::record, unit.weight, candidate, i});
+            votes_.push_back(candidate.length() == 0 ? Vote{}
+                                                     : Vote{Vote::Kind::record, unit.weight, candidate, i});
     }
 }
 
@@ -135,7 +137,8 @@ int Votes::addScoreToPats() {
             vote.candidate.node().score.add(vote.weight);
         if (vote.kind == Vote::Kind::record)
             vote.reading().score.add(vote.weight);
-        if (vote.kind == Vote::Kind::node ? vote.weight != 0 : vote.variable && vote.weight == patternUnit::fullWeight)
+        if (vote.kind == Vote::Kind::node ? vote.weight != 0
+                                          : vote.variable && vote.weight == patternUnit::fullWeight)
             result = vote.weight;
     }
     scoreVariables();
@@ -171,18 +174,20 @@ void Votes::scoreVariables() {
 void Votes::addScoreTo(const Vote& variable, const SpelledWord& word) {
     const int position = variable.candidate.position;
     std::list<vocaInfo>& words = lattice_.words(position);
-    auto node = std::ranges::find_if(words, [&](const vocaInfo& other) {
-        return other.valid && other.word.chars == word.chars;
-    });
+    auto node = std::ranges::find_if(
+        words, [&](const vocaInfo& other) { return other.valid && other.word.chars == word.chars; });
     if (node == words.end()) {
         std::optional<vocaIndexInfo> madeUp = readAt(word, position);
         // One that is there and has been ruled out is not made again.
         if (!madeUp || lattice_.isFixedSection(variable.stretch()) ||
-            std::ranges::any_of(words, [&](const vocaInfo& other) { return other.records.empty() && other.word == word; }))
+            std::ranges::any_of(
+                words, [&](const vocaInfo& other) { return other.records.empty() && other.word == word; }))
             return;
         madeUp->wordClass = WordClass::learned;
-        madeUp->weights = word.length > 1 ? madeUpWeights
-                                          : Weights{static_cast<std::uint8_t>(lattice_.base().codes().radix() - madeUpDiscount)};
+        madeUp->weights =
+            word.length > 1
+                ? madeUpWeights
+                : Weights{static_cast<std::uint8_t>(lattice_.base().codes().radix() - madeUpDiscount)};
         const auto captured =
             std::ranges::find(words, variable.candidate.word, [](vocaInfo& other) { return &other; });
         node = words.insert(std::next(captured), vocaInfo{{}, *madeUp});

@@ -17,12 +17,14 @@ constexpr Weights characterWeights{3, 0};
 constexpr Weights wordWeights{21, 22};
 
 bool cmpLearnVoc(const learnRecord& a, const learnRecord& b) {
-    return std::tie(a.word.length, a.word.codes, a.word.chars) < std::tie(b.word.length, b.word.codes, b.word.chars);
+    return std::tie(a.word.length, a.word.codes, a.word.chars) <
+           std::tie(b.word.length, b.word.codes, b.word.chars);
 }
 
 // Whether the codes of `part` occur in a row among those of `whole`.
 bool phonInclude(const SpelledWord& whole, const SpelledWord& part) {
-    return !std::ranges::search(std::span(whole.codes).first(whole.length), std::span(part.codes).first(part.length))
+    return !std::ranges::search(std::span(whole.codes).first(whole.length),
+                                std::span(part.codes).first(part.length))
                 .empty();
 }
 
@@ -95,8 +97,8 @@ bool heuristicBase::dump(const std::string& path) const {
         if (!entry.isLive())
             continue;
         char head[48];
-        std::snprintf(head, sizeof head, "\n%4d:(%+2d)%c  %-11s", ++number, entry.vote, entry.weak ? 'D' : ' ',
-                      entry.word.text().c_str());
+        std::snprintf(head, sizeof head, "\n%4d:(%+2d)%c  %-11s", ++number, entry.vote,
+                      entry.weak ? 'D' : ' ', entry.word.text().c_str());
         text += head;
         for (int i = 0; i < entry.word.length; ++i)
             text += user_.tables().codes().codeText(entry.word.codes[i]) + ' ';
@@ -114,7 +116,8 @@ Promotion heuristicBase::learn(std::vector<learnRecord> batch) {
     const bool failed = promotion != Promotion::none && !carryOut(promotion, promoted->word);
     if (failed) {
         // One vote short, so that the next one tries again.
-        promoted->vote = static_cast<std::int8_t>(promoted->vote < 0 ? 1 - votesForPromotion : votesForPromotion - 1);
+        promoted->vote =
+            static_cast<std::int8_t>(promoted->vote < 0 ? 1 - votesForPromotion : votesForPromotion - 1);
         kept.push_back(*promoted);
     }
 
@@ -183,7 +186,8 @@ void heuristicBase::demandExtraLearn(std::size_t added) {
     std::vector<std::size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), 0);
     const std::size_t excess = entries_.size() - room;
-    std::ranges::partial_sort(order, order.begin() + excess, {}, [&](std::size_t i) { return std::pair(priority(i), i); });
+    std::ranges::partial_sort(order, order.begin() + excess, {},
+                              [&](std::size_t i) { return std::pair(priority(i), i); });
     for (const std::size_t i : std::span(order).first(excess))
         entries_[i].dead = true;
     compact();
@@ -203,7 +207,8 @@ Promotion heuristicBase::promotionFor(const learnRecord& record) const {
     }
     if (isAdded)
         return Promotion::userWordDeleted;
-    return !isSuppressed && user_.tables().existMainVoc(record.word) ? Promotion::mainWordSuppressed : Promotion::none;
+    return !isSuppressed && user_.tables().existMainVoc(record.word) ? Promotion::mainWordSuppressed
+                                                                     : Promotion::none;
 }
 
 bool heuristicBase::carryOut(Promotion promotion, const SpelledWord& word) {
@@ -233,9 +238,8 @@ void heuristicBase::getHeurVocs(std::span<const Alternatives> units, Candidates&
 }
 
 bool heuristicBase::existHeurVoc(const SpelledWord& word) const {
-    return std::ranges::any_of(entries_, [&](const Entry& entry) {
-        return entry.isLive() && entry.vote > 0 && entry.word == word;
-    });
+    return std::ranges::any_of(
+        entries_, [&](const Entry& entry) { return entry.isLive() && entry.vote > 0 && entry.word == word; });
 }
 
 } // namespace kavel::engine

@@ -49,8 +49,22 @@ struct Shape {
 
 // The shapes that the one section of a compact cluster can have.
 constexpr std::array<Shape, 16> _joinAttr{{
-    {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 2}, {0, 1, 1}, {2, 0, 0}, {0, 2, 0}, //
-    {1, 4, 0}, {0, 0, 3}, {0, 3, 0}, {1, 6, 0}, {0, 2, 1}, {0, 1, 2}, {0, 0, 4}, {1, 3, 0},
+    {0, 0, 1},
+    {1, 0, 0},
+    {0, 1, 0},
+    {0, 0, 0},
+    {0, 0, 2},
+    {0, 1, 1},
+    {2, 0, 0},
+    {0, 2, 0}, //
+    {1, 4, 0},
+    {0, 0, 3},
+    {0, 3, 0},
+    {1, 6, 0},
+    {0, 2, 1},
+    {0, 1, 2},
+    {0, 0, 4},
+    {1, 3, 0},
 }};
 
 Shape shapeOf(const ruleSection& section) {
@@ -67,8 +81,8 @@ phraseDefinition readPhrase(ByteReader& in) {
                             .monopoly = monopolyBit.isSetIn(packed)};
     if (takenClassBit.isSetIn(packed)) {
         phrase.classPart = classField.signedOf(packed);
-        phrase.classSource =
-            phrase.classPart == 0 ? phraseDefinition::ClassSource::anchor : phraseDefinition::ClassSource::part;
+        phrase.classSource = phrase.classPart == 0 ? phraseDefinition::ClassSource::anchor
+                                                   : phraseDefinition::ClassSource::part;
     } else {
         phrase.semantic = static_cast<std::uint8_t>(classField.of(packed));
     }
@@ -127,8 +141,8 @@ ruleSection ruleSection::read(ByteReader& in) {
         return {.reference = header == longReference ? in.u8() : referenceField.of(header)};
 
     const unsigned counts = in.u8();
-    ruleSection section =
-        readConditions(header, {environmentCount.of(header), leftCount.of(counts), rightCount.of(counts)}, in);
+    ruleSection section = readConditions(
+        header, {environmentCount.of(header), leftCount.of(counts), rightCount.of(counts)}, in);
     if (phrasesBit.isSetIn(header)) {
         for (int count = in.u8(); count > 0 && in.ok(); --count)
             section.phrases.push_back(readPhrase(in));

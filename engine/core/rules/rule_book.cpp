@@ -5,8 +5,8 @@ namespace {
 
 // All of them, or none when they do not end inside the area.
 template <typename Item>
-std::span<const Item> decodeOnce(std::map<std::pair<std::uint32_t, int>, std::vector<Item>>& decoded, ByteView area,
-                                 std::uint32_t offset, int count) {
+std::span<const Item> decodeOnce(std::map<std::pair<std::uint32_t, int>, std::vector<Item>>& decoded,
+                                 ByteView area, std::uint32_t offset, int count) {
     if (count == 0)
         return {};
     const std::pair place(offset, count);
@@ -31,7 +31,8 @@ std::span<const ruleSection> RuleBook::sectionsOf(SectionList list) {
     return decodeOnce(lists_, tables_.grammar().rules.text, list.offset, list.count);
 }
 
-ExpandedCluster RuleBook::getApplyRule(const candidateInfo* reading, int semantic, RuleLevel level, RulePass pass) {
+ExpandedCluster RuleBook::getApplyRule(const candidateInfo* reading, int semantic, RuleLevel level,
+                                       RulePass pass) {
     Expansion out{pass};
     if (reading) {
         if (const auto& own = level == RuleLevel::early ? reading->second : reading->first)
