@@ -95,7 +95,7 @@ public:
     // The first character of a match, or `noItem`.
     virtual Big5Char itemCode(int n) const;
     // Of the first page of matches.
-    std::vector<Big5Char> itemCodes() const;
+    std::vector<Big5Char> itemCodes() const { return firstCodes(pageSize); }
     // The index in entries() of the character's match on the first page, or -1.
     int findItem(Big5Char character) const;
     // The keys of a match, or one blank.
@@ -110,6 +110,7 @@ private:
     template <typename Test>
     int collect(Range range, int max, Test matches);
     Range rangeFor(std::string_view pattern) const;
+    std::vector<Big5Char> firstCodes(int wanted) const;
 
     std::vector<int> items_;
 };

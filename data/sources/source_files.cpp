@@ -3,6 +3,8 @@
 
 #include "data/sources/unicode.h"
 #include "support/io/file.h"
+#include "support/text/pinyin.h"
+#include "support/text/syllables.h"
 
 #include <algorithm>
 #include <functional>
@@ -40,49 +42,16 @@ char32_t codePointIn(std::string_view text) { // "U+4E00"
 }
 
 // Toneless pinyin with v for ü.
-Pcode14 syllableOf(std::string spelling, Tone tone) {
-    static constexpr std::string_view initials[] = {"b", "p", "m", "f",  "d",  "t",  "n", "l", "g", "k", "h",
-                                                    "j", "q", "x", "zh", "ch", "sh", "r", "z", "c", "s"};
-    static const std::map<std::string, std::string_view> rhymes = {
-        {"", ""},         {"a", "ㄚ"},     {"o", "ㄛ"},      {"e", "ㄜ"},      {"eh", "ㄝ"},
-        {"ai", "ㄞ"},     {"ei", "ㄟ"},    {"ao", "ㄠ"},     {"ou", "ㄡ"},     {"an", "ㄢ"},
-        {"en", "ㄣ"},     {"ang", "ㄤ"},   {"eng", "ㄥ"},    {"er", "ㄦ"},     {"ong", "ㄨㄥ"},
-        {"i", "ㄧ"},      {"ia", "ㄧㄚ"},  {"io", "ㄧㄛ"},   {"ie", "ㄧㄝ"},   {"iai", "ㄧㄞ"},
-        {"iao", "ㄧㄠ"},  {"iu", "ㄧㄡ"},  {"iou", "ㄧㄡ"},  {"ian", "ㄧㄢ"},  {"in", "ㄧㄣ"},
-        {"iang", "ㄧㄤ"}, {"ing", "ㄧㄥ"}, {"iong", "ㄩㄥ"}, {"u", "ㄨ"},      {"ua", "ㄨㄚ"},
-        {"uo", "ㄨㄛ"},   {"uai", "ㄨㄞ"}, {"ui", "ㄨㄟ"},   {"uei", "ㄨㄟ"},  {"uan", "ㄨㄢ"},
-        {"un", "ㄨㄣ"},   {"uen", "ㄨㄣ"}, {"uang", "ㄨㄤ"}, {"ueng", "ㄨㄥ"}, {"uong", "ㄨㄥ"},
-        {"v", "ㄩ"},      {"ve", "ㄩㄝ"},  {"van", "ㄩㄢ"},  {"vn", "ㄩㄣ"}};
-    for (const auto& [from, to] : {std::pair<std::string_view, const char*>{"yu", "v"},
-                                   {"yi", "i"},
-                                   {"y", "i"},
-                                   {"wu", "u"},
-                                   {"w", "u"},
-                                   {"ju", "jv"},
-                                   {"qu", "qv"},
-                                   {"xu", "xv"}}) {
-        if (spelling.starts_with(from))
-            spelling.replace(0, from.size(), to);
-    }
-    if (spelling == "r")
-        spelling = "er";
-    const auto initial =
-        std::ranges::find_if(initials, [&](auto text) { return spelling.starts_with(text); });
-    const int number = initial == std::end(initials) ? 0 : static_cast<int>(initial - initials) + 1;
-    spelling.erase(0, number ? initial->size() : 0);
-    if (number >= parseSyllable("ㄓ").initial() && spelling == "i")
-        spelling.clear();
-    const auto rhyme = rhymes.find(spelling);
-    if (rhyme == rhymes.end())
-        return {};
-    const Pcode14 rest = parseSyllable(rhyme->second);
-    return Pcode14::fromParts(number, rest.medial(), rest.final(), tone);
+Pcode14 syllableOf(std::string_view spelling, Tone tone) {
+    // The dictionary writes the suffix 兒 as "r", and 甕 as "wong" too.
+    const Pcode14 code = parsePinyin(spelling == "r" ? "er" : spelling == "wong" ? "weng" : spelling);
+    return isKnownSyllable(code) ? code.withTone(tone) : Pcode14{};
 }
 
 Pcode14 fromNumberedPinyin(std::string_view text) { // "xing2"
     if (text.empty() || text.back() < '1' || text.back() > '5')
         return {};
-    return syllableOf(std::string(text.substr(0, text.size() - 1)), static_cast<Tone>(text.back() - '1'));
+    return syllableOf(text.substr(0, text.size() - 1), static_cast<Tone>(text.back() - '1'));
 }
 
 Pcode14 fromMarkedPinyin(std::string_view text) { // "xíng"

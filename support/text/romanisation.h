@@ -15,7 +15,7 @@ enum class Romanisation {
     wadeGiles, // chih, hsu, pao, tz'u; an accent follows its vowel: che^, lu_
 };
 
-// Without the tone. Any initial, medial and final is spelled, whether Mandarin has the syllable or not.
+// Without the tone. Any initial is spelled with any rhyme, whether Mandarin has the syllable or not.
 std::string romanise(Pcode14 code, Romanisation system);
 
 // The known syllable with exactly this spelling, in the first tone; else no code.
