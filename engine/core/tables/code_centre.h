@@ -33,6 +33,8 @@ public:
     // The form that the user's files hold, which outlives a change of tables.
     virtual std::uint16_t toStored(UnitCode code) const = 0;
     virtual std::optional<UnitCode> fromStored(std::uint16_t stored) const = 0;
+    // The first key that is typed for a stored code, or a blank. `layoutKeys` is the Zhuyin key order.
+    virtual char initialKey(std::uint16_t stored, std::string_view layoutKeys) const = 0;
 
     // 65536 over the number of codes, at most 512. Its low byte is the base weight of a character
     // that stands in where no word is found.

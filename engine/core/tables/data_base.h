@@ -43,7 +43,7 @@ public:
     ByteView ruleArea() const { return vocabulary_.ruleArea(); }
 
     // These append: by the first unit's alternatives, then in the order of the table.
-    virtual void getMainChars(Alternatives unit, Candidates& out) const;
+    void getMainChars(Alternatives unit, Candidates& out) const;
     // Words as long as the run of units, which is two to four.
     void getMainVocs(std::span<const Alternatives> units, Candidates& out) const;
 
@@ -54,19 +54,19 @@ protected:
         const char* fileName;
         std::size_t headSize; // the stamp comes first
         const char* badBodyMessage;
-        const char* outOfMemoryFormat; // may take the number of bytes, as %ld
+        std::string (*outOfMemoryMessage)(std::size_t bytes);
     };
-
-    // Appends the words of the run's length that begin with one alternative, while `out` is below `limit`.
-    void gather(std::span<const Alternatives> units, std::size_t first, std::size_t limit,
-                Candidates& out) const;
 
 private:
     virtual const CodeTableKind& codeTableKind() const = 0;
     virtual bool parseCodeTable(ByteView bytes) = 0;
     virtual const WordLayout& wordLayout() const = 0;
+    // The character that counts as a word of a code although the dictionary lacks it; or none.
+    virtual Big5Char placeholderFor(UnitCode code) const = 0;
 
-    LoadResult loadFiles(const TableFiles& files, const std::string& folder);
+    // Appends the words of the run's length that begin with one alternative, while `out` is below `limit`.
+    void gather(std::span<const Alternatives> units, std::size_t first, std::size_t limit,
+                Candidates& out) const;
 
     gnRuleManager grammar_;
     MainVocabulary vocabulary_;

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/core/tables/data_base.h"
-#include "engine/core/user/shorthand.h"
-#include "engine/core/user/user_words.h"
+#include "engine/core/user/user_base_file.h"
 #include "support/text/zhuyin_keys.h"
 
 #include <functional>
 
 namespace kavel::engine {
+
+struct WordChange;
 
 // The base lies in NAME.UDB. A change is appended to NAME.DIC at once, and the next load takes it,
 // with what a person or a tool wrote there or into NAME.BOX, over into the .UDB.
@@ -50,19 +51,30 @@ public:
     // Good until the base or the layout changes.
     const ShorthandIndex& shorthand() const;
     // Adds the phrases of a .UDD or .SDD file as shorthand, until the next load. False for a bad file.
-    [[nodiscard]] bool loadUddBase(const std::string& path, const Progress& progress = {});
+    [[nodiscard]] bool loadUddBase(const std::string& path, const Progress& progress = [](auto, auto) {});
 
 private:
+    static constexpr const char* baseFileExtension = ".UDB";
+    static constexpr const char* wordFileExtension = ".DIC";
+    static constexpr const char* shorthandFileExtension = ".BOX";
+
+    const ph2b5Center& codes() const { return tables_.codes(); }
+    std::span<const UserWords::Entry> words() const { return contents_.words.entries(); }
+
+    UserStatus apply(const WordChange& change);
+    UserStatus changeAndLog(const WordChange& change);
+    short applyChangeFiles();
+    bool saveBinCustomVocs() const;
+
     SpelledWord stored(SpelledWord word) const;
     SpelledWord inUnitCodes(SpelledWord word) const;
-    UserStatus logCustVoc(const SpelledWord& storedWord, WordType type, bool deleted);
-    short applyChangeFiles();
-    std::vector<Shorthand> typedShorthand() const;
+    std::string keyOfWord(const SpelledWord& storedWord) const;
+    std::string typedKey(const Shorthand& phrase) const;
 
     const dataBase& tables_;
     std::string name_;
-    UserWords words_;
-    std::vector<Shorthand> phrases_;
+    UserBaseFile contents_;
+    std::vector<Shorthand> imported_; // their own file keeps them
     std::string layoutKeys_{standardKeyOrder};
     mutable std::optional<ShorthandIndex> index_; // made when asked for
 };

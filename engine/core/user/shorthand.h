@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/include/records.h"
+#include "support/text/big5.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,11 @@ enum class KeyKind : std::uint8_t {
     zhuyin,   // kept as symbol numbers from 1 to 42, and typed with the keys of the current layout
     ascii,
 };
+
+// From 1 for ㄅ to 42 for the fourth tone, as in a key order; 0 for any other character.
+int zhuyinSymbolNumber(Big5Char character);
+// A blank for a symbol that the layout has no key for.
+char layoutKeyOf(int symbolNumber, std::string_view layoutKeys);
 
 struct Shorthand {
     std::string key;
@@ -35,7 +41,12 @@ public:
     std::vector<contPhrZone> key2phrases(std::string_view pattern, std::size_t maxRuns) const;
 
 private:
-    std::vector<Shorthand> entries_;
+    struct Entry {
+        std::string searchKey;
+        Shorthand shorthand;
+    };
+
+    std::vector<Entry> entries_;
 };
 
 } // namespace kavel::engine

@@ -1,7 +1,8 @@
 // How the user's files differ between the engines.
 #pragma once
 
-#include "engine/core/tables/code_centre.h"
+#include <string>
+#include <string_view>
 
 namespace kavel::engine {
 
@@ -9,8 +10,6 @@ struct UserDialect {
     // A word is filed under its syllables, which the text files spell out. Otherwise its characters
     // are their own codes.
     bool spellsWords;
-    // The key under which a character counts in the shorthand of a long word. `stored` is its code.
-    char (*initialKey)(const ph2b5Center& codes, std::uint16_t stored, std::string_view layoutKeys);
 
     // The .BOX file.
     std::string (*foldKey)(std::string_view key);

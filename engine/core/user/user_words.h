@@ -30,6 +30,8 @@ public:
         std::vector<WordChars> words;
 
         SpelledWord word(std::size_t number) const { return {length, codes, words[number]}; }
+        // An added word of three characters or more can be typed by its first keys too.
+        bool hasShorthand() const { return type == WordType::added && length >= 3; }
     };
 
     UserStatus add(const SpelledWord& word, WordType type);

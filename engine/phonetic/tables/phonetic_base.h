@@ -34,6 +34,7 @@ private:
     const CodeTableKind& codeTableKind() const override;
     bool parseCodeTable(ByteView bytes) override;
     const WordLayout& wordLayout() const override { return layout_; }
+    Big5Char placeholderFor(UnitCode) const override { return {}; }
 
     PhoneticCentre centre_;
     PhoneticLayout layout_{centre_};

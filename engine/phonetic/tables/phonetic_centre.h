@@ -63,10 +63,12 @@ public:
     std::string codeText(UnitCode code) const override { return zhuyinText(Icode11to14(code)); }
     std::uint16_t toStored(UnitCode code) const override { return Icode11to14(code).value; }
     std::optional<UnitCode> fromStored(std::uint16_t stored) const override;
+    char initialKey(std::uint16_t stored, std::string_view layoutKeys) const override;
     int radix() const override { return radixFor(codeCount()); }
 
 private:
     std::optional<UnitCode> codeInWord(const UnitCode* codes, int i, Big5Char character) const override;
+    std::size_t bodySize() const;
 
     std::vector<Pcode14> pcodes_; // ascending
     CharacterBlocks blocks_;

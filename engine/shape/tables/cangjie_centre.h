@@ -67,6 +67,7 @@ public:
     std::string codeText(UnitCode code) const override;
     std::uint16_t toStored(UnitCode code) const override { return code; }
     std::optional<UnitCode> fromStored(std::uint16_t stored) const override;
+    char initialKey(std::uint16_t stored, std::string_view layoutKeys) const override;
     int radix() const override { return radixFor(codeCount()); }
 
 private:

@@ -30,13 +30,11 @@ public:
     const CangjieCentre& codes() const override { return centre_; }
     const UserDialect& userDialect() const override;
 
-    // The first alternative stands for itself even when the dictionary lacks it.
-    void getMainChars(Alternatives unit, Candidates& out) const override;
-
 private:
     const CodeTableKind& codeTableKind() const override;
     bool parseCodeTable(ByteView bytes) override;
     const WordLayout& wordLayout() const override { return layout_; }
+    Big5Char placeholderFor(UnitCode code) const override { return centre_.characterOf(code); }
 
     CangjieCentre centre_;
     ShapeLayout layout_{centre_};
