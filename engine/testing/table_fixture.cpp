@@ -9,10 +9,12 @@ namespace {
 
 using namespace engine;
 
-constexpr std::pair<char, Big5Char> punctuation[] = {{',', "，"_b5}, {'.', "。"_b5}, {'?', "？"_b5}, {'!', "！"_b5},
-                                                     {';', "；"_b5}, {':', "："_b5}, {'[', "「"_b5}};
+constexpr std::pair<char, Big5Char> punctuation[] = {{',', "，"_b5}, {'.', "。"_b5}, {'?', "？"_b5},
+                                                     {'!', "！"_b5}, {';', "；"_b5}, {':', "："_b5},
+                                                     {'[', "「"_b5}};
 
-SpelledWord spelledWith(const PhoneticCentre& centre, std::string_view text, std::span<const Pcode14> syllables) {
+SpelledWord spelledWith(const PhoneticCentre& centre, std::string_view text,
+                        std::span<const Pcode14> syllables) {
     std::vector<UnitCode> codes;
     for (const Pcode14 syllable : syllables)
         codes.push_back(centre.Icode14to11(syllable));
@@ -37,7 +39,8 @@ TableFixture& TableFixture::homophones(std::string_view syllable, std::string_vi
 
 TableFixture& TableFixture::cangjie(std::string_view keys, std::string_view characters) {
     for (const std::string_view character : splitChars(characters))
-        filings_.push_back({Big5Char::at(character), str2cj25(keys), static_cast<std::uint8_t>(filings_.size())});
+        filings_.push_back(
+            {Big5Char::at(character), str2cj25(keys), static_cast<std::uint8_t>(filings_.size())});
     return *this;
 }
 
@@ -61,7 +64,8 @@ void TableFixture::file(Pcode14 syllable, Big5Char character) {
     const auto holds = [&](const auto& characters) {
         return std::ranges::count(characters, character, &PhoneticCentre::Homophone::character) != 0;
     };
-    const bool isNew = std::ranges::none_of(homophones_, [&](const auto& entry) { return holds(entry.second); });
+    const bool isNew =
+        std::ranges::none_of(homophones_, [&](const auto& entry) { return holds(entry.second); });
     if (!holds(homophones_[syllable]))
         homophones_[syllable].push_back({character, isNew});
 }
@@ -75,7 +79,8 @@ TableFiles TableFixture::phoneticFiles() const {
     TableSource source{grammar, {}, ruleArea_};
     for (const Word& word : words_) {
         if (!word.syllables.empty())
-            source.words.push_back({spelledWith(centre, word.text, word.syllables), word.weights, word.readings});
+            source.words.push_back(
+                {spelledWith(centre, word.text, word.syllables), word.weights, word.readings});
     }
     for (UnitCode code = 0; code < centre.codeCount(); ++code) {
         SpelledWord first;

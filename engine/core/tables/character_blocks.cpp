@@ -46,7 +46,8 @@ void CharacterBlocks::openBlock() {
 void CharacterBlocks::append(Big5Char character, bool marked) {
     if (entries_.size() == UINT16_MAX)
         throw std::length_error("too many characters for a code table");
-    entries_.push_back(static_cast<std::uint16_t>(ordinalField.with(character.ordinal()) | markField.with(marked)));
+    entries_.push_back(
+        static_cast<std::uint16_t>(ordinalField.with(character.ordinal()) | markField.with(marked)));
     ++starts_.back();
 }
 

@@ -21,7 +21,8 @@ std::size_t indexSize(const WordLayout& layout) {
 }
 
 Readings readingsIn(std::uint32_t opening) {
-    const Readings readings{offsetField.of(opening), static_cast<std::uint8_t>(readingCountField.of(opening))};
+    const Readings readings{offsetField.of(opening),
+                            static_cast<std::uint8_t>(readingCountField.of(opening))};
     return readings.offset < offsetLimit && readings.count != 0 ? readings : Readings{};
 }
 

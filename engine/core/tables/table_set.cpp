@@ -73,7 +73,8 @@ LoadResult dataBase::loadTable(const TableFiles& files, const std::string& folde
     const ByteView environmentFile = contentsOf(files, environment::fileName);
     const ByteView mainFile = contentsOf(files, MainVocabulary::fileName);
 
-    if (!take(semnTable::parse(contentsOf(files, semnTable::fileName), specialClassCount), grammar_.semantics))
+    if (!take(semnTable::parse(contentsOf(files, semnTable::fileName), specialClassCount),
+              grammar_.semantics))
         return {status::classTreeUnreadable, "語意樹讀取失敗\n"};
     if (!take(phraseTree::parse(contentsOf(files, phraseTree::fileName)), grammar_.phrases))
         return {status::phraseTreeUnreadable, "短語樹讀取失敗\n"};
@@ -98,9 +99,9 @@ LoadResult dataBase::loadTable(const TableFiles& files, const std::string& folde
     if (!take(environment::parse(environmentFile), grammar_.environments))
         return {status::environmentsUnreadable, badEnvironments};
     if (!take(MainVocabulary::parse(mainFile, wordLayout()), vocabulary_)) {
-        return {status::mainBaseUnreadable,
-                "主資料庫讀取失敗 " + std::to_string(mainFile.size() - MainVocabulary::Head::size) + '/' +
-                    std::to_string(head->bodySize(wordLayout())) + '\n'};
+        return {status::mainBaseUnreadable, "主資料庫讀取失敗 " +
+                                                std::to_string(mainFile.size() - MainVocabulary::Head::size) +
+                                                '/' + std::to_string(head->bodySize(wordLayout())) + '\n'};
     }
     return {};
 }

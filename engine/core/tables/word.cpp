@@ -5,7 +5,8 @@
 
 namespace kavel::engine {
 
-std::optional<vocaIndexInfo> vocaIndexInfo::match(const SpelledWord& word, std::span<const Alternatives> units) {
+std::optional<vocaIndexInfo> vocaIndexInfo::match(const SpelledWord& word,
+                                                  std::span<const Alternatives> units) {
     if (word.length != units.size())
         return std::nullopt;
     std::array<std::uint8_t, maxWordLength> alternatives{};

@@ -37,7 +37,8 @@ void customBase::getCustVocs(std::span<const Alternatives> units, Candidates& ou
     firstCodes.erase(std::unique(firstCodes.begin(), firstCodes.end()), firstCodes.end());
 
     for (const UnitCode first : firstCodes) {
-        for (const auto& entry : contents_.words.entriesBeginningWith(codes().toStored(first), WordType::added)) {
+        for (const auto& entry :
+             contents_.words.entriesBeginningWith(codes().toStored(first), WordType::added)) {
             if (entry.length != units.size())
                 continue;
             std::optional<vocaIndexInfo> candidate = vocaIndexInfo::match(inUnitCodes(entry.word(0)), units);
@@ -141,7 +142,8 @@ std::string customBase::keyOfWord(const SpelledWord& storedWord) const {
 std::string customBase::typedKey(const Shorthand& phrase) const {
     std::string key = phrase.key;
     if (phrase.kind == KeyKind::zhuyin)
-        std::ranges::transform(key, key.begin(), [&](char symbol) { return layoutKeyOf(symbol, layoutKeys_); });
+        std::ranges::transform(key, key.begin(),
+                               [&](char symbol) { return layoutKeyOf(symbol, layoutKeys_); });
     return key;
 }
 

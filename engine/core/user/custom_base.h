@@ -51,7 +51,8 @@ public:
     // Good until the base or the layout changes.
     const ShorthandIndex& shorthand() const;
     // Adds the phrases of a .UDD or .SDD file as shorthand, until the next load. False for a bad file.
-    [[nodiscard]] bool loadUddBase(const std::string& path, const Progress& progress = [](auto, auto) {});
+    [[nodiscard]] bool loadUddBase(
+        const std::string& path, const Progress& progress = [](auto, auto) {});
 
 private:
     static constexpr const char* baseFileExtension = ".UDB";

@@ -11,7 +11,8 @@ namespace kavel::engine {
 namespace {
 
 // When this fails the changes are met again at the next load, where they change nothing.
-void leaveOnlyRefused(const std::string& path, const std::optional<Bytes>& contents, std::string_view refused) {
+void leaveOnlyRefused(const std::string& path, const std::optional<Bytes>& contents,
+                      std::string_view refused) {
     if (contents && asText(*contents) != refused)
         static_cast<void>(replaceFile(path, asBytes(refused), Backup::tilde));
 }
@@ -32,7 +33,8 @@ short customBase::loadCustomBase(const std::string& baseName) {
 
     if (const std::string path = baseName + baseFileExtension; fileExists(path)) {
         const std::optional<Bytes> bytes = readFile(path);
-        std::optional<UserBaseFile> file = bytes ? UserBaseFile::parse(*bytes, tables_.userDialect()) : std::nullopt;
+        std::optional<UserBaseFile> file =
+            bytes ? UserBaseFile::parse(*bytes, tables_.userDialect()) : std::nullopt;
         if (!file)
             return 0;
         contents_ = std::move(*file);

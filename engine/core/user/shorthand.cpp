@@ -36,8 +36,8 @@ char layoutKeyOf(int symbolNumber, std::string_view layoutKeys) {
 ShorthandIndex::ShorthandIndex(std::vector<Shorthand> entries) {
     for (Shorthand& entry : entries)
         entries_.push_back({toLowerAscii(entry.key), std::move(entry)});
-    std::ranges::stable_sort(entries_, {},
-                             [](const Entry& entry) { return std::tie(entry.searchKey, entry.shorthand.kind); });
+    std::ranges::stable_sort(
+        entries_, {}, [](const Entry& entry) { return std::tie(entry.searchKey, entry.shorthand.kind); });
 }
 
 const Shorthand* ShorthandIndex::getIndexedPhrase(long position) const {

@@ -116,13 +116,15 @@ Bytes UserBaseFile::serialize(const KeyOfWord& keyOfWord, const TypedKey& typedK
             const SpelledWord word = entry.word(number);
             heap.text(word.text());
             if (entry.hasShorthand())
-                phraseIndex.push_back({toLowerAscii(keyOfWord(word)), KeyKind::userWord, offset, word.length, number});
+                phraseIndex.push_back(
+                    {toLowerAscii(keyOfWord(word)), KeyKind::userWord, offset, word.length, number});
         }
     }
     for (const Shorthand& shorthand : phrases) {
         const std::string record = shorthand.key + '\0' + shorthand.phrase + '\0';
         const std::size_t units = (record.size() + 1) / unitSize;
-        phraseIndex.push_back({toLowerAscii(typedKey(shorthand)), shorthand.kind, heap.size() / unitSize, units});
+        phraseIndex.push_back(
+            {toLowerAscii(typedKey(shorthand)), shorthand.kind, heap.size() / unitSize, units});
         heap.field(record, units * unitSize);
     }
     std::ranges::stable_sort(phraseIndex, {},

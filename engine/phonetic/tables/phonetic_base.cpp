@@ -3,7 +3,6 @@
 
 #include "engine/core/user/user_dialect.h"
 
-
 namespace kavel::engine {
 namespace {
 
@@ -62,7 +61,8 @@ void PhoneticLayout::write(ByteWriter& out, const MainWord& entry) const {
 
 TableFiles PhoneticBase::write(PhoneticCentre centre, TableSource source) {
     restamp(centre);
-    return writeTables(std::move(source), PhoneticLayout(centre), PhoneticCentre::fileName, centre.serialize());
+    return writeTables(std::move(source), PhoneticLayout(centre), PhoneticCentre::fileName,
+                       centre.serialize());
 }
 
 const UserDialect& PhoneticBase::userDialect() const {

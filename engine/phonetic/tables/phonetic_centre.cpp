@@ -84,7 +84,8 @@ std::optional<PhoneticCentre> PhoneticCentre::parse(ByteView bytes) {
     centre.pcodes_.pop_back(); // the closing entry only ends the last block
     auto blocks = CharacterBlocks::parse(std::move(starts), body.bytes(body.remaining()));
     const auto& pcodes = centre.pcodes_;
-    if (!blocks || !pcodes.front() || std::ranges::adjacent_find(pcodes, std::greater_equal()) != pcodes.end())
+    if (!blocks || !pcodes.front() ||
+        std::ranges::adjacent_find(pcodes, std::greater_equal()) != pcodes.end())
         return std::nullopt;
     centre.blocks_ = std::move(*blocks);
     return centre;

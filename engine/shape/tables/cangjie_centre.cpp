@@ -94,7 +94,8 @@ std::optional<CangjieCentre> CangjieCentre::parse(ByteView bytes) {
 
     auto blocks = CharacterBlocks::parse(std::move(starts), body.bytes(body.remaining()));
     const auto& codes = centre.codes_;
-    if (!blocks || !codes[0].isCj25() || std::ranges::adjacent_find(codes, std::greater_equal()) != codes.end())
+    if (!blocks || !codes[0].isCj25() ||
+        std::ranges::adjacent_find(codes, std::greater_equal()) != codes.end())
         return std::nullopt;
     centre.blocks_ = std::move(*blocks);
     return centre;

@@ -62,7 +62,8 @@ const UserDialect& ShapeBase::userDialect() const {
 }
 
 const dataBase::CodeTableKind& ShapeBase::codeTableKind() const {
-    static constexpr CodeTableKind kind{CangjieCentre::fileName, CangjieCentre::headSize, "同碼字表讀取失敗\n",
+    static constexpr CodeTableKind kind{CangjieCentre::fileName, CangjieCentre::headSize,
+                                        "同碼字表讀取失敗\n",
                                         [](std::size_t) { return std::string("Out Of Memory!!!"); }};
     return kind;
 }
