@@ -20,8 +20,9 @@ namespace kavel {
 namespace {
 
 // Files that we ship and the user then edits, directly or through a tool.
-constexpr std::string_view editableFiles[] = {"KVSYMBOL.TBL", "KVIDM.IDM",  "Keydef",     "KAVEL.INI",
-                                              "PH_B5E.TBL",   "PY_B5E.TBL", "CJ_B5E.TBL", "B5EFAKEB5.TBL"};
+constexpr std::string_view editableFiles[] = {"KVSYMBOL.TBL", "KVIDM.IDM",  "Keydef",       "KAVEL.INI",
+                                              "PH.TBL",       "PY.TBL",     "CJ.TBL",       "PH_B5E.TBL",
+                                              "PY_B5E.TBL",   "CJ_B5E.TBL", "B5EFAKEB5.TBL"};
 
 [[noreturn]] void fail(std::wstring_view what, const std::string& subject, DWORD error = GetLastError()) {
     throw InstallError{
