@@ -1,0 +1,194 @@
+#include "engine/core/analysis/test_line.h"
+
+namespace kavel::test {
+namespace {
+
+using namespace engine;
+
+TableFixture everydayWords() {
+    TableFixture fixture;
+    fixture.homophones("ㄕˋ", "是事市式試").homophones("ㄔㄥˊ", "成城程").homophones("ㄔㄤˇ", "廠場");
+    fixture.homophones("ㄉㄚˋ", "大").homophones("ㄙˋ", "四").homophones("ㄉㄜ˙", "的得");
+    fixture.word("城市", "ㄔㄥˊ ㄕˋ", {12, 12}).word("程式", "ㄔㄥˊ ㄕˋ", {11, 11});
+    fixture.word("市場", "ㄕˋ ㄔㄤˇ", {14, 14}).word("大事", "ㄉㄚˋ ㄕˋ", {5, 5});
+    fixture.word("大功告成", "ㄉㄚˋ ㄍㄨㄥ ㄍㄠˋ ㄔㄥˊ", {1, 1});
+    return fixture;
+}
+
+std::vector<std::string> textsOf(const Candidates& words) {
+    std::vector<std::string> texts;
+    for (const vocaIndexInfo& each : words)
+        texts.push_back(each.word.text());
+    return texts;
+}
+
+std::vector<int> lengthsOf(const BatchResult& result) {
+    std::vector<int> lengths;
+    for (const ResultPiece& piece : result.pieces)
+        lengths.push_back(piece.length);
+    return lengths;
+}
+
+} // namespace
+
+TEST_CASE("a line is converted word by word") {
+    TestLine t(everydayWords());
+    const char* const cases[][3] = {
+        {"ㄕˋ", "是", "  "},
+        {"ㄔㄥˊ ㄕˋ ㄉㄜ˙", "城市的", "[--]  "},
+        {"ㄔㄥˊ ㄕˋ ㄔㄤˇ", "成市場", "  [--]"},
+        {"ㄉㄚˋ ㄍㄨㄥ ㄍㄠˋ ㄔㄥˊ ㄕˋ", "大功告成是", "[------]  "},
+        {"ㄔㄥˊ | ㄕˋ", "成是", "    "},
+        {"ㄔㄥˊ 12 ㄕˋ", "成12是", "      "},
+        {"#, ㄔㄥˊ #. ㄕˋ ㄔㄤˇ #?", "，成。市場？", "      [--]  "},
+        {"ㄔㄥˊ ㄙˋ/ㄕˋ", "城市", "[--]"},
+    };
+    for (const auto& [units, text, marks] : cases) {
+        CHECK(t.convert(units) == text);
+        CHECK(t.marks() == marks);
+    }
+    CHECK(t.line.units()[1].chosenCode() == codesOf(*t.tables, "ㄕˋ")[0]);
+    CHECK_FALSE(t.line.translate());
+
+    t.convert("ㄔㄥˊ ㄕˋ | ㄕˋ 123");
+    t.line.insertUnit(0, {.kind = UnitKind::big5Run, .text = "甲乙"});
+    CHECK(lengthsOf(t.line.getResult(false)) == std::vector{1, 1, 2, 0, 1, 3});
+}
+
+TEST_CASE("edits join and split words and sentences") {
+    TestLine t(everydayWords());
+    t.convert("ㄔㄥˊ #, ㄕˋ");
+    t.line.eraseUnits(1, 1);
+    CHECK(t.line.firstDirtyUnit() == 1);
+    CHECK(t.text() == "城市");
+    t.line.insertUnit(1, t.unitOf("#."));
+    CHECK(t.text() == "成。是");
+    t.line.setCodes(1, codesOf(*t.tables, "ㄉㄚˋ"));
+    CHECK(t.text() == "成大事");
+    t.line.eraseUnits(2, 1);
+    CHECK(t.text() == "成大");
+    CHECK(t.marks() == "    ");
+    t.line.dropFromHead(1);
+    CHECK_FALSE(t.line.isDirty());
+}
+
+TEST_CASE("a fixed character stays, and chooses the words around it") {
+    TestLine t(everydayWords());
+    t.line.setFlags(lineFlags::mainWords);
+    t.convert("ㄔㄥˊ ㄕˋ/ㄙˋ #,");
+    CHECK(t.correct(1, "式") == "程式，");
+    CHECK(t.correct(1, "四") == "成四，");
+    CHECK(t.correct(1, "試") == "成試，");
+    CHECK(t.marks() == "      ");
+    CHECK(t.line.units()[1].chosen == 0);
+    CHECK(t.correct(2, "、") == "成試、");
+    CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "城市");
+}
+
+TEST_CASE("the user's words win, and suppressed ones do not count") {
+    TestLine t(everydayWords());
+    t.user.addCustVoc(t.word("城市", "ㄔㄥˊ ㄕˋ"), WordType::suppressed);
+    t.user.addCustVoc(t.word("是", "ㄕˋ"), WordType::suppressed);
+    CHECK(t.convert("ㄔㄥˊ ㄕˋ | ㄕˋ") == "程式事");
+    CHECK(t.base.exist(t.word("城市", "ㄔㄥˊ ㄕˋ")) == (known::inMainBase | known::asSuppressed));
+
+    t.user.addCustVoc(t.word("成事", "ㄔㄥˊ ㄕˋ"), WordType::added);
+    t.user.addCustVoc(t.word("程式", "ㄔㄥˊ ㄕˋ"), WordType::added);
+    t.line.regetLink(0);
+    CHECK(t.text() == "成事事");
+    CHECK(textsOf(t.line.getLinkedVocs(0)) == std::vector<std::string>{"城市", "程式", "成事"});
+    CHECK(t.line.getLinkedVocs(0)[0].wordClass == WordClass::suppressed);
+
+    t.line.setFlags(lineFlags::mainWords);
+    CHECK(t.convert("ㄔㄥˊ ㄕˋ | ㄕˋ") == "城市是");
+}
+
+TEST_CASE("corrections are learned") {
+    TestLine t(everydayWords());
+    const TempFolder folder;
+    t.base.customize(folder / "USER");
+    const auto votes = [&] {
+        const TempFolder scratch;
+        REQUIRE(t.base.learned().dump(scratch / "votes"));
+        return fileText(scratch / "votes");
+    };
+
+    SUBCASE("a chosen word wins the next time") {
+        t.convert("ㄔㄥˊ ㄕˋ");
+        t.correct(0, "程式");
+        CHECK(votes() == "\n   1:(-2)   城市       ㄔㄥˊ ㄕˋ \n   2:(+2)   程式       ㄔㄥˊ ㄕˋ ");
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "程式");
+    }
+    SUBCASE("a character is learned with its neighbours; a longer word takes a second time") {
+        t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ");
+        t.correct(2, "得");
+        CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "得大");
+        CHECK(t.convert("ㄉㄜ˙") == "的");
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市的");
+        t.correct(2, "得");
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市得");
+    }
+    SUBCASE("a word break votes against the word it cuts, and for those beside it") {
+        t.convert("ㄔㄥˊ ㄕˋ ㄔㄤˇ");
+        t.line.learnInclude(2, 0, translator::rejectVote);
+        t.line.insertUnit(2, t.unitOf("|"));
+        t.line.requestLearnDisconnect(2, translator::confirmVote);
+        t.line.insertUnit(0, t.unitOf("ㄉㄜ˙"));
+        CHECK(t.text() == "的城市廠");
+        CHECK(votes() == "\n   1:(-2)   市場       ㄕˋ ㄔㄤˇ \n   2:(+2)   城市       ㄔㄥˊ ㄕˋ ");
+    }
+    SUBCASE("a learned word pays once for losing, and is paid back when it wins") {
+        t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 3}});
+        t.convert("ㄉㄚˋ ㄍㄨㄥ ㄍㄠˋ ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄜ˙ ㄉㄜ˙");
+        CHECK(votes().starts_with("\n   1:(+2)"));
+        t.line.eraseUnits(0, 1);
+        CHECK(t.text() == "功告成事的的的");
+        CHECK(votes().starts_with("\n   1:(+3)"));
+    }
+    SUBCASE("not while learning is off") {
+        t.line.setFlags(lineFlags::mainWords | lineFlags::userWords);
+        t.convert("ㄔㄥˊ ㄕˋ");
+        t.correct(0, "程式");
+        CHECK(votes().empty());
+    }
+}
+
+TEST_CASE("the shape-code engine chooses among the characters it is given") {
+    TableFixture fixture;
+    fixture.cangjie("A", "日曰").cangjie("ND", "子孑").word("日子");
+    const auto tables = fixture.shape();
+    customBase user(*tables);
+    superBase base(user);
+    translator line(base, lineFlags::all);
+    const auto type = [&](std::initializer_list<std::string_view> units) {
+        line.reset();
+        for (const std::string_view characters : units) {
+            analysisUnit unit;
+            for (const std::string_view character : splitChars(characters))
+                unit.codes.push_back(Big5Char::at(character).memoryOrder());
+            line.insertUnit(line.unitCount(), unit);
+        }
+        return line.getResult(true).text;
+    };
+    CHECK(type({"曰日", "孑子", "。", "曰日"}) == "日子。曰");
+
+    line.unit(0).fixed = "曰"_b5;
+    line.unit(1).fixed = "子"_b5;
+    line.markUpdate(0);
+    line.requestLearnInclude(0, 2, translator::confirmVote);
+    line.translate();
+    CHECK(type({"日曰", "孑子"}) == "曰子");
+    CHECK(type({"日", "孑子"}) == "日子");
+}
+
+TEST_CASE("a trace names the words that competed for the unit") {
+    TestLine t(everydayWords());
+    t.convert("ㄉㄜ˙ ㄔㄥˊ ㄕˋ");
+    std::vector<std::string> lines;
+    t.line.traceTranslation(2, [&](std::string_view text) { lines.emplace_back(text); });
+    CHECK(lines ==
+          std::vector<std::string>{"城市 at 1: left 12, right 12, chosen", "程式 at 1: left 11, right 11"});
+    CHECK(t.text() == "的城市");
+}
+
+} // namespace kavel::test

@@ -1,0 +1,188 @@
+#include "engine/core/learning/heuristic_base.h"
+
+#include "engine/testing/table_fixture.h"
+#include "support/io/file.h"
+#include "tests/support/test.h"
+
+#include <filesystem>
+
+namespace kavel::test {
+namespace {
+
+using namespace engine;
+
+TableFixture twoWords() {
+    TableFixture fixture;
+    fixture.word("城市", "ㄔㄥˊ ㄕˋ").word("市場", "ㄕˋ ㄔㄤˇ");
+    return fixture;
+}
+
+// One run of a program over the user's files.
+struct Learner {
+    std::unique_ptr<PhoneticBase> tables;
+    customBase user{*tables};
+    heuristicBase learned{user};
+
+    explicit Learner(const std::string& name, const TableFixture& fixture = twoWords())
+        : tables(fixture.phonetic()) {
+        user.loadCustomBase(name);
+        learned.loadHeuristic();
+    }
+    SpelledWord word(std::string_view text) const {
+        return spelled(*tables, text, text.size() == 4 ? "ㄔㄥˊ ㄕˋ" : "ㄔㄥˊ ㄕˋ ㄕˋ");
+    }
+    Promotion vote(std::string_view text, std::int8_t value) { return learned.learn({{word(text), value}}); }
+    bool offers(std::string_view text) const { return learned.existHeurVoc(word(text)); }
+};
+
+struct UserFiles {
+    TempFolder folder;
+    std::string name = folder / "USER";
+    std::string path = name + ".LRN";
+
+    std::vector<learnRecord> saved(Learner& learner) const {
+        REQUIRE(learner.learned.saveHeuristic());
+        return LearnFile::parse(*readFile(path))->records;
+    }
+};
+
+} // namespace
+
+TEST_CASE("votes add up, and a contrary one counts double towards forgetting") {
+    struct Case {
+        const char* word;
+        std::vector<std::int8_t> votes;
+        std::optional<int> left;
+    };
+    const Case cases[] = {
+        {"城市", {1, 2}, 3},   {"城市", {2, -1}, 1},  {"城市", {2, -2}, {}}, {"城市", {3, -2}, {}},
+        {"城市", {-3, 1}, -2}, {"城市", {-2, 1}, {}}, {"成事", {-2}, {}},
+    };
+    for (const Case& each : cases) {
+        const UserFiles files;
+        Learner learner(files.name);
+        for (const std::int8_t vote : each.votes)
+            CHECK(learner.vote(each.word, vote) == Promotion::none);
+        const std::vector<learnRecord> records = files.saved(learner);
+        CHECK((records.empty() ? std::nullopt : std::optional<int>(records[0].vote)) == each.left);
+    }
+}
+
+TEST_CASE_FIXTURE(UserFiles, "four votes change the user's base") {
+    Learner learner(name);
+    const auto twice = [&](std::string_view word, std::int8_t vote) {
+        CHECK(learner.vote(word, vote) == Promotion::none);
+        return learner.vote(word, vote);
+    };
+    CHECK(twice("成事", 2) == Promotion::wordAdded);
+    CHECK(Learner(name).user.existCustVoc(learner.word("成事"), WordType::added));
+    CHECK(twice("成事", 2) == Promotion::none);
+    CHECK(twice("成事", -2) == Promotion::userWordDeleted);
+    CHECK(twice("城市", -2) == Promotion::mainWordSuppressed);
+    CHECK(twice("城市", -2) == Promotion::none);
+    CHECK(twice("城市", 2) == Promotion::suppressionLifted);
+    CHECK(saved(learner).empty());
+
+    SUBCASE("only the longest word, and its rivals are forgotten") {
+        const std::vector<learnRecord> batch{{learner.word("成事"), 2}, {learner.word("成事事"), 2}};
+        learner.learned.learn(batch);
+        learner.vote("程式", 1);
+        learner.learned.learn({{spelled(*learner.tables, "市場", "ㄕˋ ㄔㄤˇ"), 1}});
+        CHECK(learner.learned.learn(batch) == Promotion::wordAdded);
+        CHECK(learner.user.existCustVoc(learner.word("成事事"), WordType::added));
+        CHECK_FALSE(learner.user.existCustVoc(learner.word("成事"), WordType::added));
+        REQUIRE(saved(learner).size() == 1);
+        CHECK(saved(learner)[0].word.text() == "市場");
+    }
+    SUBCASE("a word that the base refuses keeps its votes") {
+        SpelledWord other = learner.word("成事");
+        for (int i = 0; i < static_cast<int>(UserWords::maxWordsOfEntry); ++i) {
+            other.chars[0] = Big5Char::fromOrdinal("一"_b5.ordinal() + i);
+            learner.user.addCustVoc(other, WordType::added);
+        }
+        CHECK(twice("程式", 2) == Promotion::none);
+        CHECK(learner.offers("程式"));
+        learner.user.delCustVoc(other, WordType::added);
+        CHECK(learner.vote("程式", 1) == Promotion::wordAdded);
+    }
+}
+
+TEST_CASE_FIXTURE(UserFiles, "a full list loses its oldest word among those with the weakest vote") {
+    Learner learner(name);
+    const auto numbered = [&](int number) {
+        return Big5Char::fromOrdinal("一"_b5.ordinal() + number).text() + "事";
+    };
+    for (int i = 0; i <= 500; ++i)
+        learner.vote(numbered(i), i < 10 ? 2 : 1);
+    CHECK(saved(learner).size() == 500);
+    CHECK(learner.offers(numbered(0)));
+    CHECK_FALSE(learner.offers(numbered(10)));
+    CHECK(learner.offers(numbered(11)));
+}
+
+TEST_CASE_FIXTURE(UserFiles, "learned words outlive the program") {
+    Learner first(name);
+    CHECK(first.learned.saveHeuristic());
+    CHECK_FALSE(fileExists(path));
+    first.learned.learn({{first.word("成事"), 2, true}});
+    first.vote("成事", 1);
+    REQUIRE(first.learned.saveHeuristic());
+
+    ByteWriter expected;
+    expected.u32(1);
+    expected.u8(1);
+    expected.u8(0x12);
+    expected.u16(parseSyllable("ㄔㄥˊ").value);
+    expected.u16(parseSyllable("ㄕˋ").value);
+    expected.zeros(4);
+    expected.field("成事", 8);
+    const Bytes image = expected.take();
+    CHECK(readFile(path) == image);
+
+    SUBCASE("even through tables that lack their readings") {
+        TableFixture other;
+        other.word("市場", "ㄕˋ ㄔㄤˇ");
+        Learner second(name, other);
+        second.learned.learn({{spelled(*second.tables, "是場", "ㄕˋ ㄔㄤˇ"), 2}});
+        CHECK(saved(second).size() == 2);
+        CHECK(Learner(name).offers("成事"));
+        CHECK(readFile(name + ".~RN") == image);
+    }
+    SUBCASE("loading again keeps unsaved votes, unless the file has changed") {
+        first.vote("程式", 2);
+        CHECK(first.learned.loadHeuristic());
+        CHECK(first.offers("程式"));
+
+        Learner second(name);
+        second.vote("乘勢", 2);
+        REQUIRE(second.learned.saveHeuristic());
+        first.learned.loadHeuristic();
+        CHECK(first.offers("乘勢"));
+        CHECK_FALSE(first.offers("程式"));
+    }
+    SUBCASE("a save that fails is made up for by the next") {
+        first.vote("程式", 2);
+        const std::filesystem::path place = folder.path().substr(0, folder.path().size() - 1);
+        std::filesystem::rename(place, place.string() + ".away");
+        const bool savedWhileAway = first.learned.saveHeuristic();
+        std::filesystem::rename(place.string() + ".away", place);
+        CHECK_FALSE(savedWhileAway);
+        CHECK(saved(first).size() == 2);
+    }
+    SUBCASE("a damaged file gives what it can") {
+        forEachDamagedCopy(image, [&](ByteView damaged) {
+            writeText(path, asText(damaged));
+            first.learned.loadHeuristic();
+            first.vote("成事", 1);
+            CHECK(first.learned.dump(folder / "votes"));
+        });
+    }
+}
+
+TEST_CASE("of an overlong file the first 500 records are used") {
+    learnRecord record{spelled("日子"), 1};
+    CHECK(LearnFile::parse(LearnFile{std::vector(600, record)}.serialize())->records ==
+          std::vector(500, record));
+}
+
+} // namespace kavel::test
