@@ -41,7 +41,7 @@ function(kavel_wine_test name)
   endif()
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/sandbox ${KAVEL_WINE_OPTION} ${bare}
     ${ARG_WRAPPER} ${PROJECT_SOURCE_DIR}/scripts/wine $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
 endfunction()
 
 # A program that prints `name value` lines for scripts/bench. Its argument is the corpus.

@@ -31,6 +31,10 @@ std::string narrow(std::wstring_view text, CodePage codePage) {
     return bytes;
 }
 
+bool fitsCodePage(std::wstring_view text, CodePage codePage) {
+    return widen(narrow(text, codePage), codePage) == text;
+}
+
 int readCountry() {
     return static_cast<int>(GetProfileIntA("intl", "iCountry", countryTaiwan));
 }

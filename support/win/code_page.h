@@ -13,6 +13,9 @@ std::wstring widen(std::string_view text, CodePage codePage = CodePage::big5);
 // A character that the code page lacks becomes a question mark.
 std::string narrow(std::wstring_view text, CodePage codePage = CodePage::big5);
 
+// Whether narrow() would lose nothing.
+bool fitsCodePage(std::wstring_view text, CodePage codePage = CodePage::big5);
+
 inline constexpr int countryUsa = 1;
 inline constexpr int countryChina = 86;
 inline constexpr int countryTaiwan = 886;

@@ -42,12 +42,20 @@ std::string getUddName() {
     return isAbsolute(name) ? name : getAppFullPath(name);
 }
 
+std::string notesFolder() {
+    return windowsFolder() + "Application Data\\Halbrook\\Parloon.1\\";
+}
+
 std::string windowsFolder() {
     return asFolder(queryPath(GetWindowsDirectoryA));
 }
 
 std::string systemFolder() {
     return asFolder(queryPath(GetSystemDirectoryA));
+}
+
+std::string tempFolder() {
+    return queryPath([](char* out, DWORD size) { return GetTempPathA(size, out); });
 }
 
 std::string modulePath(HMODULE module) {

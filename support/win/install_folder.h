@@ -23,9 +23,11 @@ std::string getAppFullPath(std::string_view name);
 // The user's phrase file. A relative `UddName` lies in the install folder.
 std::string getUddName();
 
-// These two end with a backslash.
+// These end with a backslash.
+std::string notesFolder(); // of the reminders; it may not exist yet
 std::string windowsFolder();
 std::string systemFolder();
+std::string tempFolder();
 
 std::string modulePath(HMODULE module);
 

@@ -18,6 +18,14 @@ OwnedKey createKey(HKEY root, const std::string& path) {
     return OwnedKey(status == ERROR_SUCCESS ? key : nullptr);
 }
 
+std::vector<std::string> subkeysOf(HKEY key) {
+    std::vector<std::string> names;
+    char name[2 * MAX_PATH];
+    while (key && RegEnumKeyA(key, static_cast<DWORD>(names.size()), name, sizeof name) == ERROR_SUCCESS)
+        names.emplace_back(name);
+    return names;
+}
+
 std::optional<std::string> readValue(HKEY key, const char* name) {
     if (!key)
         return std::nullopt;

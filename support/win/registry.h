@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kavel {
 
@@ -60,6 +61,7 @@ inline bool saveRegInt(const char* name, int value) {
 // For keys other than the product's. A key that cannot be had is null, and its values fail.
 OwnedKey openKey(HKEY root, const std::string& path, REGSAM access = KEY_READ);
 OwnedKey createKey(HKEY root, const std::string& path);
+std::vector<std::string> subkeysOf(HKEY key);
 std::optional<std::string> readValue(HKEY key, const char* name);
 bool writeValue(HKEY key, const char* name, const std::string& text);
 

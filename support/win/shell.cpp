@@ -9,15 +9,18 @@
 
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 
 namespace kavel {
 
-std::wstring systemErrorText(DWORD error) {
+std::wstring systemErrorText(DWORD error, const wchar_t* library) {
+    const HMODULE module = library ? GetModuleHandleW(library) : nullptr;
+    const DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
+                        (module ? FORMAT_MESSAGE_FROM_HMODULE : 0);
     wchar_t buffer[512];
-    std::wstring text(buffer, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                             nullptr, error, 0, buffer, std::size(buffer), nullptr));
+    std::wstring text(buffer, FormatMessageW(flags, module, error, 0, buffer, std::size(buffer), nullptr));
     text.erase(text.find_last_not_of(L"\r\n") + 1);
     return text;
 }
@@ -88,6 +91,25 @@ std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::s
     const bool chosen = GetOpenFileNameW(&dialog);
     isOpen = false;
     return chosen ? std::optional(narrow(path, CodePage::system)) : std::nullopt;
+}
+
+std::optional<Bytes> readForEditing(const std::string& path, const wchar_t* caption) {
+    std::optional<Bytes> contents = fileExists(path) ? readFile(path) : Bytes();
+    if (!contents)
+        MessageBoxW(nullptr, (L"無法讀取 " + widen(path, CodePage::system)).c_str(), caption, MB_ICONERROR);
+    return contents;
+}
+
+std::optional<std::string> getFolder(HWND owner, const std::wstring& instruction) {
+    BROWSEINFOW browser{};
+    browser.hwndOwner = owner;
+    browser.lpszTitle = instruction.c_str();
+    browser.ulFlags = BIF_RETURNONLYFSDIRS;
+    const LPITEMIDLIST chosen = SHBrowseForFolderW(&browser);
+    char path[MAX_PATH];
+    const bool found = chosen && SHGetPathFromIDListA(chosen, path);
+    ILFree(chosen);
+    return found ? std::optional<std::string>(path) : std::nullopt;
 }
 
 WNDCLASSW plainWindowClass(const wchar_t* className) {

@@ -1,6 +1,7 @@
 // Starting other programs, choosing and finding files, and the small windows that every tool needs.
 #pragma once
 
+#include "support/io/bytes.h"
 #include "support/win/handles.h"
 
 #include <optional>
@@ -8,8 +9,9 @@
 
 namespace kavel {
 
-// Windows' own text for an error code, without its line end.
-std::wstring systemErrorText(DWORD error);
+// Windows' own text for an error code, without its line end; `library` names a loaded one with
+// codes of its own.
+std::wstring systemErrorText(DWORD error, const wchar_t* library = nullptr);
 
 // Starts a program, whose path may hold blanks. Null when it cannot be started.
 OwnedHandle startProgram(const std::string& path, const std::string& arguments = {});
@@ -27,6 +29,13 @@ std::optional<std::string> fileExist(const std::string& folder, const std::strin
 // Nothing when the user cancels, or while the dialog is already open.
 std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::string& initialFolder,
                                    const std::wstring& title);
+
+// The contents of a file that an editor will save over: empty when there is none yet, and nothing,
+// after telling the user, when it is there and cannot be read.
+std::optional<Bytes> readForEditing(const std::string& path, const wchar_t* caption);
+
+// Asks for a folder, with the shell's browser. Nothing when the user cancels.
+std::optional<std::string> getFolder(HWND owner, const std::wstring& instruction);
 
 // A class for a grey window that redraws when resized; the caller adds the procedure.
 WNDCLASSW plainWindowClass(const wchar_t* className);

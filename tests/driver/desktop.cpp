@@ -4,7 +4,11 @@
 #include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/win/code_page.h"
+#include "support/win/dialog.h"
 #include "support/win/shell.h"
+#include "tests/driver/input.h"
+
+#include <dlgs.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -132,10 +136,40 @@ HWND controlWithText(HWND parent, std::wstring_view start) {
     return waitFor([&] { return findControl(parent, start); }, start);
 }
 
-std::wstring textOf(HWND window) {
-    std::wstring text(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0) + 1, L'\0');
-    text.resize(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+std::wstring answerBox(std::wstring_view start, int button) {
+    const auto find = [&]() -> HWND {
+        for (const HWND box : visibleWindows(WC_DIALOG)) {
+            if (const HWND label = GetDlgItem(box, messageBoxTextId);
+                label && textOf(label).starts_with(start))
+                return box;
+        }
+        return nullptr;
+    };
+    const HWND box = waitFor(find, start);
+    const std::wstring text = textOf(GetDlgItem(box, messageBoxTextId));
+    click(button ? GetDlgItem(box, button) : GetNextDlgTabItem(box, nullptr, FALSE));
+    if (!eventually([&] { return !IsWindow(box); }))
+        throw std::runtime_error("the message box does not close");
     return text;
+}
+
+void chooseFile(HWND owner, const std::string& path) {
+    const auto find = [&]() -> HWND {
+        const std::vector<HWND> dialogs = visibleWindows(WC_DIALOG);
+        const auto owned =
+            std::ranges::find(dialogs, owner, [](HWND dialog) { return GetWindow(dialog, GW_OWNER); });
+        return owned == dialogs.end() ? nullptr : *owned;
+    };
+    const HWND dialog = waitFor(find, L"open file");
+    const HWND name = GetDlgItem(dialog, cmb13) ? GetDlgItem(dialog, cmb13) : GetDlgItem(dialog, edt1);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(widen(path, CodePage::system).c_str()));
+    click(GetDlgItem(dialog, IDOK));
+    if (!eventually([&] { return !IsWindow(dialog); }))
+        throw std::runtime_error("the dialog does not take " + path);
+}
+
+std::wstring textOf(HWND window) {
+    return windowText(window);
 }
 
 RECT screenRectOf(HWND window) {
@@ -153,8 +187,8 @@ void screenshot(const std::string& name, HWND window) {
     header.biWidth = area.right - area.left;
     header.biHeight = area.bottom - area.top;
     header.biPlanes = 1;
-    header.biBitCount = 32;
-    header.biSizeImage = header.biWidth * header.biHeight * 4;
+    header.biBitCount = 24;
+    header.biSizeImage = (header.biWidth * 3 + 3) / 4 * 4 * header.biHeight;
 
     void* pixels = nullptr;
     const OwnedBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));

@@ -46,6 +46,15 @@ HWND waitForWindow(const wchar_t* className, const wchar_t* title = nullptr);
 // Waits for a visible control, at any depth, whose text starts so.
 HWND controlWithText(HWND parent, std::wstring_view start);
 
+inline constexpr int messageBoxTextId = 0xFFFF;
+
+// Waits for a message box whose text starts so, presses one of its buttons (by default the first),
+// and returns the whole text once the box has closed.
+std::wstring answerBox(std::wstring_view start, int button = 0);
+
+// Answers the open-file dialog that this window is about to own.
+void chooseFile(HWND owner, const std::string& path);
+
 std::wstring textOf(HWND window);
 RECT screenRectOf(HWND window);
 

@@ -3,6 +3,7 @@
 
 #include "support/io/path.h"
 #include "support/text/big5.h"
+#include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/keyboard_layout.h"
 #include "support/win/messages.h"
@@ -12,7 +13,7 @@
 #include "tools/setup/installation.h"
 
 #include <imm.h>
-#include <shlobj.h>
+#include <sddl.h>
 
 #include <algorithm>
 
@@ -34,10 +35,23 @@ bool isEditable(std::string_view path) {
                                [&](auto name) { return equalIgnoringCase(name, fileNameOf(path)); });
 }
 
-void createFolder(const std::string& folder) {
-    const int error = SHCreateDirectoryExA(nullptr, folder.c_str(), nullptr);
-    if (error != ERROR_SUCCESS && error != ERROR_ALREADY_EXISTS)
-        fail(L"無法建立資料夾", folder, error);
+void makeFolder(const std::string& folder) {
+    if (!createFolder(folder))
+        fail(L"無法建立資料夾", folder);
+}
+
+// The reminders lie below the Windows folder, where a user may not write unless we say so.
+void makeNotesFolder() {
+    constexpr char usersMayModify[] = "D:(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1301bf;;;BU)";
+    makeFolder(notesFolder());
+    PSECURITY_DESCRIPTOR rights = nullptr;
+    const bool granted = ConvertStringSecurityDescriptorToSecurityDescriptorA(usersMayModify, SDDL_REVISION_1,
+                                                                              &rights, nullptr) &&
+                         SetFileSecurityA(notesFolder().c_str(), DACL_SECURITY_INFORMATION, rights);
+    const DWORD error = GetLastError();
+    LocalFree(rights);
+    if (!granted)
+        fail(L"無法設定權限", notesFolder(), error);
 }
 
 // A loaded library cannot be overwritten, but it can be renamed; Windows removes it at its next start.
@@ -64,7 +78,7 @@ void copyTree(const std::string& source, const std::string& target) {
         if (folderOf(name) == asFolder(systemFilesFolder)) {
             copyFile(source + name, joinPath(systemFolder(), fileNameOf(name)));
         } else if (!isEditable(name) || !fileExists(target + name)) {
-            createFolder(std::string(folderOf(target + name)));
+            makeFolder(std::string(folderOf(target + name)));
             copyFile(source + name, target + name);
         }
     }
@@ -82,7 +96,7 @@ void registerProduct(const std::string& target) {
     writeValues(productKeyPath, {{installFolderValue, target},
                                  {centrePathValue, target + centreFileName},
                                  {"Version", productVersion}});
-    writeValues(uninstallKeyPath, {{"DisplayName", "Kavel"},
+    writeValues(uninstallKeyPath, {{"DisplayName", narrow(uninstallDisplayName, CodePage::system)},
                                    {"DisplayVersion", productVersion},
                                    {"DisplayIcon", target + centreFileName},
                                    {"Publisher", "Norvane"},
@@ -106,7 +120,8 @@ void install(const std::string& sourceFolder, const std::string& targetFolder) {
     const std::string target = asFolder(targetFolder);
     if (!stopCentre())
         throw InstallError{L"輸入法仍在執行，請關閉使用它的程式後再試一次。"};
-    createFolder(target);
+    makeFolder(target);
+    makeNotesFolder();
     copyTree(source, target);
     registerProduct(target);
     registerLayout();

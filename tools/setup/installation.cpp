@@ -1,26 +1,16 @@
-// Walking an install tree, and getting the control centre out of the way.
+// Getting the control centre out of the way.
 #include "tools/setup/installation.h"
 
-#include "support/io/path.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/handles.h"
 
+#include <imm.h>
+
 namespace kavel {
 
-std::vector<std::string> listFiles(const std::string& folder) {
-    std::vector<std::string> files;
-    WIN32_FIND_DATAA found;
-    const OwnedSearch search(nullIfInvalid(FindFirstFileA(joinPath(folder, "*").c_str(), &found)));
-    for (bool more = search != nullptr; more; more = FindNextFileA(search.get(), &found)) {
-        const std::string name = found.cFileName;
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            files.push_back(name);
-        } else if (name != "." && name != "..") {
-            for (const std::string& below : listFiles(joinPath(folder, name)))
-                files.push_back(joinPath(name, below));
-        }
-    }
-    return files;
+void keepImeOut() {
+    constexpr DWORD everyThread = static_cast<DWORD>(-1);
+    ImmDisableIME(everyThread);
 }
 
 bool stopCentre() {

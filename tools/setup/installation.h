@@ -1,19 +1,18 @@
 // What an installation consists of, for the program that makes one and the program that removes it.
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace kavel {
 
 // Below HKEY_LOCAL_MACHINE.
 inline constexpr char uninstallKeyPath[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavel32";
 
+inline constexpr wchar_t uninstallDisplayName[] = L"翠嵐輸入法 8";
+
 // The folder of the install tree whose files go into Windows' system folder.
 inline constexpr char systemFilesFolder[] = "System";
 
-// The files below a folder, by their paths relative to it.
-std::vector<std::string> listFiles(const std::string& folder);
+// Called first in a program that must neither hold the IME module nor start the control centre.
+void keepImeOut();
 
 // Asks a running control centre to quit and waits a while for it. False when it is still there.
 bool stopCentre();

@@ -4,6 +4,7 @@
 #include "support/win/install_folder.h"
 #include "support/win/messages.h"
 #include "tools/setup/install.h"
+#include "tools/setup/installation.h"
 
 #include <shellapi.h>
 
@@ -47,6 +48,7 @@ int ask(const std::wstring& text, UINT style) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    keepImeOut();
     const Options options = readOptions();
     const std::wstring question =
         fillMessage(L"要將翠嵐輸入法安裝到 %s 嗎？", {widen(options.folder, CodePage::system)});

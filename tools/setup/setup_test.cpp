@@ -1,9 +1,8 @@
+#include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/keyboard_layout.h"
-#include "support/win/messages.h"
 #include "support/win/registry.h"
 #include "tests/driver/desktop.h"
-#include "tests/driver/input.h"
 #include "tests/support/test.h"
 #include "tools/setup/installation.h"
 
@@ -23,14 +22,8 @@ std::string setupPath() {
 TEST_CASE("a failure is told, and nothing is registered") {
     writeText("C:\\taken", "a file");
     const Program setup(setupPath(), "C:\\taken\\Kavel");
-    click(GetDlgItem(setup.window(nullptr, productCaption), IDOK));
-    CHECK(eventually([] {
-        const std::vector<HWND> boxes = visibleWindows(nullptr, productCaption);
-        return !boxes.empty() && textOf(GetDlgItem(boxes[0], 0xFFFF)).starts_with(L"安裝失敗");
-    }));
-    const HWND box = setup.window();
-    screenshot("setup-failed", box);
-    click(FindWindowExW(box, nullptr, L"Button", nullptr));
+    answerBox(L"要將翠嵐輸入法安裝到 C:\\taken");
+    answerBox(L"安裝失敗：無法建立資料夾");
     CHECK(setup.exitCode() == 1);
     CHECK(getAppPath() == "");
 }

@@ -1,0 +1,49 @@
+#include "libs/kvftp/kvftp.h"
+
+#include "support/win/folders.h"
+#include "support/win/install_folder.h"
+#include "support/win/module.h"
+#include "tests/driver/desktop.h"
+#include "tests/support/test.h"
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+std::wstring shownError;
+
+void CALLBACK closeErrorBox(HWND, UINT, UINT_PTR, DWORD) {
+    for (const HWND box : visibleWindows(nullptr, L"Error")) {
+        shownError = textOf(GetDlgItem(box, messageBoxTextId));
+        EndDialog(box, IDOK);
+    }
+}
+
+} // namespace
+
+TEST_CASE("a download replaces the local file only when it succeeds") {
+    std::string contents;
+    for (int i = 0; i < 300'000; ++i)
+        contents += static_cast<char>(i * 7 + i / 256);
+    writeText(sandboxPath("KAVEL_FTP_ROOT") + "\\data.bin", contents);
+    const char* server = std::getenv("KAVEL_FTP_SERVER");
+
+    const OwnedLibrary library = loadUtilsLibrary("KvFtp.dll");
+    auto* get = findExport<decltype(KVFTP_get)>(library.get(), "KVFTP_get");
+    REQUIRE((get != nullptr));
+    const TempFolder folder;
+    const std::string local = folder / "local.bin";
+    writeText(local, "old");
+    SetTimer(nullptr, 0, 20, closeErrorBox);
+
+    CHECK(get(local.c_str(), "127.255.255.254", "data.bin") == -1);
+    CHECK(shownError.empty());
+    CHECK(get(local.c_str(), server, "missing.bin") == -1);
+    CHECK(shownError.starts_with(L" error code: "));
+    CHECK(fileText(local) == "old");
+
+    CHECK(get(local.c_str(), server, "data.bin") == 0);
+    CHECK((fileText(local) == contents));
+    CHECK(listFolder(folder.path()).size() == 1);
+}

@@ -1,0 +1,30 @@
+// KvLogo.txt: two lines for the idle show, then the user's reminders, at most one for a day.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavel {
+
+struct NoteDate {
+    int year, month, day;
+};
+
+struct NotesFile {
+    static constexpr const char* fileName = "KvLogo.txt"; // in notesFolder()
+
+    std::array<std::string, 2> header; // a line that the file lacks is empty
+    std::vector<std::string> notes;    // each the date in eight digits, a blank and the text
+
+    static NotesFile parse(std::string_view text);
+    std::string serialize() const;
+
+    // Empty when the day has none.
+    std::string_view noteFor(NoteDate date) const;
+    // Replaces the day's note in its place, or adds one. The text becomes a single trimmed line.
+    void setNote(NoteDate date, std::string_view text);
+};
+
+} // namespace kavel

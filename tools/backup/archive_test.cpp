@@ -1,0 +1,69 @@
+#include "tools/backup/archive.h"
+
+#include "tests/support/test.h"
+#include "tools/backup/user_files.h"
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+bool runIn(const TempFolder& folder, const std::string& command) {
+    return std::system(("cd '" + folder.path() + "' && " + command).c_str()) == 0;
+}
+
+} // namespace
+
+TEST_CASE("GNU tar reads our archives, and we read its") {
+    Bytes large(200'001);
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<std::byte>(i * i >> 7);
+    const TempFolder folder;
+    writeText(folder / "ours.tar",
+              asText(packArchive({{"PHTAB/USER.UDB", large}, {"empty", {}}}, 0).value()));
+    REQUIRE(
+        runIn(folder,
+              "tar -xzf ours.tar && test -f empty && tar -czf theirs.tar PHTAB && tar -cf plain.tar PHTAB"));
+
+    for (const char* name : {"theirs.tar", "plain.tar"}) {
+        const auto members = unpackArchive(asBytes(fileText(folder / name))).value();
+        REQUIRE(members.size() == 1);
+        CHECK(members[0].name == "PHTAB/USER.UDB");
+        CHECK((members[0].contents == large));
+    }
+
+    REQUIRE(runIn(folder, "ln -s /etc kvbox.udd && tar -cf link.tar kvbox.udd"));
+    CHECK_FALSE(unpackArchive(asBytes(fileText(folder / "link.tar"))));
+    const std::string plain = fileText(folder / "plain.tar");
+    CHECK_FALSE(unpackArchive(asBytes(plain).first(100'352)));
+    forEachDamagedCopy(asBytes(plain), [](ByteView copy) { unpackArchive(copy); });
+}
+
+TEST_CASE("a cut or changed archive is refused") {
+    const Bytes contents(3000, std::byte{7});
+    const Bytes archive = packArchive({{"kvbox.udd", contents}}, 0).value();
+    forEachDamagedCopy(archive, [&](ByteView copy) {
+        const auto members = unpackArchive(copy);
+        REQUIRE((!members || (copy.size() == archive.size() && members->at(0).contents == contents)));
+    });
+}
+
+TEST_CASE("only the user's files are restored, and only below the install folder") {
+    const std::pair<std::string, std::string> cases[] = {
+        {"KVSYMBOL.TBL", "KVSYMBOL.TBL"},
+        {"./phtab/USER.~RN", "PHTAB/USER.~RN"},
+        {"c:\\kavel32\\B5Tab\\user.udb", "B5TAB/user.udb"},
+        {"/old/place/kvbox.udd", "kvbox.udd"},
+        {"../kvbox.udd", ""},
+        {"C:/x/../PHTAB/USER.DIC", ""},
+        {"other/kvbox.udd", ""},
+        {"PHTAB/user.x/../../evil.exe", ""},
+        {"PHTAB/user.dic:stream", ""},
+        {"PHTAB/KAVEL.TAB", ""},
+        {"/user.dic", ""},
+        {"kavel8.exe", ""},
+        {"", ""},
+    };
+    for (const auto& [member, path] : cases)
+        CHECK(restoredPathOf(member).value_or("") == path);
+}

@@ -1,0 +1,24 @@
+// Which files of the install folder are backed up, and so may be restored.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavel {
+
+inline constexpr char archiveFileName[] = "kavel_tbl.tar";
+
+inline constexpr struct UserFilePattern {
+    std::string_view folder;
+    std::string_view name; // a final * stands for any ending
+} userFilePatterns[] = {
+    {"", "kvsymbol.tbl"},   {"", "kvbox.udd"},       {"", "kvidm.idm"},   {"PHTAB", "user.*"},
+    {"PHTAB", "kvdic.tab"}, {"PHTAB", "phrase.tab"}, {"B5TAB", "user.*"}, {"B5TAB", "phrase.tab"},
+};
+
+// Where a member of an archive belongs, relative to the install folder; nothing when it is no file of
+// the user's. An absolute name counts by its tail, whichever folder it was backed up from.
+std::optional<std::string> restoredPathOf(std::string_view memberName);
+
+} // namespace kavel

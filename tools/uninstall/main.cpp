@@ -1,0 +1,126 @@
+// Uninstkv: removes Kavel. It lies in the folder that it deletes, so it first starts a copy of itself
+// in the temporary folder. With the argument "delprev" it removes what the previous version left.
+#include "support/io/path.h"
+#include "support/text/big5.h"
+#include "support/win/install_folder.h"
+#include "support/win/messages.h"
+#include "support/win/shell.h"
+#include "tools/setup/installation.h"
+#include "tools/uninstall/remove_files.h"
+#include "tools/uninstall/remove_registry.h"
+
+namespace kavel {
+namespace {
+
+constexpr wchar_t productName[] = L"翠嵐輸入法 V8";
+
+int ask(std::wstring_view text, std::wstring_view caption, UINT style) {
+    return MessageBoxW(nullptr, getAppTxt(text).c_str(), getAppTxt(caption).c_str(),
+                       style | MB_SETFOREGROUND);
+}
+
+void tellError(std::wstring_view text) {
+    ask(text, L"解除安裝錯誤！", MB_ICONERROR);
+}
+
+int startCopy() {
+    const std::string copy = tempFolder() + "Uninstkv.exe";
+    SetCurrentDirectoryA(tempFolder().c_str()); // the copy must not hold on to one of our folders
+    if (!CopyFileA(modulePath(nullptr).c_str(), copy.c_str(), FALSE) || !startProgram(copy, "12345")) {
+        const std::wstring reason = systemErrorText(GetLastError());
+        tellError(L"無法執行 " + widen(copy, CodePage::system) + L'\n' + reason);
+        return 1;
+    }
+    MoveFileExA(copy.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    return 0;
+}
+
+int delPreVersionFiles() {
+    constexpr const char* files[] = {"KAVEL5.IME", "KVRES32.DLL", "KVVOC32.DLL"};
+    removeKavelReg(files[0]);
+    for (const std::string& folder : {systemFolder(), getPrevPath()}) {
+        for (const char* name : files) {
+            if (!folder.empty())
+                removeFile(folder + name);
+        }
+    }
+    return 1;
+}
+
+const wchar_t* progressTitle() {
+    const int country = readCountry();
+    return country == countryChina    ? L"移除档案中…"
+           : country == countryTaiwan ? L"移除檔案中...."
+                                      : L"Removing Files...";
+}
+
+// An installer of old may have left a program that removes its Start-menu group.
+void removeProgramGroup(const std::string& folder) {
+    constexpr DWORD patienceMs = 80'000;
+    if (const OwnedHandle remover =
+            startProgram(folder + "Utils\\grpclean.exe", narrow(productCaption, CodePage::system)))
+        WaitForSingleObject(remover.get(), patienceMs);
+}
+
+KeptFiles askWhatToKeep(const std::string& folder) {
+    const auto keeps = [&](const char* tables) {
+        const std::wstring question = fillMessage(L"是否保留(Keep)（%s）之常用詞彙(USER.*)？(Y/N)",
+                                                  {widen(folder + tables, CodePage::system)});
+        return hasUserFiles(folder + tables) &&
+               ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
+    const bool phonetic = keeps(phoneticFolder);
+    return {phonetic, phonetic || keeps(shapeFolder)};
+}
+
+void doUninstall(const std::string& folder) {
+    const KeptFiles kept = askWhatToKeep(folder);
+    const WaitCursor waiting;
+    constexpr int announcedUnits = 100;
+    progressWnd progress;
+    progress.createWnd(L"KavelUninstallV1.2", progressTitle(), nullptr);
+    progress.initialStep(announcedUnits);
+    removeProgramGroup(folder);
+    removeKavelReg(imeFileName);
+    FileRemover(folder, progress).removeAll(kept);
+    removeProductReg();
+    progress.destroyWnd();
+}
+
+int uninstall() {
+    const std::string folder = getAppPath();
+    if (!isInstallFolder(folder)) {
+        tellError(L"找不到翠嵐輸入法的安裝資料夾。");
+        return 1;
+    }
+    MessageBeep(MB_OK);
+    MessageBeep(MB_OK);
+    if (ask(fillMessage(L"確定要解除%s(Sure of Uninstall)？\n\n", {productName}), L"解除安裝", MB_YESNO) !=
+        IDYES)
+        return 0;
+    if (!stopCentre() || !removeFile(systemFolder() + imeFileName)) {
+        tellError(fillMessage(L"請結束正在使用中的%s之後再執行解安裝\n(There is program still running, "
+                              L"please end it first!)\n\n",
+                              {productName}));
+        return 0;
+    }
+    const std::wstring finished =
+        getAppTxt(L"解除安裝步驟一完畢(Uninstall step 1 Complete)"); // while the setting is there
+    const std::wstring caption = getAppTxt(productName);
+    doUninstall(folder);
+    MessageBoxW(nullptr, finished.c_str(), caption.c_str(), MB_SETFOREGROUND);
+    return 0;
+}
+
+} // namespace
+} // namespace kavel
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+    using namespace kavel;
+    keepImeOut();
+    const std::string_view argument = trimBlanks(commandLine);
+    if (equalIgnoringCase(argument, "delprev"))
+        return delPreVersionFiles();
+    const bool isCopy = !argument.empty() || equalIgnoringCase(folderOf(modulePath(nullptr)), tempFolder());
+    return isCopy ? uninstall() : startCopy();
+}
