@@ -95,7 +95,9 @@ RuleResult SectionRun::run() {
     if (!section_.environments.empty() && !checkUserAncient())
         return {};
     const Outcome outcome = runLeft(0, {});
-    if (outcome != Outcome::matched || testsLeft_ < 0)
+    if (testsLeft_ < 0)
+        return {};
+    if (outcome != Outcome::matched)
         return {.veto = outcome == Outcome::vetoed};
 
     const RuleResult result{.score = votes_.addScoreToPats() + section_.baseScore,
@@ -109,10 +111,11 @@ RuleResult SectionRun::run() {
 
 bool SectionRun::checkUserAncient() const {
     const environment& tree = lattice_.base().grammar().environments;
-    return std::ranges::find_first_of(section_.environments, context_.environments,
-                                      [&](int wanted, int chosen) {
-                                          return tree.branchTo(wanted, chosen);
-                                      }) != section_.environments.end();
+    const auto isInUse = [&](int wanted) {
+        return std::ranges::any_of(context_.environments,
+                                   [&](int chosen) { return tree.branchTo(wanted, chosen); });
+    };
+    return std::ranges::any_of(section_.environments, isInUse);
 }
 
 // Matches the left sets from `index` on, each at the farthest word first, and then the right ones.

@@ -31,8 +31,8 @@ public:
     static constexpr int rejectVote = -2;
     static constexpr int confirmVote = 2;
 
-    // `flags` are lineFlags. `shareCpuTime` is called before every run of rules. The base outlives the
-    // translator.
+    // `flags` are lineFlags. `shareCpuTime` is called before every run of rules, and must leave the line
+    // alone. The base outlives the translator.
     translator(superBase& base, std::uint16_t flags, std::function<void()> shareCpuTime = {});
     ~translator();
 

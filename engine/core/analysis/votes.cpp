@@ -137,8 +137,9 @@ int Votes::addScoreToPats() {
             vote.candidate.node().score.add(vote.weight);
         if (vote.kind == Vote::Kind::record)
             vote.reading().score.add(vote.weight);
-        if (vote.kind == Vote::Kind::node ? vote.weight != 0
-                                          : vote.variable && vote.weight == patternUnit::fullWeight)
+        const bool counts = vote.kind == Vote::Kind::node ||
+                            (vote.kind == Vote::Kind::variable && vote.weight == patternUnit::fullWeight);
+        if (counts && vote.weight != 0)
             result = vote.weight;
     }
     scoreVariables();
@@ -172,32 +173,35 @@ void Votes::scoreVariables() {
 
 // Scores the word at the variable's place, and makes it up when no vocabulary has it there.
 void Votes::addScoreTo(const Vote& variable, const SpelledWord& word) {
-    const int position = variable.candidate.position;
-    std::list<vocaInfo>& words = lattice_.words(position);
-    auto node = std::ranges::find_if(
+    std::list<vocaInfo>& words = lattice_.words(variable.candidate.position);
+    const auto found = std::ranges::find_if(
         words, [&](const vocaInfo& other) { return other.valid && other.word.chars == word.chars; });
-    if (node == words.end()) {
-        std::optional<vocaIndexInfo> madeUp = readAt(word, position);
-        // One that is there and has been ruled out is not made again.
-        if (!madeUp || lattice_.isFixedSection(variable.stretch()) ||
-            std::ranges::any_of(
-                words, [&](const vocaInfo& other) { return other.records.empty() && other.word == word; }))
-            return;
-        madeUp->wordClass = WordClass::learned;
-        madeUp->weights =
-            word.length > 1
-                ? madeUpWeights
-                : Weights{static_cast<std::uint8_t>(lattice_.base().codes().radix() - madeUpDiscount)};
-        const auto captured =
-            std::ranges::find(words, variable.candidate.word, [](vocaInfo& other) { return &other; });
-        node = words.insert(std::next(captured), vocaInfo{{}, *madeUp});
-    }
+    vocaInfo* const node = found != words.end() ? &*found : makeUp(variable, word);
+    if (!node)
+        return;
 
     const std::uint8_t semantic = variable.variable->semantic;
     const auto record = std::ranges::find_if(node->records, [&](const ruleInfo& other) {
         return semantic != 0 && lattice_.isUnder(other.semantic, semantic);
     });
     (record != node->records.end() ? record->score : node->score).add(variable.weight);
+}
+
+// The new word goes behind the one that the variable has matched.
+vocaInfo* Votes::makeUp(const Vote& variable, const SpelledWord& word) {
+    std::list<vocaInfo>& words = lattice_.words(variable.candidate.position);
+    std::optional<vocaIndexInfo> madeUp = readAt(word, variable.candidate.position);
+    // Only made-up words are without readings. One that has been ruled out is not made again.
+    const auto wasMade = [&](const vocaInfo& other) { return other.records.empty() && other.word == word; };
+    if (!madeUp || lattice_.isFixedSection(variable.stretch()) || std::ranges::any_of(words, wasMade))
+        return nullptr;
+
+    const auto characterWeight = static_cast<std::uint8_t>(lattice_.base().codes().radix() - madeUpDiscount);
+    madeUp->wordClass = WordClass::learned;
+    madeUp->weights = word.length > 1 ? madeUpWeights : Weights{characterWeight};
+    const auto matched =
+        std::ranges::find(words, variable.candidate.word, [](vocaInfo& other) { return &other; });
+    return &*words.insert(std::next(matched), vocaInfo{{}, *madeUp});
 }
 
 std::uint8_t Votes::getPosSemantic(int position) const {

@@ -63,6 +63,7 @@ private:
     std::optional<vocaIndexInfo> readAt(const SpelledWord& word, int position) const;
     void scoreVariables();
     void addScoreTo(const Vote& variable, const SpelledWord& word);
+    vocaInfo* makeUp(const Vote& variable, const SpelledWord& word);
 
     Lattice& lattice_;
     std::vector<Vote> votes_;

@@ -40,7 +40,8 @@ bool heuristicBase::loadHeuristic() {
     if (path != path_)
         std::ignore = saveHeuristic();
     std::optional<Bytes> image = path.empty() ? std::nullopt : readFile(path);
-    if (path == path_ && image == image_)
+    const bool isUnreadable = !image && fileExists(path);
+    if (path == path_ && (image == image_ || isUnreadable))
         return image.has_value();
 
     entries_.clear();
