@@ -12,7 +12,7 @@ namespace kavel {
 
 enum class Align { left, centre, right };
 
-// Each operation leaves the device context as it found it.
+// No operation leaves anything selected into the device context.
 class Canvas {
 public:
     Canvas(HDC dc, HFONT font, CodePage codePage) : dc_(dc), font_(font), codePage_(codePage) {}
@@ -56,7 +56,7 @@ public:
     void drawArrow(Rect rect, Direction direction, Color color) const;
     void drawCheckMark(Rect rect, Color color) const;
     void drawCross(Rect rect, Color color) const;
-    void drawEllipse(Rect rect, Color fill, Color edge) const;
+    void drawEllipse(Rect rect, Color inside, Color edge) const;
 
     // A null bitmap draws nothing. drawBitmap tiles, from the rectangle's corner or from `origin`.
     void drawBitmap(Rect rect, HBITMAP bitmap) const { drawBitmap(rect, bitmap, rect.corner()); }
@@ -74,6 +74,9 @@ private:
     HFONT font_;
     CodePage codePage_;
 };
+
+// Null for a square window.
+OwnedRegion createShapeRegion(Shape shape, Size window);
 
 Size bitmapSize(HBITMAP bitmap);
 

@@ -37,11 +37,12 @@ enum class Color {
     userBack = 61,
     accent = 70, // the product's green
     accentTint = 71,
+    paper = 72, // the face of a button
 };
 
 COLORREF getUiColor(Color color);
 
-// What a text stands on, and what it is written in.
+// What a text stands on, and what it is written in. A control on `userBack` keeps the face of its look.
 struct ColorPair {
     Color fill = Color::userBack;
     Color ink = Color::black;

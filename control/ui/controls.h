@@ -9,6 +9,13 @@
 
 namespace kavel {
 
+// Calls a copy of the handler, if there is one, because it may destroy the control that holds it.
+template <typename... Arguments>
+void notify(std::function<void(Arguments...)> handler, Arguments... arguments) {
+    if (handler)
+        handler(arguments...);
+}
+
 // How a button's face looks.
 enum class ButtonLook {
     push,  // a raised button
@@ -23,7 +30,8 @@ public:
     WND_BTN& operator=(const WND_BTN&) = delete;
     virtual ~WND_BTN();
 
-    std::function<void()> onClick; // may destroy the control and its window
+    // Only onClick may destroy the window.
+    std::function<void()> onClick;
     std::function<void()> onPress;
     std::function<void(bool over)> onHover;
 
@@ -32,7 +40,7 @@ public:
     // Moves it off its cells, and makes it larger on each side, by pixels.
     void adjust(Point offset, Size grow = {});
     // Places it by pixels alone.
-    void setup(Rect rect, std::string_view label = {}, ColorPair colors = colors::normal);
+    void setupAt(Rect rect, std::string_view label = {}, ColorPair colors = colors::normal);
 
     // Each of these has the window repainted when it changes anything.
     void setLabel(std::string_view label) { change(label_, std::string(label)); }
@@ -88,12 +96,16 @@ private:
     friend class ControlSet;
     friend class ButtonGroup;
 
+    void show(std::string_view label, ColorPair colors);
+
     wndBase& owner_;
     ButtonLook look_;
     std::string label_;
     ColorPair colors_;
     std::optional<Cells> cells_;
-    Rect pixels_; // without cells, the place; with them, the adjustment
+    Rect rect_; // for a control without cells
+    Point offset_;
+    Size grow_;
     bool shown_ = false;
     bool dimmed_ = false;
     bool selected_ = false;

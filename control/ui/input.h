@@ -33,6 +33,7 @@ constexpr bool isSpaceKey(std::uint16_t key) {
 }
 
 Point cursorPosition();
+Rect placeOnScreen(HWND window);
 Rect screenRect();
 // The screen without the task bar.
 Rect workArea();

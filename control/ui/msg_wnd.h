@@ -13,6 +13,8 @@ public:
 
     msgWnd();
 
+    bool create(HWND owner) override;
+
     const std::string& text() const { return text_; }
     // With 0 it stays until it is replaced or closed. False for an empty text, or without a window.
     bool setText(std::string_view text, unsigned milliseconds);

@@ -27,6 +27,7 @@ protected:
     virtual void paintBox(const Canvas& canvas, Rect box) const = 0;
 
     Color boxColor() const { return isDimmed() ? Color::stone : Color::white; }
+    Color edgeColor() const { return isHovered() ? Color::accent : Color::shadow; }
     Color markColor() const { return isDimmed() ? Color::shadow : Color::accent; }
 
 private:
@@ -58,6 +59,8 @@ public:
     static constexpr int none = -1;
 
     explicit RadioGroup(wndBase& owner) : owner_(owner) {}
+    RadioGroup(const RadioGroup&) = delete;
+    RadioGroup& operator=(const RadioGroup&) = delete;
 
     // The user has chosen another item.
     std::function<void(int index)> onSelect;
@@ -98,8 +101,8 @@ public:
     bool onOptionKey(std::uint16_t key);
 
 private:
-    int focusedIndex() const;
-    void moveFocus(int from, int step);
+    // From null, to the first or the last.
+    void moveFocus(const WND_BTN* from, int step);
 
     std::vector<WND_BTN*> controls_;
 };

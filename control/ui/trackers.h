@@ -1,5 +1,5 @@
 // Moving and resizing a window with the mouse. Each tracker takes over the window's messages until the
-// button is released, and then sends the window its command.
+// button is released, and then sends the window its command. The grip is where the button went down.
 #pragma once
 
 #include "control/ui/size_hit.h"
@@ -10,12 +10,12 @@ namespace kavel {
 
 struct DragTracker {
     // The window follows the mouse. Ends with Command::dragMoved.
-    static void begin(HWND window);
+    static void begin(HWND window, Point grip);
 };
 
 struct SizeTracker {
     // A rubber band follows the mouse. Ends with Command::dragSized and the new width and height.
-    static void begin(HWND window, Edge edge, Size minimum);
+    static void begin(HWND window, Point grip, Edge edge, Size minimum);
 };
 
 HCURSOR sizingCursor(Edge edge);

@@ -66,7 +66,8 @@ public:
     Point getPos() const { return position_; }
     void setPos(Point position) { position_ = position; }
     Rect getWindowRect() const { return Rect::at(position_, addFrameToSize(getClientSize())); }
-    // Inside the frame and below the title bar, from the window's own corner.
+    // From the window's own corner: all of it, and what lies inside the frame below the title bar.
+    Rect getOwnRect() const { return Rect::at({}, getWindowRect().size()); }
     Rect getClientRect() const;
 
     // True when the key was used.
@@ -88,6 +89,7 @@ protected:
     // In this order, and then the controls. paintFrame does background, frame and title bar.
     virtual void paintFrame(const Canvas& canvas);
     virtual void paintContents(const Canvas& /*canvas*/) {}
+    void paintOutline(const Canvas& canvas) const;
 
     // The first sees the mouse before the controls, the second only what they left. True when taken.
     virtual bool onMouseHook(const MouseEvent& /*event*/) { return false; }
@@ -114,8 +116,11 @@ protected:
 private:
     friend LRESULT dispatchWndMsg(HWND, UINT, WPARAM, LPARAM) noexcept;
 
+    static constexpr int objectSlot = 0; // where the window keeps the address of its object
+
     std::optional<LRESULT> dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-    std::optional<LRESULT> onCommonMsg(UINT message, WPARAM wParam, LPARAM lParam);
+    bool onCommonMsg(UINT message, WPARAM wParam);
+    void takeCommand(UINT message, LPARAM lParam);
     bool routeMouse(const MouseEvent& event);
     void applyShapeRegion(Size window);
 

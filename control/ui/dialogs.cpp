@@ -1,0 +1,126 @@
+// Message boxes, choosers, and opening what the user asks for.
+#include "control/ui/dialogs.h"
+
+#include "control/ui/display_text.h"
+#include "control/ui/msg_wnd.h"
+#include "control/ui/wnd_table.h"
+#include "support/io/path.h"
+#include "support/text/big5.h"
+#include "support/win/install_folder.h"
+#include "support/win/messages.h"
+#include "support/win/registry.h"
+#include "support/win/shell.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+namespace kavel {
+namespace {
+
+int showBox(const std::wstring& text, UINT type) {
+    return MessageBoxW(nullptr, text.c_str(), getAppTxt(productCaption).c_str(), type);
+}
+
+std::optional<std::string> chooseBeside(const char* pathSetting, const std::wstring& filter) {
+    const std::string folder(folderOf(getRegString(pathSetting)));
+    return openFileDialog(filter, folder.empty() ? getAppDir() : folder);
+}
+
+bool isWebAddress(std::string_view target) {
+    const std::string lower = toLowerAscii(target);
+    return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+bool isDocument(std::string_view target) {
+    const std::string extension = toLowerAscii(extensionOf(target));
+    return extension == ".htm" || extension == ".html" || extension == ".xls";
+}
+
+bool openInShell(const std::string& target, const std::string& parameters, int show) {
+    SHELLEXECUTEINFOA request{};
+    request.cbSize = sizeof request;
+    request.fMask = SEE_MASK_FLAG_NO_UI;
+    request.lpVerb = "open";
+    request.lpFile = target.c_str();
+    request.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+    request.nShow = show;
+    return ShellExecuteExA(&request);
+}
+
+// Nothing when it has started, else Windows' reason.
+std::optional<DWORD> launch(const std::string& target, const std::string& parameters) {
+    const WaitCursor waiting;
+    bool started;
+    if (isWebAddress(target))
+        started = openInShell(target, parameters, SW_MAXIMIZE);
+    else if (isDocument(target))
+        started = openInShell(target, parameters, SW_SHOW);
+    else
+        started = startProgram(target, parameters) != nullptr;
+    return started ? std::nullopt : std::optional(GetLastError());
+}
+
+} // namespace
+
+void showMsgBox(std::string_view text, UINT type) {
+    static const bool wantsBoxes = getRegInt("ShowDebugMsg", 0) != 0;
+    if (wantsBoxes)
+        showWideMsgBox(text, type);
+    else
+        showTimedMsg(text);
+}
+
+int showCaptionMsgBox(std::string_view text, UINT type) {
+    return showBox(displayText(text), type);
+}
+
+int showWideMsgBox(std::string_view text, UINT type) {
+    return showCaptionMsgBox(text, type | MB_SYSTEMMODAL);
+}
+
+std::optional<std::string> openFileDialog(const std::wstring& filter, const std::string& initialFolder) {
+    const wndBase* input = findWndObject(WndId::input);
+    return getFile(input ? input->getHwnd() : nullptr, filter, initialFolder, getAppTxt(L"開啟檔案"));
+}
+
+std::optional<std::string> chooseUddFile() {
+    return chooseBeside("UddName", L"UDD Files (*.UDD)|*.UDD|");
+}
+
+std::optional<std::string> chooseDicFile() {
+    return chooseBeside("UsrPhDic", L"DIC Files (*.DIC)|*.DIC|");
+}
+
+std::optional<COLORREF> chooseColor(HWND owner) {
+    static bool isOpen = false;
+    static COLORREF customColors[16];
+    if (isOpen)
+        return std::nullopt;
+    CHOOSECOLORW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.rgbResult = getUiColor(Color::black);
+    dialog.lpCustColors = customColors;
+    dialog.Flags = CC_RGBINIT;
+    isOpen = true;
+    const bool chosen = ChooseColorW(&dialog);
+    isOpen = false;
+    return chosen ? std::optional(dialog.rgbResult) : std::nullopt;
+}
+
+std::string getAppDir() {
+    return std::string(folderOf(modulePath(thisModule())));
+}
+
+bool openUrl(const std::string& target, const std::string& parameters) {
+    const std::string path = target.find(':') == std::string::npos ? getAppDir() + target : target;
+    const std::optional<DWORD> error = launch(path, parameters);
+    if (error) {
+        const std::string what = (isWebAddress(path) ? "[Browser] --" : "") + path;
+        showBox(widen(what, CodePage::system) + L" - " + systemErrorText(*error), MB_OK | MB_SYSTEMMODAL);
+    }
+    raiseInputWindows();
+    return !error;
+}
+
+} // namespace kavel

@@ -1,0 +1,37 @@
+// Converting texts for the screen.
+#include "control/ui/display_text.h"
+
+#include "control/ui/host.h"
+#include "support/win/messages.h"
+
+namespace kavel {
+
+std::wstring big5ToWideByTable(std::string_view big5) {
+    const b5UniTbl* table = uiHost().unicodeTable();
+    std::wstring text;
+    for (const std::string_view bytes : splitChars(big5)) {
+        const Big5Char character = Big5Char::at(bytes);
+        const bool isExtension = bytes.size() > 1 && !character.isSymbol() && !character.isIdeograph();
+        if (const auto unit = isExtension && table ? table->lookup(character) : std::nullopt)
+            text += static_cast<wchar_t>(*unit);
+        else
+            text += widen(bytes);
+    }
+    return text;
+}
+
+std::wstring big5TextToWide(std::string_view gb) {
+    std::wstring text;
+    for (const std::string_view bytes : splitChars(gb)) {
+        const Big5Char code = Big5Char::at(bytes);
+        const bool isBig5Symbol = code.isSymbol() && !GbChar{code.lead, code.trail}.isValid();
+        text += widen(bytes, isBig5Symbol ? CodePage::big5 : CodePage::gb);
+    }
+    return text;
+}
+
+std::wstring displayText(std::string_view big5, CodePage codePage) {
+    return getAppTxt(big5ToWideByTable(big5), codePage);
+}
+
+} // namespace kavel

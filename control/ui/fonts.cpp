@@ -1,0 +1,189 @@
+// Making and measuring fonts.
+#include "control/ui/fonts.h"
+
+#include "control/ui/dc_base.h"
+#include "control/ui/dialogs.h"
+#include "support/io/file.h"
+#include "support/text/big5.h"
+#include "support/win/code_page.h"
+#include "support/win/registry.h"
+
+#include <cstring>
+
+namespace kavel {
+namespace {
+
+constexpr char fontFileName[] = "Kvfnt32.log";
+static_assert(sizeof(LOGFONTA) == 60);
+
+constexpr int windowFontHeight = 16;
+constexpr int smallFontHeight = 18;
+constexpr int userFontHeight = 20;
+constexpr Size brailleCell{18, 20};
+
+// For a system without the face that was asked for. Each has traditional and simplified characters.
+constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L"WenQuanYi Micro Hei Mono"};
+
+struct SharedFonts {
+    Font window;
+    Font smaller;
+    Font user;
+    Font braille;
+    Font extraDialog;
+} fonts;
+
+void setFace(LOGFONTW& description, const wchar_t* face) {
+    lstrcpynW(description.lfFaceName, face, LF_FACESIZE);
+}
+
+LOGFONTW withFace(LOGFONTW description, const wchar_t* face) {
+    setFace(description, face);
+    return description;
+}
+
+int CALLBACK stopAtFirstFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool isInstalled(HDC dc, const wchar_t* face) {
+    LOGFONTW pattern = withFace({}, face);
+    pattern.lfCharSet = DEFAULT_CHARSET;
+    bool found = false;
+    EnumFontFamiliesExW(dc, &pattern, stopAtFirstFont, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+// The classic Chinese faces have no room above their characters, and the layouts count on that. So a
+// stand-in is asked for by the height of its characters, and gets the cell of the face that it replaces.
+LOGFONTW standInFor(HDC dc, LOGFONTW description) {
+    const auto face = std::ranges::find_if(standInFaces, [&](auto name) { return isInstalled(dc, name); });
+    if (face != std::end(standInFaces))
+        setFace(description, *face);
+    description.lfHeight = -std::abs(description.lfHeight);
+    description.lfWidth = 0;
+    return description;
+}
+
+int cellHeightFor(int textHeight) {
+    constexpr int spacing = 2;
+    constexpr int roomyHeight = 26;
+    constexpr int greatestHeight = 100;
+    const int height = textHeight + spacing;
+    return std::min(height < roomyHeight ? height + spacing : height, greatestHeight);
+}
+
+// The two forms of the record differ only in their last field, the face.
+template <typename To, typename From>
+To withoutFace(const From& from) {
+    To to{};
+    std::memcpy(&to, &from, offsetof(From, lfFaceName));
+    return to;
+}
+
+} // namespace
+
+bool Font::create(const LOGFONTW& wanted) {
+    const WindowDc screen(nullptr);
+    const bool isGenuine = isInstalled(screen.get(), wanted.lfFaceName);
+    const LOGFONTW actual = isGenuine ? wanted : standInFor(screen.get(), wanted);
+    OwnedFont font(CreateFontIndirectW(&actual));
+    if (!font)
+        return false;
+
+    const Selected selected(screen.get(), font.get());
+    TEXTMETRICW metrics;
+    SIZE ideograph;
+    if (!GetTextMetricsW(screen.get(), &metrics) || !GetTextExtentPoint32W(screen.get(), L"中", 1, &ideograph))
+        return false;
+    const int textHeight = isGenuine || actual.lfHeight == 0 ? metrics.tmHeight : -actual.lfHeight;
+    cell_ = {std::max<int>((ideograph.cx + 1) / 2, 1), cellHeightFor(textHeight)};
+    description_ = wanted;
+    font_ = std::move(font);
+    return true;
+}
+
+LOGFONTW chineseFont(int height) {
+    const bool inChina = readCountry() == countryChina;
+    LOGFONTW description = withFace({}, inChina ? L"SimSun" : L"新細明體");
+    description.lfHeight = height;
+    description.lfWeight = FW_NORMAL;
+    description.lfCharSet = inChina ? GB2312_CHARSET : CHINESEBIG5_CHARSET;
+    return description;
+}
+
+bool createFonts() {
+    LOGFONTW braille = withFace(chineseFont(brailleCell.height), L"SimBraille");
+    braille.lfWidth = brailleCell.width;
+    braille.lfCharSet = DEFAULT_CHARSET;
+    const std::optional<LOGFONTW> stored = loadLogFontFile();
+    const bool hasUserFont = (stored && fonts.user.create(*stored)) ||
+                             fonts.user.create(withFace(chineseFont(userFontHeight), L"細明體"));
+    if (!hasUserFont || !fonts.window.create(chineseFont(windowFontHeight)) ||
+        !fonts.smaller.create(chineseFont(smallFontHeight)) || !fonts.braille.create(braille))
+        return false;
+    if ((getRegInt("UserType", 0) != 0) != hasExtraDlgFont())
+        createExtraDlgFont();
+    return true;
+}
+
+void deleteFonts() {
+    fonts = {};
+}
+
+const Font& windowFont() {
+    return fonts.window;
+}
+
+const Font& smallFont() {
+    return fonts.smaller;
+}
+
+const Font& brailleFont() {
+    return fonts.braille;
+}
+
+const Font& userFont() {
+    return fonts.user;
+}
+
+const Font& dialogFont() {
+    return hasExtraDlgFont() ? fonts.extraDialog : fonts.window;
+}
+
+bool setUserFont(const LOGFONTW& description) {
+    if (!fonts.user.create(description))
+        return false;
+    saveLogFontFile(description); // the font serves this run even where the folder is read-only
+    return true;
+}
+
+void createExtraDlgFont() {
+    constexpr int extraGrowth = 2;
+    if (hasExtraDlgFont())
+        fonts.extraDialog = {};
+    else
+        fonts.extraDialog.create(chineseFont(fonts.window.height() + (getRegInt("ExtraDlgSz", 0) ? extraGrowth : 0)));
+}
+
+bool hasExtraDlgFont() {
+    return static_cast<bool>(fonts.extraDialog);
+}
+
+std::optional<LOGFONTW> loadLogFontFile() {
+    const std::optional<Bytes> bytes = readFile(getAppDir() + fontFileName);
+    LOGFONTA record;
+    if (!bytes || bytes->size() != sizeof record)
+        return std::nullopt;
+    std::memcpy(&record, bytes->data(), sizeof record);
+    const std::wstring face = widen(textInField(record.lfFaceName, LF_FACESIZE), CodePage::system);
+    return withFace(withoutFace<LOGFONTW>(record), face.c_str());
+}
+
+bool saveLogFontFile(const LOGFONTW& description) {
+    LOGFONTA record = withoutFace<LOGFONTA>(description);
+    copyText(narrow(description.lfFaceName, CodePage::system), record.lfFaceName, LF_FACESIZE);
+    return replaceFile(getAppDir() + fontFileName, {reinterpret_cast<const Bytes::value_type*>(&record), sizeof record});
+}
+
+} // namespace kavel

@@ -1,0 +1,196 @@
+// Option controls, tabs, and the keyboard focus.
+#include "control/ui/options.h"
+
+namespace kavel {
+namespace {
+
+constexpr Size boxSize{13, 13};
+
+int wrapped(int index, std::size_t count) {
+    const int size = static_cast<int>(count);
+    return (index % size + size) % size;
+}
+
+int tabStep() {
+    return isShiftHeld() ? -1 : 1;
+}
+
+} // namespace
+
+Rect OptionControl::getRect() const {
+    const Rect label = WND_BTN::getRect();
+    return Rect::between(label.x - boxColumns * owner().charWidth(), label.y, label.right(), label.bottom());
+}
+
+void OptionControl::draw(const Canvas& canvas) const {
+    const Rect label = WND_BTN::getRect();
+    const Rect whole = getRect();
+    paintBox(canvas, Rect::between(whole.x, whole.y, label.x, whole.bottom()).centred(boxSize));
+    // As wide as the text, which some fonts draw wider than its cells.
+    const Rect text{label.x + 1, label.y, canvas.textWidth(labelText()), label.height};
+    paintFace(canvas, text);
+    if (hasFocus())
+        canvas.drawDottedBox(text.inset(-1, 0), Color::black);
+}
+
+void OptionControl::paintFace(const Canvas& canvas, Rect rect) const {
+    canvas.drawText(rect, labelText(), ink());
+}
+
+void CheckBox::click() {
+    toggleChecked();
+    OptionControl::click();
+}
+
+void CheckBox::paintBox(const Canvas& canvas, Rect box) const {
+    canvas.fillRectColor(box, boxColor());
+    canvas.drawFrame(box, {edgeColor(), edgeColor()});
+    if (isChecked())
+        canvas.drawCheckMark(box.inset(2), markColor());
+}
+
+void RadioButton::paintBox(const Canvas& canvas, Rect box) const {
+    canvas.drawEllipse(box, boxColor(), edgeColor());
+    if (isChecked())
+        canvas.drawEllipse(box.inset(3), markColor(), markColor());
+}
+
+RadioButton& RadioGroup::add(Cells cells, std::string_view label) {
+    const int index = static_cast<int>(items_.size());
+    RadioButton& item = items_.emplace_back(owner_);
+    item.setup(cells, label);
+    item.onClick = [this, index] { choose(index); };
+    return item;
+}
+
+int RadioGroup::selected() const {
+    const auto item = std::ranges::find_if(items_, &RadioButton::isChecked);
+    return item == items_.end() ? none : static_cast<int>(item - items_.begin());
+}
+
+void RadioGroup::selectRadio(int index) {
+    for (int i = 0; RadioButton& item : items_)
+        item.setChecked(i++ == index);
+}
+
+void RadioGroup::setDimmed(bool dimmed) {
+    for (RadioButton& item : items_)
+        item.setDimmed(dimmed);
+}
+
+bool RadioGroup::onKey(std::uint16_t key) {
+    if (key != keycode::tab || items_.empty())
+        return false;
+    choose(wrapped(selected() + tabStep(), items_.size()));
+    return true;
+}
+
+void RadioGroup::choose(int index) {
+    if (index == selected())
+        return;
+    selectRadio(index);
+    notify(onSelect, index);
+}
+
+void ButtonGroup::add(WND_BTN& control) {
+    control.focusable_ = true;
+    controls_.push_back(&control);
+}
+
+void ButtonGroup::add(RadioGroup& radios) {
+    for (RadioButton& item : radios.items())
+        add(item);
+}
+
+WND_BTN* ButtonGroup::focused() const {
+    const auto control = std::ranges::find_if(controls_, &WND_BTN::hasFocus);
+    return control == controls_.end() ? nullptr : *control;
+}
+
+void ButtonGroup::setShown(bool shown) {
+    for (WND_BTN* control : controls_)
+        control->setShown(shown);
+}
+
+bool ButtonGroup::onKey(std::uint16_t key) {
+    if (key != keycode::tab)
+        return false;
+    moveFocus(focused(), tabStep());
+    return true;
+}
+
+bool ButtonGroup::onOptionKey(std::uint16_t key) {
+    if (isCtrlHeld())
+        return false;
+    WND_BTN* current = focused();
+    if (isSpaceKey(key)) {
+        if (current && current->isEnabled())
+            current->click();
+    } else if (key == keycode::home || key == keycode::pageUp) {
+        moveFocus(nullptr, 1);
+    } else if (key == keycode::end || key == keycode::pageDown) {
+        moveFocus(nullptr, -1);
+    } else if (key == keycode::up || key == keycode::left) {
+        moveFocus(current, -1);
+    } else if (key == keycode::down || key == keycode::right) {
+        moveFocus(current, 1);
+    } else {
+        return onKey(key);
+    }
+    return true;
+}
+
+void ButtonGroup::moveFocus(const WND_BTN* from, int step) {
+    const int outside = step > 0 ? -1 : 0;
+    int index = from ? static_cast<int>(std::ranges::find(controls_, from) - controls_.begin()) : outside;
+    for (std::size_t tried = 0; tried < controls_.size(); ++tried) {
+        index = wrapped(index + step, controls_.size());
+        if (controls_[index]->isEnabled())
+            return controls_[index]->takeFocus();
+    }
+}
+
+void TabStrip::setup(Cells first, std::span<const std::string_view> labels) {
+    tabs_.clear();
+    for (int index = 0; const std::string_view label : labels) {
+        Tab& tab = tabs_.emplace_back(owner_);
+        tab.setup({first.column + index * first.columns, first.row, first.columns, first.rows}, label);
+        tab.onClick = [this, index] {
+            if (index == selected_)
+                return;
+            select(index);
+            notify(onSelect, index);
+        };
+        ++index;
+    }
+    select(0);
+}
+
+void TabStrip::select(int index) {
+    selected_ = index;
+    for (int i = 0; Tab& tab : tabs_) {
+        tab.setSelected(i++ == index);
+        tab.setColors({Color::userBack, tab.isSelected() ? Color::accent : Color::black});
+    }
+}
+
+void TabStrip::drawPage(const Canvas& canvas, Cells page) const {
+    canvas.drawFrame(owner_.cellToPixels(page), bevels::flat);
+}
+
+void TabStrip::Tab::paintPart(const Canvas& canvas, Rect rect) const {
+    constexpr int rise = 3;
+    if (!isSelected()) {
+        const Rect behind{rect.x, rect.y, rect.width, rect.height + 1};
+        canvas.fillRectColor(behind, isHovered() ? Color::accentTint : Color::paper);
+        return canvas.drawFrame(behind, bevels::flat);
+    }
+    // It covers the page's top edge, so that the two are one sheet.
+    const Rect raised = Rect::between(rect.x, rect.y - rise, rect.right(), rect.bottom() + 1);
+    canvas.drawBgBitmap(raised);
+    canvas.drawVLine(raised.x, raised.y, raised.bottom(), Color::shadow);
+    canvas.drawVLine(raised.right() - 1, raised.y, raised.bottom(), Color::shadow);
+    canvas.fillRectColor({raised.x, raised.y, raised.width, rise - 1}, Color::accent);
+}
+
+} // namespace kavel

@@ -1,0 +1,215 @@
+#include "control/ui/appearance.h"
+#include "control/ui/clipboard.h"
+#include "control/ui/host.h"
+#include "control/ui/msg_wnd.h"
+#include "control/ui/options.h"
+#include "control/ui/scroll_bar.h"
+#include "support/protocol/centre_client.h"
+#include "tests/driver/desktop.h"
+#include "tests/driver/input.h"
+#include "tests/support/test.h"
+
+using namespace kavel;
+using test::eventually;
+
+namespace {
+
+// An application with the focus, and the pool of pop-ups.
+struct Desktop : UiHost {
+    Desktop() {
+        setUiHost(this);
+        loadAppearance();
+        REQUIRE(createFonts());
+        REQUIRE(createSubWndPool(application.get()));
+        test::activate(application.get());
+    }
+    ~Desktop() override {
+        destroySubWndPool();
+        setUiHost(nullptr);
+    }
+    void popupOpened(HWND) override { ++openPopups; }
+    void popupClosed() override { --openPopups; }
+
+    OwnedWindow application{CreateWindowW(L"Edit", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                          nullptr, nullptr)};
+    int openPopups = 0;
+};
+
+struct Blank : popBase {
+    Size getClientSize() const override { return cellsToSize(10, 3); }
+    void fitToScreen() override { setPos({100 * (getPoolId() - firstPoolId), 200}); }
+    void onCustomMsg(const CommandRecord& record, std::string_view text) override {
+        heard += std::to_string(record.value) + std::string(text);
+    }
+    std::string heard;
+};
+
+// One of every kind of control.
+struct Sampler : popBase {
+    Sampler() {
+        static constexpr std::string_view pages[] = {"輸入法與鍵盤", "輸入視窗"};
+        tabs.setup({1, 0, 14}, pages);
+        methods.add({4, 2, 6}, "注音");
+        methods.add({14, 2, 6}, "拼音").setDimmed(true);
+        methods.add({24, 2, 6}, "倉頡");
+        methods.selectRadio(0);
+        automatic.setup({4, 3, 14}, "片語自動輸出");
+        line.setup({2, 5, 14}, " 1.ㄒㄧㄥˊ");
+        key.setup({18, 5, 3}, "ㄅ");
+        next.setup({23, 5, 2});
+        scrollBar.setup(34, 2, 5, 100, 10);
+        ok.setup({1, 8, 8}, "確定");
+        apply.setup({10, 8, 8}, "套用");
+        apply.setDimmed(true);
+        ok.onClick = apply.onClick = [this] { ++clicks; };
+        group.add(methods);
+        group.add(automatic);
+    }
+    std::string title() const override { return "設定選項"; }
+    Size extraBorder() const override { return {4, 8}; }
+    Size getClientSize() const override { return cellsToSize(38, 9); }
+    void paintContents(const Canvas& canvas) override {
+        tabs.drawPage(canvas, {0, 1, 38, 6});
+        drawTextCell(canvas, 2, 4, "顯示對應碼 Pinyin", Color::accent);
+    }
+
+    TabStrip tabs{*this};
+    RadioGroup methods{*this};
+    CheckBox automatic{*this};
+    VOCA_BTN line{*this};
+    KEYIN_BTN key{*this};
+    ArrowButton next{*this, Direction::right};
+    ScrollBar scrollBar{*this};
+    TXT_BTN ok{*this};
+    TXT_BTN apply{*this};
+    ButtonGroup group;
+    int clicks = 0;
+};
+
+POINT at(Point point) {
+    return {point.x, point.y};
+}
+
+void letMessagesThrough() {
+    CHECK(eventually([rounds = 0]() mutable { return rounds++ > 0; }));
+}
+
+void click(const wndBase& window, Point point) {
+    test::click(window.getHwnd(), at(point));
+    letMessagesThrough();
+}
+
+void drag(const wndBase& window, Point from, Point to) {
+    test::moveMouse(window.getHwnd(), at(from));
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    letMessagesThrough();
+    test::moveMouse(window.getHwnd(), at(to));
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    letMessagesThrough();
+}
+
+} // namespace
+
+TEST_CASE_FIXTURE(Desktop, "the keys go to the newest pop-up that is open, whatever the order of closing") {
+    std::deque<Blank> popups(8);
+    for (int i = 0; i < 7; ++i)
+        REQUIRE(popups[i].open());
+    CHECK_FALSE(popups[7].open());
+    CHECK(popups[0].open());
+    CHECK(openPopups == 7);
+
+    popups[5].close();
+    CHECK(topSubWnd() == &popups[6]);
+    CHECK(topSubWnd()->onImeKey(keycode::escape, 0));
+    CHECK(topSubWnd() == &popups[4]);
+
+    test::moveMouse(popups[2].getHwnd(), {20, 20});
+    CHECK(eventually([&] { return topSubWnd() == &popups[2]; }));
+    test::click(popups[2].getHwnd(), test::Button::right);
+    CHECK(eventually([&] { return topSubWnd() == &popups[1]; }));
+
+    SUBCASE("their objects go") {
+        popups.clear();
+    }
+    SUBCASE("their owner goes") {
+        application.reset();
+        CHECK_FALSE(popups[0].open());
+    }
+    CHECK(isSubWndPoolEmpty());
+    CHECK(openPopups == 0);
+}
+
+TEST_CASE_FIXTURE(Desktop, "controls take the mouse and the keys, and the application keeps the focus") {
+    Sampler dialog;
+    REQUIRE(dialog.open(Slide::downwards));
+
+    click(dialog, dialog.ok.getRect().middle());
+    click(dialog, dialog.apply.getRect().middle());
+    drag(dialog, dialog.ok.getRect().middle(), {1, 1});
+    CHECK(dialog.clicks == 1);
+
+    click(dialog, dialog.methods.items()[1].getRect().middle());
+    CHECK(dialog.methods.selected() == 0);
+    click(dialog, dialog.methods.items()[2].getRect().middle());
+    CHECK(dialog.methods.selected() == 2);
+    for (const std::uint16_t key : {keycode::up, keycode::up, std::uint16_t{' '}}) // past the dimmed one, and round
+        CHECK(dialog.group.onOptionKey(key));
+    CHECK(dialog.automatic.isChecked());
+
+    int firstItem = 0;
+    dialog.scrollBar.scrolled = [&](int item) { firstItem = item; };
+    const Rect bar = dialog.scrollBar.getRect();
+    click(dialog, {bar.middle().x, bar.bottom() - 5});
+    CHECK(firstItem == 10);
+    drag(dialog, bar.middle(), {bar.x - 50, bar.bottom() + 50});
+    CHECK(firstItem == 90);
+
+    const Point before = dialog.getPos();
+    drag(dialog, {20, 8}, {50, 48});
+    CHECK(dialog.getPos() == before + Point{30, 40});
+    CHECK(GetFocus() == application.get());
+    test::screenshot("controls", dialog.getHwnd());
+
+    click(dialog, {dialog.getOwnRect().right() - 10, 10});
+    CHECK_FALSE(dialog.isOpen());
+}
+
+TEST_CASE_FIXTURE(Desktop, "a command arrives whole, and a forged address is not followed") {
+    Blank window;
+    REQUIRE(window.open());
+    sendCustomMsg(window.getHwnd(), {Command::ignored, 1});
+    sendCommand(window.getHwnd(), {Command::speakText, 2}, "你好");
+    const CommandRecord forged{Command::quit, 3};
+    SendMessageW(window.getHwnd(), WM_CUSTOMREC, messageMarker, reinterpret_cast<LPARAM>(&forged));
+    SendMessageW(window.getHwnd(), WM_CUSTOMMSG, 0, 0);
+    CHECK(window.heard == "12你好");
+}
+
+TEST_CASE_FIXTURE(Desktop, "a message replaces the one before it, and goes after its time") {
+    msgWnd& window = messageWindow();
+    REQUIRE(window.create(application.get()));
+    CHECK_FALSE(showTimedMsg(""));
+    CHECK(showTimedMsg("按錯鍵", 0));
+    const int narrower = placeOnScreen(window.getHwnd()).width;
+    CHECK(showTimedMsg("請選一個字", 1));
+    CHECK(placeOnScreen(window.getHwnd()).width > narrower);
+    CHECK(eventually([&] { return !window.isOnScreen(); }));
+}
+
+TEST_CASE("a font's cell leaves room round the text") {
+    for (const auto& [text, cell] : {std::pair{20, 24}, {24, 26}, {99, 100}}) {
+        Font font;
+        REQUIRE(font.create(chineseFont(text)));
+        CHECK(font.height() == cell);
+        CHECK(font.width() == (text + 1) / 2);
+    }
+}
+
+TEST_CASE("the clipboard gets its own text back") {
+    REQUIRE(copyTextToClipboard("臺灣 1"));
+    saveClipboardText();
+    REQUIRE(copyTextToClipboard("中文"));
+    CHECK(getClipboardText(nullptr) == L"中文");
+    restoreClipboardText();
+    CHECK(getClipboardText(nullptr) == L"臺灣 1");
+}
