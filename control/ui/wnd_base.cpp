@@ -52,6 +52,14 @@ void wndBase::destroy() {
     ownWindow_.reset();
 }
 
+void wndBase::takeWindowOf(wndBase& previous) {
+    destroy();
+    previous.detach();
+    ownWindow_ = std::move(previous.ownWindow_);
+    if (ownWindow_)
+        attach(ownWindow_.get());
+}
+
 void wndBase::attach(HWND window) {
     hwnd_ = window;
     SetWindowLongPtrW(hwnd_, objectSlot, reinterpret_cast<LONG_PTR>(this));

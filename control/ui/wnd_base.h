@@ -40,6 +40,8 @@ public:
     // Makes the window, in place of any earlier one, and shows it if the object is visible.
     virtual bool create(HWND owner);
     virtual void destroy();
+    // For an object that replaces another of its class. The window stays, and so do those that it owns.
+    void takeWindowOf(wndBase& previous);
     HWND getHwnd() const { return hwnd_; }
 
     // Whether the window is meant to be seen. It is, once placed, unless it has no size or is hidden.
