@@ -31,9 +31,33 @@ COLORREF darker(COLORREF color, int amount) {
     return RGB(lower(GetRValue(color)), lower(GetGValue(color)), lower(GetBValue(color)));
 }
 
-UINT formatOf(Align align) {
-    constexpr UINT oneLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    return oneLine | (align == Align::left ? DT_LEFT : align == Align::centre ? DT_CENTER : DT_RIGHT);
+// A stretch of text that one font draws.
+struct Run {
+    std::wstring_view text;
+    HFONT font;
+    int width;
+};
+
+std::vector<Run> runsOf(HDC dc, const Font& font, std::wstring_view text) {
+    std::vector<Run> runs;
+    while (!text.empty()) {
+        const HFONT handle = font.handleFor(text.front());
+        const auto end = std::ranges::find_if(text, [&](wchar_t unit) { return font.handleFor(unit) != handle; });
+        const int length = static_cast<int>(end - text.begin());
+        const Selected selected(dc, handle);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.data(), length, &extent);
+        runs.push_back({text.substr(0, length), handle, extent.cx});
+        text.remove_prefix(length);
+    }
+    return runs;
+}
+
+int widthOf(const std::vector<Run>& runs) {
+    int width = 0;
+    for (const Run& run : runs)
+        width += run.width;
+    return width;
 }
 
 int shorterSide(Rect rect) {
@@ -47,13 +71,20 @@ void Canvas::drawText(Rect rect, std::string_view text, Color ink, Align align) 
 }
 
 void Canvas::drawText(Rect rect, std::wstring_view text, Color ink, Align align) const {
-    if (text.empty())
-        return;
-    const Selected font(dc_, font_);
-    RECT area = toRECT(rect);
+    const std::vector<Run> runs = runsOf(dc_, font_, text);
+    const int spare = rect.width - widthOf(runs);
+    int x = rect.x + (align == Align::left ? 0 : align == Align::centre ? spare / 2 : spare);
+    const RECT bounds = toRECT(rect);
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, getUiColor(ink));
-    DrawTextW(dc_, text.data(), static_cast<int>(text.size()), &area, formatOf(align));
+    for (const Run& run : runs) {
+        const Selected font(dc_, run.font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        ExtTextOutW(dc_, x, rect.y + (rect.height - metrics.tmHeight) / 2, ETO_CLIPPED, &bounds, run.text.data(),
+                    static_cast<UINT>(run.text.size()), nullptr);
+        x += run.width;
+    }
 }
 
 void Canvas::drawTextCodePage(Rect firstCell, std::string_view text, Color ink) const {
@@ -77,11 +108,7 @@ void Canvas::drawTextOnFill(Rect rect, std::string_view text, Color ink, Align a
 }
 
 int Canvas::textWidth(std::string_view text) const {
-    const Selected font(dc_, font_);
-    const std::wstring shown = displayText(text, codePage_);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc_, shown.c_str(), static_cast<int>(shown.size()), &extent);
-    return extent.cx;
+    return widthOf(runsOf(dc_, font_, displayText(text, codePage_)));
 }
 
 void Canvas::fillRectColor(Rect rect, Color color) const {

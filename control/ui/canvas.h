@@ -15,11 +15,11 @@ enum class Align { left, centre, right };
 // No operation leaves anything selected into the device context.
 class Canvas {
 public:
-    Canvas(HDC dc, HFONT font, CodePage codePage) : dc_(dc), font_(font), codePage_(codePage) {}
+    Canvas(HDC dc, const Font& font, CodePage codePage) : dc_(dc), font_(font), codePage_(codePage) {}
 
     HDC dc() const { return dc_; }
     // The same surface with another font: canvas.with(smallFont()).drawText(...).
-    Canvas with(const Font& font) const { return {dc_, font.handle(), codePage_}; }
+    Canvas with(const Font& font) const { return {dc_, font, codePage_}; }
 
     // One line, centred between top and bottom, cut off at the edges, with nothing filled behind it.
     void drawText(Rect rect, std::string_view text, Color ink, Align align = Align::left) const;
@@ -71,7 +71,7 @@ private:
     void drawGapFrame(Rect rect, Bevel bevel, int gap) const;
 
     HDC dc_;
-    HFONT font_;
+    const Font& font_;
     CodePage codePage_;
 };
 

@@ -21,8 +21,10 @@ constexpr int smallFontHeight = 18;
 constexpr int userFontHeight = 20;
 constexpr Size brailleCell{18, 20};
 
-// For a system without the face that was asked for. Each has traditional and simplified characters.
-constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L"WenQuanYi Micro Hei Mono"};
+// For a system without the face that was asked for.
+constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L"WenQuanYi Micro Hei"};
+// The last of them, which is Wine's, has blanks for two of the tone marks.
+constexpr wchar_t toneMarkFace[] = L"AR PL UMing TW";
 
 struct SharedFonts {
     Font window;
@@ -62,6 +64,7 @@ LOGFONTW standInFor(HDC dc, LOGFONTW description) {
         setFace(description, *face);
     description.lfHeight = -std::abs(description.lfHeight);
     description.lfWidth = 0;
+    description.lfQuality = ANTIALIASED_QUALITY;
     return description;
 }
 
@@ -100,7 +103,14 @@ bool Font::create(const LOGFONTW& wanted) {
     cell_ = {std::max<int>((ideograph.cx + 1) / 2, 1), cellHeightFor(textHeight)};
     description_ = wanted;
     font_ = std::move(font);
+    const LOGFONTW forTones = withFace(actual, toneMarkFace);
+    toneFont_.reset(!isGenuine && isInstalled(screen.get(), toneMarkFace) ? CreateFontIndirectW(&forTones) : nullptr);
     return true;
+}
+
+HFONT Font::handleFor(wchar_t character) const {
+    constexpr std::wstring_view toneMarks = L"ˊˇˋ˙";
+    return toneFont_ && toneMarks.find(character) != std::wstring_view::npos ? toneFont_.get() : handle();
 }
 
 LOGFONTW chineseFont(int height) {

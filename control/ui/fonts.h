@@ -16,6 +16,8 @@ public:
 
     explicit operator bool() const { return font_ != nullptr; }
     HFONT handle() const { return font_.get(); }
+    // The font that draws that character best.
+    HFONT handleFor(wchar_t character) const;
     const LOGFONTW& description() const { return description_; }
 
     // Half an ideograph wide, and a little higher than the text.
@@ -24,6 +26,7 @@ public:
 
 private:
     OwnedFont font_;
+    OwnedFont toneFont_;
     LOGFONTW description_{};
     Size cell_;
 };

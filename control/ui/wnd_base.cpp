@@ -139,7 +139,7 @@ void wndBase::redraw() {
     const dcBase picture(hwnd_, getWindowRect().size());
     if (!picture.getDC())
         return;
-    const Canvas canvas(picture.getDC(), getFont().handle(), textCodePage());
+    const Canvas canvas(picture.getDC(), getFont(), textCodePage());
     paintFrame(canvas);
     paintContents(canvas);
     controls_.paint(canvas);
