@@ -20,6 +20,7 @@ void destroyToolbar();
 void refreshToolbar();
 void setToolbarStyle(int style);
 void toolbarAction(int buttonId);
+void showPopupMenu();
 void doMenuCommand(int command);
 void openSettings();
 void openAboutPanel();

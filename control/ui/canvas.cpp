@@ -42,7 +42,8 @@ std::vector<Run> runsOf(HDC dc, const Font& font, std::wstring_view text) {
     std::vector<Run> runs;
     while (!text.empty()) {
         const HFONT handle = font.handleFor(text.front());
-        const auto end = std::ranges::find_if(text, [&](wchar_t unit) { return font.handleFor(unit) != handle; });
+        const auto end =
+            std::ranges::find_if(text, [&](wchar_t unit) { return font.handleFor(unit) != handle; });
         const int length = static_cast<int>(end - text.begin());
         const Selected selected(dc, handle);
         SIZE extent{};
@@ -81,8 +82,8 @@ void Canvas::drawText(Rect rect, std::wstring_view text, Color ink, Align align)
         const Selected font(dc_, run.font);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc_, &metrics);
-        ExtTextOutW(dc_, x, rect.y + (rect.height - metrics.tmHeight) / 2, ETO_CLIPPED, &bounds, run.text.data(),
-                    static_cast<UINT>(run.text.size()), nullptr);
+        ExtTextOutW(dc_, x, rect.y + (rect.height - metrics.tmHeight + 1) / 2, ETO_CLIPPED, &bounds,
+                    run.text.data(), static_cast<UINT>(run.text.size()), nullptr);
         x += run.width;
     }
 }
@@ -90,7 +91,8 @@ void Canvas::drawText(Rect rect, std::wstring_view text, Color ink, Align align)
 void Canvas::drawTextCodePage(Rect firstCell, std::string_view text, Color ink) const {
     int x = firstCell.x;
     for (const std::string_view character : splitChars(text)) {
-        const Rect cells{x, firstCell.y, firstCell.width * static_cast<int>(character.size()), firstCell.height};
+        const Rect cells{x, firstCell.y, firstCell.width * static_cast<int>(character.size()),
+                         firstCell.height};
         // A letter of a proportional font may be wider than its cell.
         drawText(cells.inset(-firstCell.width, 0), character, ink, Align::centre);
         x = cells.right();

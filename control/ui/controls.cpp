@@ -61,7 +61,9 @@ void WND_BTN::paintPart(const Canvas& canvas, Rect rect) const {
     const bool isLit = isSelected() || (isHovered() && isEnabled());
     const bool hasOwnFill = colors_.fill != Color::userBack;
     if (isLit || hasOwnFill || look_ != ButtonLook::plain)
-        canvas.fillRectColor(rect.inset(1), isLit ? Color::accentTint : hasOwnFill ? colors_.fill : Color::paper);
+        canvas.fillRectColor(rect.inset(1), isLit        ? Color::accentTint
+                                            : hasOwnFill ? colors_.fill
+                                                         : Color::paper);
 
     if (isPressed() || isSelected())
         canvas.drawRoundFrame(rect, bevels::accent);
@@ -81,7 +83,8 @@ void VOCA_BTN::paintFace(const Canvas& canvas, Rect rect) const {
     const std::string_view key = cutBetweenChars(label, keyColumns);
     const Rect cell{rect.x, rect.y, owner().charWidth(), rect.height};
     canvas.drawTextCodePage(cell, key, colors::marked.ink);
-    canvas.drawTextCodePage(cell.moved(static_cast<int>(keyColumns) * cell.width, 0), label.substr(key.size()), ink());
+    canvas.drawTextCodePage(cell.moved(static_cast<int>(keyColumns) * cell.width, 0),
+                            label.substr(key.size()), ink());
 }
 
 void BMP_BTN::paintFace(const Canvas& canvas, Rect rect) const {

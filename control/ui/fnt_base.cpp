@@ -27,7 +27,8 @@ std::optional<Cells> fntBase::pointToCell(Point point) const {
     return Cells{inGrid.x / charWidth(), inGrid.y / charHeight()};
 }
 
-void fntBase::drawTextCell(const Canvas& canvas, int column, int row, std::string_view text, Color ink) const {
+void fntBase::drawTextCell(const Canvas& canvas, int column, int row, std::string_view text,
+                           Color ink) const {
     canvas.drawTextCodePage(cellToPixels({column, row}), text, ink);
 }
 

@@ -97,14 +97,16 @@ bool Font::create(const LOGFONTW& wanted) {
     const Selected selected(screen.get(), font.get());
     TEXTMETRICW metrics;
     SIZE ideograph;
-    if (!GetTextMetricsW(screen.get(), &metrics) || !GetTextExtentPoint32W(screen.get(), L"中", 1, &ideograph))
+    if (!GetTextMetricsW(screen.get(), &metrics) ||
+        !GetTextExtentPoint32W(screen.get(), L"中", 1, &ideograph))
         return false;
     const int textHeight = isGenuine || actual.lfHeight == 0 ? metrics.tmHeight : -actual.lfHeight;
     cell_ = {std::max<int>((ideograph.cx + 1) / 2, 1), cellHeightFor(textHeight)};
     description_ = wanted;
     font_ = std::move(font);
     const LOGFONTW forTones = withFace(actual, toneMarkFace);
-    toneFont_.reset(!isGenuine && isInstalled(screen.get(), toneMarkFace) ? CreateFontIndirectW(&forTones) : nullptr);
+    toneFont_.reset(!isGenuine && isInstalled(screen.get(), toneMarkFace) ? CreateFontIndirectW(&forTones)
+                                                                          : nullptr);
     return true;
 }
 
@@ -173,7 +175,8 @@ void createExtraDlgFont() {
     if (hasExtraDlgFont())
         fonts.extraDialog = {};
     else
-        fonts.extraDialog.create(chineseFont(fonts.window.height() + (getRegInt("ExtraDlgSz", 0) ? extraGrowth : 0)));
+        fonts.extraDialog.create(
+            chineseFont(fonts.window.height() + (getRegInt("ExtraDlgSz", 0) ? extraGrowth : 0)));
 }
 
 bool hasExtraDlgFont() {
@@ -193,7 +196,8 @@ std::optional<LOGFONTW> loadLogFontFile() {
 bool saveLogFontFile(const LOGFONTW& description) {
     LOGFONTA record = withoutFace<LOGFONTA>(description);
     copyText(narrow(description.lfFaceName, CodePage::system), record.lfFaceName, LF_FACESIZE);
-    return replaceFile(getAppDir() + fontFileName, {reinterpret_cast<const Bytes::value_type*>(&record), sizeof record});
+    return replaceFile(getAppDir() + fontFileName,
+                       {reinterpret_cast<const Bytes::value_type*>(&record), sizeof record});
 }
 
 } // namespace kavel

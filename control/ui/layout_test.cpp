@@ -10,9 +10,9 @@ TEST_CASE("the mouse finds the edges and corners of a window") {
         Point mouse;
         std::optional<Edge> edge;
     } cases[] = {
-        {{2, 15}, Edge::left},        {{2, 2}, Edge::topLeft},        {{100, 3}, Edge::top},
-        {{198, 1}, Edge::topRight},   {{197, 15}, Edge::right},       {{100, 28}, Edge::bottom},
-        {{0, 29}, Edge::bottomLeft},  {{199, 29}, Edge::bottomRight}, {{4, 4}, std::nullopt},
+        {{2, 15}, Edge::left},       {{2, 2}, Edge::topLeft},        {{100, 3}, Edge::top},
+        {{198, 1}, Edge::topRight},  {{197, 15}, Edge::right},       {{100, 28}, Edge::bottom},
+        {{0, 29}, Edge::bottomLeft}, {{199, 29}, Edge::bottomRight}, {{4, 4}, std::nullopt},
         {{196, 26}, std::nullopt},
     };
     for (const auto& [mouse, edge] : cases)

@@ -69,7 +69,7 @@ int RadioGroup::selected() const {
 }
 
 void RadioGroup::selectRadio(int index) {
-    for (int i = 0; RadioButton& item : items_)
+    for (int i = 0; RadioButton & item : items_)
         item.setChecked(i++ == index);
 }
 
@@ -168,7 +168,7 @@ void TabStrip::setup(Cells first, std::span<const std::string_view> labels) {
 
 void TabStrip::select(int index) {
     selected_ = index;
-    for (int i = 0; Tab& tab : tabs_) {
+    for (int i = 0; Tab & tab : tabs_) {
         tab.setSelected(i++ == index);
         tab.setColors({Color::userBack, tab.isSelected() ? Color::accent : Color::black});
     }

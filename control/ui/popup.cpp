@@ -159,7 +159,8 @@ bool closeAllSubWnds() {
 
 void closeSubWndsAbove(HWND window) {
     // Counted, in case a pop-up opens another as it closes.
-    for (std::size_t left = pool.open.size(); left > 0 && topSubWnd() && topSubWnd()->getHwnd() != window; --left)
+    for (std::size_t left = pool.open.size(); left > 0 && topSubWnd() && topSubWnd()->getHwnd() != window;
+         --left)
         topSubWnd()->close();
 }
 

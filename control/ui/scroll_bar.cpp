@@ -21,7 +21,8 @@ Rect ScrollBar::rectOf(Piece piece) const {
     const Rect top{bar.x, bar.y, bar.width, owner().charHeight()};
     if (piece == Piece::upArrow)
         return top;
-    return top.moved(0, piece == Piece::downArrow ? bar.height - top.height : top.height + model_.thumbOffset());
+    return top.moved(0,
+                     piece == Piece::downArrow ? bar.height - top.height : top.height + model_.thumbOffset());
 }
 
 void ScrollBar::draw(const Canvas& canvas) const {
@@ -32,7 +33,9 @@ void ScrollBar::draw(const Canvas& canvas) const {
 }
 
 void ScrollBar::paintFace(const Canvas& canvas, Rect) const {
-    const auto arrowColor = [&](bool isAtLimit) { return isAtLimit || isDimmed() ? Color::silver : Color::accent; };
+    const auto arrowColor = [&](bool isAtLimit) {
+        return isAtLimit || isDimmed() ? Color::silver : Color::accent;
+    };
     if (isPressed() && grabbed_ != Piece::thumb)
         canvas.fillRectColor(rectOf(grabbed_).inset(1), Color::accentTint);
     canvas.drawArrow(rectOf(Piece::upArrow), Direction::up, arrowColor(model_.isAtStart()));

@@ -15,8 +15,9 @@ struct Sides {
 };
 
 constexpr Sides sidesOfEdges[] = {
-    {Edge::left, {-1, 0}},     {Edge::right, {1, 0}},  {Edge::top, {0, -1}},        {Edge::topLeft, {-1, -1}},
-    {Edge::topRight, {1, -1}}, {Edge::bottom, {0, 1}}, {Edge::bottomLeft, {-1, 1}}, {Edge::bottomRight, {1, 1}},
+    {Edge::left, {-1, 0}},       {Edge::right, {1, 0}},       {Edge::top, {0, -1}},
+    {Edge::topLeft, {-1, -1}},   {Edge::topRight, {1, -1}},   {Edge::bottom, {0, 1}},
+    {Edge::bottomLeft, {-1, 1}}, {Edge::bottomRight, {1, 1}},
 };
 
 std::optional<Edge> edgeOn(Point side) {

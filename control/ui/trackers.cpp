@@ -43,8 +43,10 @@ void beginTracking(HWND window, Point grip, std::optional<Edge> edge, Size minim
     SetCapture(window);
     SetCursor(edge ? sizingCursor(*edge) : movingCursor());
     const Rect rect = placeOnScreen(window);
-    const LONG_PTR procedure = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sizeWndProc));
-    tracking = {window, reinterpret_cast<WNDPROC>(procedure), rect.corner() + grip, rect, rect, edge, minimum};
+    const LONG_PTR procedure =
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sizeWndProc));
+    tracking = {window, reinterpret_cast<WNDPROC>(procedure), rect.corner() + grip, rect, rect, edge,
+                minimum};
     if (edge)
         invertBand(rect);
 }
@@ -71,8 +73,9 @@ void endTracking() {
     if (ended.now == ended.before)
         return;
     place(ended.window, ended.now);
-    sendCustomMsg(ended.window, ended.edge ? CommandRecord{Command::dragSized, ended.now.width, ended.now.height}
-                                           : CommandRecord{Command::dragMoved});
+    sendCustomMsg(ended.window, ended.edge
+                                    ? CommandRecord{Command::dragSized, ended.now.width, ended.now.height}
+                                    : CommandRecord{Command::dragMoved});
 }
 
 LRESULT track(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -104,7 +107,8 @@ HCURSOR sizingCursor(Edge edge) {
         return LoadCursorW(nullptr, IDC_SIZEWE);
     if (edge == Edge::top || edge == Edge::bottom)
         return LoadCursorW(nullptr, IDC_SIZENS);
-    return LoadCursorW(nullptr, edge == Edge::topLeft || edge == Edge::bottomRight ? IDC_SIZENWSE : IDC_SIZENESW);
+    return LoadCursorW(nullptr,
+                       edge == Edge::topLeft || edge == Edge::bottomRight ? IDC_SIZENWSE : IDC_SIZENESW);
 }
 
 HCURSOR movingCursor() {

@@ -30,8 +30,8 @@ struct Desktop : UiHost {
     void popupOpened(HWND) override { ++openPopups; }
     void popupClosed() override { --openPopups; }
 
-    OwnedWindow application{CreateWindowW(L"Edit", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
-                                          nullptr, nullptr)};
+    OwnedWindow application{CreateWindowW(L"Edit", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                          nullptr, nullptr, nullptr)};
     int openPopups = 0;
 };
 
@@ -152,7 +152,8 @@ TEST_CASE_FIXTURE(Desktop, "controls take the mouse and the keys, and the applic
     CHECK(dialog.methods.selected() == 0);
     click(dialog, dialog.methods.items()[2].getRect().middle());
     CHECK(dialog.methods.selected() == 2);
-    for (const std::uint16_t key : {keycode::up, keycode::up, std::uint16_t{' '}}) // past the dimmed one, and round
+    for (const std::uint16_t key :
+         {keycode::up, keycode::up, std::uint16_t{' '}}) // past the dimmed one, and round
         CHECK(dialog.group.onOptionKey(key));
     CHECK(dialog.automatic.isChecked());
 

@@ -35,10 +35,11 @@ int KpadSimpleWnd::columns() const {
 }
 
 void KpadSimpleWnd::recalcLayout() {
-    for (int place = 0; ChoiceButton& button : choices_) {
+    for (int place = 0; ChoiceButton & button : choices_) {
         const std::size_t index = pageTop_ + place;
         if (index < candidates_.size())
-            button.setup({columnOf(place), choiceRow, choiceColumns}, candidates_[index].character.text(), colors::user);
+            button.setup({columnOf(place), choiceRow, choiceColumns}, candidates_[index].character.text(),
+                         colors::user);
         else
             button.hide();
         ++place;

@@ -121,9 +121,9 @@ void kpadWnd::onResized(Size window) {
 
 void kpadWnd::fit(SizeMode mode, Size growth) {
     LOGFONTW font = getFont().description();
-    const PadFit wanted = kpadFitFont(mode, columnCount() * charWidth() + growth.width,
-                                      std::abs(font.lfHeight) + growth.height,
-                                      screenRect().width - addFrameToSize({}).width);
+    const PadFit wanted =
+        kpadFitFont(mode, columnCount() * charWidth() + growth.width, std::abs(font.lfHeight) + growth.height,
+                    screenRect().width - addFrameToSize({}).width);
     font.lfHeight = wanted.fontHeight;
     font.lfWidth = 0;
     if (!setUserFont(font))
@@ -150,7 +150,8 @@ void kpadWnd::paintContents(const Canvas& canvas) {
     const LineImage image = line.image();
     const int keyCells = static_cast<int>(line.readingText().size());
     if (!line.keys().empty())
-        canvas.fillRectColor(cellToPixels({image.caretCell - keyCells, 0, keyCells}).inset(0, 1), Color::accentTint);
+        canvas.fillRectColor(cellToPixels({image.caretCell - keyCells, 0, keyCells}).inset(0, 1),
+                             Color::accentTint);
     drawTextCell(canvas, 0, 0, image.text, colors::user.ink);
     kpadDrawReading(canvas, image.marks);
     if (image.caretCell < columns())
@@ -163,8 +164,9 @@ void kpadWnd::kpadDrawReading(const Canvas& canvas, std::string_view marks) cons
     for (int column = 0; const MarkBar& bar : barsOfMarks(marks)) {
         const Rect cell = cellToPixels({column++});
         if (bar.segment != Segment::none)
-            canvas.fillRectColor(Rect::between(cell.x + bar.opens, top, cell.right() - bar.closes, top + thickness),
-                                 colorOf(bar.segment));
+            canvas.fillRectColor(
+                Rect::between(cell.x + bar.opens, top, cell.right() - bar.closes, top + thickness),
+                colorOf(bar.segment));
     }
 }
 
@@ -200,7 +202,8 @@ bool kpadWnd::onMouseHook(const MouseEvent& event) {
 void kpadWnd::onMoved() {
     savePositions();
     for (const WndId id : {WndId::toolbar, WndId::keyboard, WndId::keyMap})
-        if (wndBase* follower = findShownWnd(id); follower && !(id == WndId::toolbar && setting::ToolBarFixed.isOn()))
+        if (wndBase* follower = findShownWnd(id);
+            follower && !(id == WndId::toolbar && setting::ToolBarFixed.isOn()))
             follower->refreshPos();
     tellBannerToFollow();
 }

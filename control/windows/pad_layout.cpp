@@ -53,7 +53,8 @@ PadFit kpadFitFont(SizeMode mode, int lineWidth, int fontHeight, int roomOnScree
     constexpr int tallestFont = 98;
     constexpr int lowestLegibleFont = 12;
     int height = evenBelow(std::clamp(fontHeight, smallestFont, tallestFont) + 1);
-    const int columns = std::max(evenBelow(std::min(lineWidth, roomOnScreen) / cellWidthOf(height)), fewestColumns);
+    const int columns =
+        std::max(evenBelow(std::min(lineWidth, roomOnScreen) / cellWidthOf(height)), fewestColumns);
     while (height > lowestLegibleFont && cellWidthOf(height) * columns > roomOnScreen)
         height -= 2;
     return {height, columns};
@@ -86,7 +87,8 @@ std::vector<MarkBar> barsOfMarks(std::string_view marks) {
             bar.segment = inside;
         else if (mark == '<' || mark == '>')
             bar.segment = Segment::fixed;
-        else if (bar.opens ? marks.substr(i + 1).starts_with('-') : bar.closes && marks.substr(0, i).ends_with('-'))
+        else if (bar.opens ? marks.substr(i + 1).starts_with('-')
+                           : bar.closes && marks.substr(0, i).ends_with('-'))
             bar.segment = Segment::word;
         if (bar.opens || bar.closes)
             inside = bar.opens ? bar.segment : Segment::none;

@@ -5,7 +5,8 @@ using namespace kavel;
 
 TEST_CASE("marks become bars in the colour of their segment") {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"[--][]", "wwwwcc"}, {"<--><>", "ffffff"}, {"ab  ", "cc.."}, {"--]--", "www.."}, {"-> -", "ff.."}, {"--", ".."},
+        {"[--][]", "wwwwcc"}, {"<--><>", "ffffff"}, {"ab  ", "cc.."},
+        {"--]--", "www.."},   {"-> -", "ff.."},     {"--", ".."},
     };
     for (const auto& [marks, expected] : cases) {
         std::string segments;
