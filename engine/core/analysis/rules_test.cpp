@@ -190,8 +190,10 @@ TEST_CASE("phrases") {
         tables.add("不", "ㄅㄨˋ", {.first = ruleCluster{rules}});
         TestLine t(tables);
         std::string result = t.convert(units);
-        for (const std::string& marks : t.line.getMarkLines(0))
-            result += ' ' + marks;
+        t.line.traceTranslation(0, [&](std::string_view line) {
+            if (constexpr std::string_view heading = "phrase at 0:"; line.starts_with(heading))
+                result += line.substr(heading.size());
+        });
         return result;
     };
     const auto addPhraseRule = [&](std::uint8_t node, std::uint8_t semantic, const ruleSection& rule) {

@@ -38,6 +38,7 @@ private:
     void resetScoresAndValidFlags(int unit);
     void resetScores();
     void generateAllPhrases();
+    void tracePhrases() const;
 
     void runRulesOfLength(RulePass pass, std::initializer_list<Round> rounds);
     void runRulesOfWord(int unit, vocaInfo& word, const Round& round, RulePass pass);
@@ -69,6 +70,7 @@ void Sentence::analyse() {
     runRulesOfLength(RulePass::score, {{1, 1, Turn::every, Cluster::second}, {2, 3, Turn::others}});
     runRulesOfPhrases(RulePass::score);
     phrases_.concludePhrases();
+    tracePhrases();
     conclusion.concludeOfLength(2, 3);
 
     runRulesOfLength(RulePass::score, {{1, 1, Turn::every}});
@@ -109,6 +111,15 @@ void Sentence::generateAllPhrases() {
         runRulesOfLength(RulePass::generate, {{1, maxWordLength, Turn::every}});
         runRulesOfLength(RulePass::generate, {{1, 1, Turn::every, Cluster::second}});
         runRulesOfPhrases(RulePass::generate);
+    }
+}
+
+void Sentence::tracePhrases() const {
+    for (int unit = stretch_.start; settings_.log && unit < stretch_.end; ++unit) {
+        for (const phraseInfo& phrase : lattice_.phrases(unit)) {
+            if (phrase.valid && settings_.traced.overlaps({unit, unit + phrase.length()}))
+                settings_.log("phrase at " + std::to_string(unit) + ": " + phrase.getMarkLine());
+        }
     }
 }
 

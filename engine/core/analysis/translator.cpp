@@ -191,15 +191,6 @@ Candidates translator::getAllVocLink(int index) const {
     return {words.begin(), words.end()};
 }
 
-std::vector<std::string> translator::getMarkLines(int index) const {
-    std::vector<std::string> lines;
-    for (const phraseInfo& phrase : state_->lattice.phrases(index)) {
-        if (phrase.valid)
-            lines.push_back(phrase.getMarkLine());
-    }
-    return lines;
-}
-
 BatchResult translator::getResult(bool splitNames) {
     translate();
     BatchResult result;

@@ -85,8 +85,6 @@ public:
     Candidates getLinkedVocs(int index, int length = 0) const;
     // Every word that starts at the unit, of any length and source.
     Candidates getAllVocLink(int index) const;
-    // For each phrase that rules have built from the unit on, its parts in brackets: "[--][]".
-    std::vector<std::string> getMarkLines(int index) const;
 
     // Translates, and cuts the whole line into pieces. With `splitNames` a name stays its words.
     BatchResult getResult(bool splitNames);
