@@ -45,7 +45,7 @@ int KAVEL_CALL(deChooseKavelEnv)(short line, unsigned char env);
 // [0]
 int KAVEL_CALL(isKavelEnvChosen)(short line, unsigned char env);
 int KAVEL_CALL(getKavelEnvAssign)(short i);
-// Either buffer (envNameSize, envTextSize) may be null. [0]
+// Either buffer (envNameSize, envTextSize) may be null. 1 when there is such an environment. [0]
 int KAVEL_CALL(getKavelEnvName)(unsigned char env, char* name, char* text);
 
 // Editing. The text is converted by the next updateKavelBuffer.
@@ -55,8 +55,8 @@ short KAVEL_CALL(insertAscii)(short line, unsigned key);
 short KAVEL_CALL(insertBig5)(short line, unsigned big5);
 short KAVEL_CALL(insertString)(short line, const char* text, short length);
 // The entries are characters. The shape-code engine makes one unit of the first `count`. The phonetic
-// engine takes only the first: with keys, as its main reading; without, as plain text. Nonzero when
-// it went in. [0]
+// engine takes only the first: with keys, as its main reading; without, as plain text. Answers
+// the character that the new unit shows at first. [0]
 short KAVEL_CALL(insertBcode)(short line, const B5CAND* candidate, short count);
 short KAVEL_CALL(delKavelCursor)(short line);
 short KAVEL_CALL(backDelKavelCursor)(short line);

@@ -16,7 +16,7 @@ extern "C" {
 #include "engine/include/common_calls.h"
 #undef KAVEL_CALL
 
-// One unit that may be any of the syllables. Nonzero when it went in; 0 for any failure.
+// One unit that may be any of the syllables. Answers the character that it shows at first, or 0.
 short KAVEL_STDCALL KVPH_insertIcode11(short line, const short* codes, short count);
 // With keys, the first entry is a syllable. Without, the second is; when that is 0, the first is a
 // character that goes in as plain text. Answers as KVPH_insertIcode11.
@@ -33,7 +33,7 @@ short KAVEL_STDCALL KVPH_Icode14to11(short pcode);
 // Replaces the Pcode14 in codes[0] by the codes that sound like it (maxGestures). Answers how many.
 short KAVEL_STDCALL KVPH_getIcodeGestures(short* codes);
 
-// `kbMapFile`, unless null, holds or is the layout of the standard method.
+// `kbMapFile`, unless null, holds or is the layout of the standard method. 0, or -1 for an unknown method.
 int KAVEL_STDCALL KVPH_setKeyboardMethod(short method, const char* kbMapFile);
 void KAVEL_STDCALL KVPH_setPinyinMethod(short on);
 // The keys of the 37 symbols and 5 tones (headKeyStringSize).

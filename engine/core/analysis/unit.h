@@ -45,6 +45,8 @@ struct analysisUnit {
 
     bool isCharacter() const { return kind == UnitKind::character; }
     bool isWordBreak() const { return kind == UnitKind::wordBreak; }
+    bool holdsKeys() const { return !isCharacter() && kind != UnitKind::big5Run; }
+    int charWidth() const { return holdsKeys() ? 1 : 2; }
     UnitCode chosenCode() const { return codes[chosen]; }
     int maxPosLength() const { return std::max(span, nameLength); }
 

@@ -28,10 +28,11 @@ bool PhoneticLayout::read(ByteReader& in, Tag tag, int key, int length, MainWord
         entry.weights.lengthWeight = in.u8();
         entry.weights.baseWeight = in.u8();
     }
+    const int radix = centre_.radix();
     bool known = append(key, tag);
     for (int i = 1; i < length; ++i) {
         const int packed = in.u16();
-        known &= append(packed / centre_.radix(), packed % centre_.radix());
+        known &= append(packed / radix, packed % radix);
     }
     return known;
 }

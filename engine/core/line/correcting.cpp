@@ -1,0 +1,84 @@
+// The user's corrections of a line. Each votes against the conversion as it stands, and has the next
+// analysis vote for the one that comes of it.
+#include "engine/core/line/editable_translator.h"
+
+namespace kavel::engine {
+namespace {
+
+int characterCount(std::string_view word) {
+    return static_cast<int>(word.size() / 2);
+}
+
+} // namespace
+
+void editableTranslator::stabilize(std::string_view word) {
+    if (!focusCharacter() || characterCount(word) == 0)
+        return;
+    const int focus = *focusPos();
+    const int length = std::min(characterCount(word), unitCount() - focus);
+    analysis_.learnInclude(focus, length, translator::rejectVote);
+    stabilizeNoLearn(word);
+    analysis_.requestLearnInclude(focus, length, translator::confirmVote);
+}
+
+void editableTranslator::stabilizeNoLearn(std::string_view word) {
+    for (int unit = focusPos().value_or(0); hasUnit(unit); ++unit) {
+        if (at(unit).isWordBreak())
+            continue;
+        if (!at(unit).isCharacter() || !isDoubleByte(Big5Char::at(word)))
+            return;
+        analysis_.unit(unit).fixed = Big5Char::at(word);
+        analysis_.markUpdate(unit);
+        word.remove_prefix(2);
+    }
+}
+
+void editableTranslator::stabilizeEx(std::string_view word) {
+    if (!focusCharacter() || characterCount(word) == 0)
+        return;
+    cursor_ = {*focusPos()};
+    setBreakHere(true);
+    const Cursor start = cursor_;
+    stepRight();
+    for (int i = 1; i < characterCount(word) && isKindAt(cursor_.unit, UnitKind::character); ++i) {
+        setBreakHere(false);
+        stepRight();
+    }
+    setBreakHere(true);
+    cursor_ = start;
+    stabilize(word);
+}
+
+void editableTranslator::stableModify(UnitCode code, Big5Char character) {
+    const analysisUnit* focus = focusCharacter();
+    if (!focus)
+        return;
+    if (std::ranges::count(focus->codes, code) > 0) {
+        stabilize(character.text());
+    } else {
+        analysis_.setCodes(*focusPos(), {code});
+        stabilizeNoLearn(character.text());
+    }
+}
+
+void editableTranslator::toggleDisconnect() {
+    setBreakHere(!isKindAt(cursor_.unit - 1, UnitKind::wordBreak));
+}
+
+void editableTranslator::setBreakHere(bool wanted) {
+    const int here = cursor_.unit;
+    if (here == 0 || cursor_.offset > 0 || wanted == at(here - 1).isWordBreak())
+        return;
+    if (wanted) {
+        analysis_.learnInclude(here, 0, translator::rejectVote);
+        insertUnitHere({.kind = UnitKind::wordBreak});
+        settleCursor();
+        analysis_.requestLearnDisconnect(here, translator::confirmVote);
+    } else {
+        analysis_.learnDisconnect(here - 1, translator::rejectVote);
+        deleteAu(here - 1);
+        analysis_.requestLearnInclude(cursor_.unit, 0, translator::confirmVote);
+    }
+}
+
+} // namespace kavel::engine

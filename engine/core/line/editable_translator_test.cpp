@@ -1,0 +1,235 @@
+#include "engine/core/line/editable_translator.h"
+
+#include "engine/core/analysis/super_base.h"
+#include "engine/testing/table_fixture.h"
+#include "tests/support/test.h"
+
+using namespace kavel;
+using namespace kavel::engine;
+using namespace kavel::test;
+
+namespace {
+
+struct Sent {
+    int value;
+    int code;
+    int last;
+
+    bool operator==(const Sent&) const = default;
+};
+
+struct Client final : kavelApBase {
+    std::vector<Sent> sent;
+    std::function<void()> onLast = [] {};
+
+    int sendKey(short value, short code, short last) override {
+        sent.push_back({value, code, last});
+        if (last)
+            onLast();
+        return 1;
+    }
+    void shareCpuTime() override {}
+};
+
+std::unique_ptr<PhoneticBase> smallTables() {
+    TableFixture fixture;
+    fixture.homophones("ㄔㄥˊ", "成城程").homophones("ㄕˋ", "是市式").homophones("ㄉㄚˋ", "大");
+    fixture.word("城市", "ㄔㄥˊ ㄕˋ", {12, 12}).word("程式", "ㄔㄥˊ ㄕˋ").word("大城市", "ㄉㄚˋ ㄔㄥˊ ㄕˋ");
+    fixture.word("市民", "ㄕˋ ㄇㄧㄣˊ");
+    return fixture.phonetic();
+}
+
+struct LineFixture {
+    std::unique_ptr<PhoneticBase> tables = smallTables();
+    customBase userBase{*tables};
+    superBase bases{userBase};
+    std::string released;
+    Client client;
+    editableTranslator line{bases, lineFlags::all, {}, LineOutput(released, &client, SendCodes::yes)};
+
+    UnitCode code(std::string_view syllable) const { return codesOf(*tables, syllable).front(); }
+
+    void type(std::string_view spelling) {
+        for (const UnitCode syllable : codesOf(*tables, spelling))
+            line.insert({syllable}, "");
+    }
+
+    // The converted line, with ^ at the cursor, a blank between units and | for a word break.
+    std::string units() {
+        line.analysis().translate();
+        std::string text;
+        for (const analysisUnit& unit : line.analysis().units()) {
+            std::string shown = unit.isWordBreak() ? "|" : unit.shownText();
+            if (&unit == line.cursorUnit())
+                shown.insert(line.cursorPosition() - line.positionOf(*line.focusPos()), "^");
+            text += shown + " ";
+        }
+        return line.cursorUnit() ? text.substr(0, text.size() - 1) : text + "^";
+    }
+};
+
+} // namespace
+
+TEST_CASE_FIXTURE(LineFixture, "keys and characters gather in runs, which split and join again") {
+    CHECK(line.insert("ab1, 許功c"));
+    CHECK(units() == "ab 1 ,  許功 c ^");
+    CHECK(line.display().marks == "     <--> ");
+
+    line.locate(2);
+    line.insKey('z');
+    CHECK(units() == "abz ^1 ,  許功 c");
+    line.locate(9); // the second byte of 功
+    type("ㄕˋ");
+    CHECK(units() == "abz 1 ,  許 是 ^功 c");
+    line.backDelCursor();
+    CHECK(units() == "abz 1 ,  許^功 c");
+    line.delCursor();
+    CHECK(units() == "abz 1 ,  許 ^c");
+    line.proceed(-4);
+    line.delCursor();
+    CHECK(units() == "abz ^,  許 c");
+    line.proceed(-2);
+    line.insKey('7');
+    CHECK(units() == "a 7 ^bz ,  許 c");
+    CHECK(line.isNumberPreceding());
+}
+
+TEST_CASE_FIXTURE(LineFixture, "what is no character is refused, and what came before it stays") {
+    CHECK_FALSE(line.insert(std::string("a一").substr(0, 2)));
+    CHECK_FALSE(line.insKey(0x4700));
+    CHECK_FALSE(line.insBig5(Big5Char::at("ab")));
+    CHECK(units() == "a ^");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "the cursor stops at every character of a word, and either can be corrected") {
+    type("ㄔㄥˊ ㄕˋ");
+    CHECK(units() == "城 市 ^");
+    CHECK(line.display().marks == "[--]");
+    line.proceed(-1);
+    line.stabilizeNoLearn("式");
+    CHECK(units() == "程 ^式");
+
+    line.stableModify(code("ㄉㄚˋ"), "大"_b5);
+    CHECK(units() == "成 ^大");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "a word break cuts a word until it is toggled away") {
+    line.analysis().setFlags(lineFlags::mainWords);
+    type("ㄔㄥˊ ㄕˋ");
+    line.goHome();
+    line.toggleDisconnect();
+    CHECK(units() == "^城 市");
+    line.proceed(1);
+    line.toggleDisconnect();
+    CHECK(units() == "成 | ^是");
+    line.toggleDisconnect();
+    CHECK(units() == "城 ^市");
+
+    line.toggleDisconnect();
+    line.delCursor();
+    CHECK(units() == "成 | ^");
+    line.backDelCursor();
+    CHECK(units() == "^");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "a word that is chosen with breaks loses those inside it") {
+    type("ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄇㄧㄣˊ");
+    line.locate(4);
+    line.toggleDisconnect();
+    line.locate(2);
+    line.stabilizeEx("程式");
+    CHECK(units() == "大 | ^程 式 | 民");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "a word that the user keeps correcting comes to win") {
+    int corrections = 0;
+    for (type("ㄔㄥˊ ㄕˋ"); units() != "程 式 ^" && corrections < 5; type("ㄔㄥˊ ㄕˋ")) {
+        line.goHome();
+        line.stabilize("程式");
+        CHECK(units() == "^程 式");
+        line.reset();
+        ++corrections;
+    }
+    CHECK(corrections >= 1);
+    CHECK(corrections <= 2);
+}
+
+TEST_CASE_FIXTURE(LineFixture, "the character before the cursor is repeated as plain text") {
+    line.dupCursor();
+    type("ㄔㄥˊ ㄕˋ");
+    line.analysis().translate();
+    line.dupCursor();
+    line.dupCursor();
+    line.insert("ab");
+    line.proceed(-1);
+    line.dupCursor();
+    CHECK(units() == "城 市 市市 aa^b");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "a line that grows too long sends its first word, converted, to the client") {
+    line.adjustSize(6);
+    type("ㄔㄥˊ ㄕˋ");
+    line.insKey(0x1E61);
+    line.insKey(0x3062);
+    CHECK(client.sent.empty());
+    line.insKey('1');
+    const int tag = kavelApBase::big5ByteTag;
+    CHECK(client.sent == std::vector<Sent>{{tag + "城"_b5.lead, code("ㄔㄥˊ"), 0},
+                                           {tag + "城"_b5.trail, code("ㄔㄥˊ"), 0},
+                                           {tag + "市"_b5.lead, code("ㄕˋ"), 0},
+                                           {tag + "市"_b5.trail, code("ㄕˋ"), 0},
+                                           {0, letterRunCode, 1}});
+
+    client.sent.clear();
+    line.sendAllOut();
+    CHECK(client.sent ==
+          std::vector<Sent>{{0x1E61, 0, 0}, {0x3062, 0, 0}, {'1', 0, 0}, {0, endOfLineCode, 1}});
+    CHECK(units() == "ab 1 ^");
+
+    client.onLast = [&] { line.reset(); };
+    line.adjustSize(0);
+    CHECK(units() == "^");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "a word break leaves with the whole word after it") {
+    line.output().setRealTime(false);
+    line.insKey('a');
+    line.toggleDisconnect();
+    type("ㄔㄥˊ ㄕˋ ㄉㄚˋ");
+    line.adjustSize(4);
+    CHECK(line.output().getOutBuf() == "a城市");
+    CHECK(units() == "大 ^");
+
+    line.toggleDisconnect();
+    line.adjustSize(0);
+    CHECK(line.output().getOutBuf() == "大");
+    CHECK(units() == "^");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "the release buffer fills with whole characters up to its end") {
+    line.output().setRealTime(false);
+    for (int i = 0; i < 1100; ++i)
+        line.insBig5("一"_b5);
+    line.output().setRealTime(true);
+    CHECK(line.output().getOutBuf() == "");
+    line.output().setRealTime(false);
+    CHECK(line.output().getOutBuf().size() == releaseBufferSize - 2);
+    CHECK(line.output().getOutBuf() == "");
+}
+
+TEST_CASE_FIXTURE(LineFixture, "the words around the focus are listed, and none across plain text") {
+    line.insKey('a');
+    type("ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄇㄧㄣˊ");
+    line.proceed(-2);
+    REQUIRE(units() == "a 大 城 ^市 民");
+    std::string listed;
+    for (const auto& [unit, word] : line.getCursorVocs())
+        listed += std::to_string(line.positionOf(unit)) + word;
+    CHECK(listed == "1大城市3城市3程式5市民");
+
+    const std::optional<DefinedVoc> ahead = line.getDefinedVoc(2);
+    REQUIRE(ahead);
+    CHECK(ahead->word == spelled(*tables, "城市", "ㄔㄥˊ ㄕˋ"));
+    CHECK(ahead->firstUnit == 2);
+    CHECK_FALSE(line.getDefinedVoc(4));
+}
