@@ -1,0 +1,28 @@
+// Which words go into a main dictionary, and with what weights.
+#pragma once
+
+#include "engine/core/tables/main_vocabulary.h"
+
+namespace kavel::data {
+
+// One way to type a word. Its codes are whatever is typed for each character: syllables or shape codes.
+struct TypedWord {
+    engine::SpelledWord word;
+    double count = 0;
+};
+
+// The analysis does not search for the likeliest sentence. Any word displaces single characters, and
+// two words that overlap are compared by one weight each. So a word is taken only where it is the
+// likeliest reading of its own keys, and its weights are made so that the comparison comes out as the
+// search would have it.
+//
+// `typed` has the single characters too. The result has the longer words, by falling count.
+std::vector<engine::MainWord> chooseWords(std::vector<TypedWord> typed);
+
+// How often a character stands where no word covers it: alone, or in a word that the dictionary lacks.
+double countOutsideWords(double alone, double insideWords);
+
+// For the build log.
+std::string summaryOf(std::span<const engine::MainWord> words);
+
+} // namespace kavel::data

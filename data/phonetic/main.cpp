@@ -1,0 +1,125 @@
+// Writes PHTAB, the tables of the phonetic engine.
+#include "data/dictionary/symbols.h"
+#include "data/dictionary/word_choice.h"
+#include "data/sources/compiler.h"
+#include "data/sources/lexicon.h"
+#include "engine/phonetic/tables/phonetic_base.h"
+
+#include <algorithm>
+
+using namespace kavel;
+using namespace kavel::data;
+using namespace kavel::engine;
+
+namespace {
+
+// Of one character under one syllable.
+struct Use {
+    double alone = 0;
+    double insideWords = 0;
+};
+using Uses = std::map<Pcode14, std::map<Big5Char, Use>>;
+using Homophones = std::map<Pcode14, std::vector<PhoneticCentre::Homophone>>;
+
+Uses countUses(const Lexicon& lexicon) {
+    Uses uses;
+    for (const Character& character : lexicon.characters) {
+        for (const CharReading& reading : character.readings)
+            uses[reading.code][character.code].alone = character.count * reading.share;
+    }
+    for (const Word& word : lexicon.words) {
+        for (const WordReading& reading : word.readings) {
+            for (std::size_t i = 0; i < word.length(); ++i)
+                uses[reading.codes[i]][Big5Char::at(word.text, 2 * i)].insideWords += word.count * reading.share;
+        }
+    }
+    return uses;
+}
+
+// First the character that is to stand where no word does. The others follow by their whole use,
+// because a word's later characters must come from the first few dozen.
+std::vector<Big5Char> inOrderOfUse(const std::map<Big5Char, Use>& uses) {
+    std::vector<Big5Char> characters;
+    for (const auto& entry : uses)
+        characters.push_back(entry.first);
+    std::ranges::stable_sort(characters, std::greater(), [&](Big5Char character) {
+        return uses.at(character).alone + uses.at(character).insideWords;
+    });
+    const auto first = std::ranges::max_element(characters, {}, [&](Big5Char character) {
+        return countOutsideWords(uses.at(character).alone, uses.at(character).insideWords);
+    });
+    std::rotate(characters.begin(), first, first + 1);
+    return characters;
+}
+
+void addSymbols(Homophones& homophones) {
+    for (const auto& lists : {punctuationKeys(), symbolGroups()}) {
+        for (const auto& [key, characters] : lists) {
+            for (const Big5Char character : characters)
+                homophones[Pcode14::fromSymbol(key)].push_back({character});
+        }
+    }
+    // A Zhuyin letter is typed as a syllable of its own.
+    for (const std::string_view letters : {zhuyinInitials, zhuyinMedials, zhuyinFinals}) {
+        for (const std::string_view letter : splitChars(letters))
+            homophones[parseSyllable(letter)].push_back({Big5Char::at(letter), true});
+    }
+}
+
+PhoneticCentre makeCentre(const Lexicon& lexicon, const Uses& uses) {
+    Homophones homophones;
+    for (const auto& [syllable, usesOfSyllable] : uses) {
+        for (const Big5Char character : inOrderOfUse(usesOfSyllable))
+            homophones[syllable].push_back({character, lexicon[character].readings.at(0).code == syllable});
+    }
+    addSymbols(homophones);
+    return PhoneticCentre(homophones);
+}
+
+std::vector<TypedWord> typedWords(const Lexicon& lexicon, const Uses& uses, const PhoneticCentre& centre) {
+    std::vector<TypedWord> typed;
+    for (const auto& [syllable, usesOfSyllable] : uses) {
+        for (const auto& [character, use] : usesOfSyllable) {
+            typed.push_back({{}, countOutsideWords(use.alone, use.insideWords)});
+            typed.back().word.append(centre.Icode14to11(syllable), character);
+        }
+    }
+    int unfit = 0;
+    for (const Word& word : lexicon.words) {
+        if (word.length() > maxWordLength)
+            continue;
+        for (const WordReading& reading : word.readings) {
+            SpelledWord spelled;
+            for (std::size_t i = 0; i < word.length(); ++i)
+                spelled.append(centre.Icode14to11(reading.codes[i]), Big5Char::at(word.text, 2 * i));
+            if (PhoneticLayout(centre).fits(spelled))
+                typed.push_back({spelled, word.count * reading.share});
+            else
+                ++unfit;
+        }
+    }
+    report("PHTAB: " + std::to_string(centre.codeCount()) + " codes; " + std::to_string(unfit) +
+           " words left out for a later character beyond place " + std::to_string(centre.radix()));
+    return typed;
+}
+
+TableFiles makeTables(const Lexicon& lexicon) {
+    const Uses uses = countUses(lexicon);
+    const PhoneticCentre centre = makeCentre(lexicon, uses);
+    TableSource source;
+    source.words = chooseWords(typedWords(lexicon, uses, centre));
+    // One character for each code: more would crowd the user's own out of the comparison.
+    for (UnitCode code = 0; code < centre.codeCount(); ++code)
+        source.words.emplace_back().word.append(code, centre.characterOf(code));
+    report("PHTAB: " + summaryOf(source.words));
+    return PhoneticBase::write(centre, std::move(source));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runCompiler(argc, argv, [](const Job& job) {
+        for (const auto& [name, contents] : makeTables(Lexicon::load()))
+            job.write("PHTAB/" + name, contents);
+    });
+}
