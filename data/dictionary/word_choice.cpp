@@ -5,29 +5,22 @@
 #include <cmath>
 #include <unordered_map>
 
-#ifndef KNOB
-#define KNOB(name, value) constexpr double name = value
-#endif
 namespace kavel::data {
 namespace {
 
 using namespace engine;
 
-KNOB(shareOfUnlistedWords, 0.02);
-KNOB(minCount, 20);
-KNOB(minHomophoneCount, 200);
-KNOB(lead2, 0.5);
-KNOB(lead3, 0);
-KNOB(lead4, 0);
-KNOB(scale, 1.2);
-KNOB(offset, 16);
-KNOB(bonus3, 1);
-KNOB(right, 0);
-KNOB(part, 1);
-KNOB(floorCount, 10);
-KNOB(totalScale, 1);
+// Chosen by measuring whole sentences. The accuracy is flat around each of them.
+constexpr double shareOfUnlistedWords = 0.02;
+constexpr double smoothingCount = 10;     // added to every count
+constexpr double minCount = 0.5;          // the list has words that it never counted
+constexpr double minHomophoneCount = 500; // of a word that only a correction can bring about
+constexpr double sureCount = 2000;        // the list overstates the words below this, so such a word
+constexpr double leadOfRareWord = 2.5;    // must beat the best run of shorter ones by this logarithm
 
-// The words that the user has added or taught weigh more.
+// A weight is a log-likelihood ratio on this scale. The words that the user has added or taught weigh more.
+constexpr double weightOfRatioOne = 14;
+constexpr double weightPerLog = 1.2;
 constexpr long maxWeight = 18;
 
 class Model {
@@ -36,16 +29,16 @@ public:
         for (const auto& [word, count] : typed) {
             double& best = bestCounts_[keyOf(word, 0, word.length)];
             best = std::max(best, count);
-            total_ += count * totalScale;
+            total_ += count;
         }
     }
 
-    double logOf(double count) const { return std::log((count + floorCount) / total_); }
+    double logOf(double count) const { return std::log((count + smoothingCount) / total_); }
 
     // The likeliest single word for some of a word's keys.
     double asOneWord(const SpelledWord& word, int from, int to) const {
         const auto found = bestCounts_.find(keyOf(word, from, to));
-        return found != bestCounts_.end() ? logOf(found->second) : to - from == 1 ? logOf(0) : -HUGE_VAL;
+        return found != bestCounts_.end() ? logOf(found->second) : -HUGE_VAL;
     }
 
     // The likeliest run of several words.
@@ -73,23 +66,26 @@ private:
 };
 
 std::uint8_t weightOf(double logRatio) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(offset + scale * logRatio), 1L, maxWeight));
+    const long weight = std::lround(weightOfRatioOne + weightPerLog * logRatio);
+    return static_cast<std::uint8_t>(std::clamp(weight, 1L, maxWeight));
 }
 
+// Of AB and BC the search takes AB when P(AB) P(C) > P(A) P(BC), that is when P(AB) / P(A) exceeds
+// P(BC) / P(C). So each weight sets the word against what is left of it when it loses that end.
 Weights weightsOf(const TypedWord& typed, const Model& model) {
     const int length = typed.word.length;
-    const double own = model.logOf(typed.count) + (length > 2 ? bonus3 : 0);
-    const double mid = (1 - part) * -7;
-    return {.baseWeight = weightOf(own + right - mid - part * model.atBest(typed.word, 1, length) - 2),
-            .lengthWeight = weightOf(own - mid - part * model.atBest(typed.word, 0, length - 1) - 2)};
+    const double own = model.logOf(typed.count);
+    return {.baseWeight = weightOf(own - model.atBest(typed.word, 1, length)),
+            .lengthWeight = weightOf(own - model.atBest(typed.word, 0, length - 1))};
 }
 
+// Once some word takes a run of keys, its rarer homophones cost nothing and are there to be chosen.
 bool earnsItsPlace(const TypedWord& typed, const Model& model) {
-    const int length = typed.word.length;
-    const double best = model.asOneWord(typed.word, 0, length);
-    const double lead = length == 2 ? lead2 : length == 3 ? lead3 : lead4;
-    return best >= model.asSeveralWords(typed.word, 0, length) + lead &&
-           typed.count >= (model.logOf(typed.count) < best ? minHomophoneCount : minCount);
+    const double best = model.asOneWord(typed.word, 0, typed.word.length);
+    const bool isBest = model.logOf(typed.count) >= best;
+    const double lead = best < model.logOf(sureCount) ? leadOfRareWord : 0;
+    return typed.count >= (isBest ? minCount : minHomophoneCount) &&
+           best >= model.asSeveralWords(typed.word, 0, typed.word.length) + lead;
 }
 
 } // namespace
@@ -101,7 +97,8 @@ std::vector<MainWord> chooseWords(std::vector<TypedWord> typed) {
     std::array<std::size_t, maxWordLength + 1> taken{};
     for (const TypedWord& each : typed) {
         std::size_t& ofItsLength = taken[each.word.length];
-        if (each.word.length > 1 && ofItsLength < MainVocabulary::maxWordsOfOneLength && earnsItsPlace(each, model)) {
+        if (each.word.length > 1 && ofItsLength < MainVocabulary::maxWordsOfOneLength &&
+            earnsItsPlace(each, model)) {
             chosen.push_back({each.word, weightsOf(each, model), {}});
             ++ofItsLength;
         }
@@ -116,7 +113,8 @@ double countOutsideWords(double alone, double insideWords) {
 std::string summaryOf(std::span<const MainWord> words) {
     std::string summary = "words by length:";
     for (int length = 1; length <= maxWordLength; ++length) {
-        const auto count = std::ranges::count(words, length, [](const MainWord& entry) { return entry.word.length; });
+        const auto count =
+            std::ranges::count(words, length, [](const MainWord& entry) { return entry.word.length; });
         summary += ' ' + std::to_string(count);
         if (count == MainVocabulary::maxWordsOfOneLength)
             summary += " (full: rarer ones are left out)";

@@ -30,7 +30,8 @@ Uses countUses(const Lexicon& lexicon) {
     for (const Word& word : lexicon.words) {
         for (const WordReading& reading : word.readings) {
             for (std::size_t i = 0; i < word.length(); ++i)
-                uses[reading.codes[i]][Big5Char::at(word.text, 2 * i)].insideWords += word.count * reading.share;
+                uses[reading.codes[i]][Big5Char::at(word.text, 2 * i)].insideWords +=
+                    word.count * reading.share;
         }
     }
     return uses;

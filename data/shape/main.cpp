@@ -20,7 +20,8 @@ double countOf(const Character& character) {
 
 // The square root spends most of the byte on the characters that people do tell apart by it.
 std::uint8_t frequencyByte(std::size_t rank, std::size_t ranks) {
-    return static_cast<std::uint8_t>(UINT8_MAX * std::sqrt(static_cast<double>(rank) / static_cast<double>(ranks)));
+    return static_cast<std::uint8_t>(UINT8_MAX *
+                                     std::sqrt(static_cast<double>(rank) / static_cast<double>(ranks)));
 }
 
 CangjieCentre makeCentre(const Lexicon& lexicon) {
@@ -29,11 +30,13 @@ CangjieCentre makeCentre(const Lexicon& lexicon) {
         if (character.code.isIdeograph())
             ideographs.push_back(&character);
     }
-    std::ranges::stable_sort(ideographs, std::greater(), [](const Character* each) { return countOf(*each); });
+    std::ranges::stable_sort(ideographs, std::greater(),
+                             [](const Character* each) { return countOf(*each); });
 
     std::vector<CangjieCentre::Filing> filings;
     for (const Character* each : ideographs)
-        filings.push_back({each->code, str2cj25(each->cangjie), frequencyByte(filings.size(), ideographs.size())});
+        filings.push_back(
+            {each->code, str2cj25(each->cangjie), frequencyByte(filings.size(), ideographs.size())});
     for (const auto& [key, characters] : punctuationKeys()) {
         for (const Big5Char character : characters)
             filings.push_back({character, symbolKeyCode(key), UINT8_MAX});
@@ -76,7 +79,8 @@ TableFiles makeTables(const Lexicon& lexicon) {
             continue;
         MainWord& single = source.words.emplace_back();
         single.word.append(0, character.code);
-        single.weights.baseWeight = centre.getBlockBig5(centre.getBlockPhon(character.code), 0, 1)[0] == character.code;
+        single.weights.baseWeight =
+            centre.getBlockBig5(centre.getBlockPhon(character.code), 0, 1)[0] == character.code;
     }
     // The line knows characters, not the codes that they were typed with.
     for (MainWord& entry : source.words)

@@ -33,7 +33,7 @@ public:
 
     LoadResult loadTable(const std::string& folder);
     // `folder` is for the messages.
-    LoadResult loadTable(const TableFiles& files, const std::string& folder = "");
+    LoadResult loadTable(TableFiles files, const std::string& folder = "");
 
     virtual const ph2b5Center& codes() const = 0;
     virtual const UserDialect& userDialect() const = 0;
@@ -63,10 +63,6 @@ private:
     virtual const WordLayout& wordLayout() const = 0;
     // The character that counts as a word of a code although the dictionary lacks it; or none.
     virtual Big5Char placeholderFor(UnitCode code) const = 0;
-
-    // Appends the words of the run's length that begin with one alternative, while `out` is below `limit`.
-    void gather(std::span<const Alternatives> units, std::size_t first, std::size_t limit,
-                Candidates& out) const;
 
     gnRuleManager grammar_;
     MainVocabulary vocabulary_;

@@ -5,7 +5,6 @@
 #include "support/io/bit_field.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 
 namespace kavel::engine {
@@ -31,6 +30,32 @@ std::uint32_t packed(Readings readings) {
            readingCountField.with(readings.count);
 }
 
+// The words of one length, in the order of their records.
+std::vector<MainWord> sectionOf(std::span<const MainWord> words, int length, const WordLayout& layout) {
+    std::vector<MainWord> section;
+    for (const MainWord& entry : words) {
+        if (entry.word.length != length)
+            continue;
+        if (!layout.fits(entry.word) || entry.readings.count > readingCountField.max())
+            throw std::length_error("no record can hold " + entry.word.text());
+        section.push_back(entry);
+    }
+    if (section.size() > MainVocabulary::maxWordsOfOneLength)
+        throw std::length_error("too many words of one length for KAVEL.TAB");
+    std::ranges::stable_sort(section, {},
+                             [&](const MainWord& entry) { return layout.keyOf(entry.word.codes[0]); });
+    return section;
+}
+
+void writeIndex(ByteWriter& out, std::span<const MainWord> section, const WordLayout& layout) {
+    std::size_t record = 0;
+    for (int key = 0; key <= layout.keyCount(); ++key) {
+        while (record < section.size() && layout.keyOf(section[record].word.codes[0]) < key)
+            ++record;
+        out.u16(record);
+    }
+}
+
 } // namespace
 
 std::uint64_t MainVocabulary::Head::bodySize(const WordLayout& layout) const {
@@ -40,104 +65,114 @@ std::uint64_t MainVocabulary::Head::bodySize(const WordLayout& layout) const {
     return total;
 }
 
-MainVocabulary::MainVocabulary(const WordLayout& layout, std::span<const MainWord> words, Bytes ruleArea)
-    : ruleArea_(std::move(ruleArea)) {
-    if (ruleArea_.size() > offsetLimit)
-        throw std::length_error("too many rules for KAVEL.TAB");
-    for (const MainWord& entry : words) {
-        if (!layout.fits(entry.word) || entry.readings.count > readingCountField.max())
-            throw std::length_error("no record can hold " + entry.word.text());
-        sections_.at(entry.word.length - 1).words.push_back(entry);
-    }
-    const auto keyOf = [&](const MainWord& entry) { return layout.keyOf(entry.word.codes[0]); };
-    for (Section& section : sections_) {
-        if (section.words.size() > maxWordsOfOneLength)
-            throw std::length_error("too many words of one length for KAVEL.TAB");
-        std::ranges::stable_sort(section.words, {}, keyOf);
-        section.starts.resize(layout.keyCount() + 1);
-        for (const MainWord& entry : section.words)
-            ++section.starts[keyOf(entry) + 1];
-        std::partial_sum(section.starts.begin(), section.starts.end(), section.starts.begin());
-    }
-}
-
 std::optional<MainVocabulary::Head> MainVocabulary::loadHead(ByteView bytes) {
     ByteReader in(bytes);
     const Head head{in.u32(), in.u32(), {in.u16(), in.u16(), in.u16(), in.u16()}, in.u32()};
     return in.ok() ? std::optional(head) : std::nullopt;
 }
 
-std::optional<MainVocabulary> MainVocabulary::parse(ByteView bytes, const WordLayout& layout) {
-    const std::optional<Head> head = loadHead(bytes);
-    if (!head || head->bodySize(layout) > bytes.size() - Head::size)
+std::optional<MainVocabulary> MainVocabulary::parse(Bytes file, const WordLayout& layout) {
+    const std::optional<Head> head = loadHead(file);
+    if (!head || head->bodySize(layout) > file.size() - Head::size)
         return std::nullopt;
 
-    ByteReader in(bytes.subspan(Head::size));
-    std::array<ByteView, maxWordLength> records;
-    for (int length = 1; length <= maxWordLength; ++length)
-        records[length - 1] = in.bytes(head->counts[length - 1] * layout.recordSize(length));
     MainVocabulary vocabulary;
-    const ByteView ruleArea = in.bytes(head->ruleAreaSize);
-    vocabulary.ruleArea_.assign(ruleArea.begin(), ruleArea.end());
+    vocabulary.file_ = std::move(file);
+    std::size_t position = Head::size;
     for (int length = 1; length <= maxWordLength; ++length) {
-        if (!vocabulary.readSection(length, records[length - 1], in.bytes(indexSize(layout)), layout))
+        vocabulary.sections_[length - 1].start = position;
+        position += head->counts[length - 1] * layout.recordSize(length);
+    }
+    vocabulary.ruleAreaStart_ = position;
+    vocabulary.ruleAreaSize_ = head->ruleAreaSize;
+    ByteReader indices(ByteView(vocabulary.file_).subspan(position + head->ruleAreaSize));
+    for (int length = 1; length <= maxWordLength; ++length) {
+        if (!vocabulary.indexSection(length, head->counts[length - 1], indices.bytes(indexSize(layout)),
+                                     layout))
             return std::nullopt;
     }
     return vocabulary;
 }
 
-bool MainVocabulary::readSection(int length, ByteView records, ByteView index, const WordLayout& layout) {
-    auto& [words, starts] = sections_[length - 1];
-    ByteReader indexReader(index);
-    starts.resize(layout.keyCount() + 1);
-    std::ranges::generate(starts, [&] { return indexReader.u16(); });
-    ByteReader in(records);
-    if (!std::ranges::is_sorted(starts) || !in.canRead(starts.back(), layout.recordSize(length)))
+bool MainVocabulary::indexSection(int length, std::size_t recordCount, ByteView index,
+                                  const WordLayout& layout) {
+    auto& [start, firstRecords, secondCodes] = sections_[length - 1];
+    ByteReader in(index);
+    firstRecords.resize(layout.keyCount() + 1);
+    std::ranges::generate(firstRecords, [&] { return in.u16(); });
+    if (!std::ranges::is_sorted(firstRecords) || firstRecords.back() > recordCount)
         return false;
 
-    in.bytes(starts.front() * layout.recordSize(length));
-    words.resize(starts.back());
+    secondCodes.resize(recordCount);
     for (int key = 0; key < layout.keyCount(); ++key) {
-        for (int i = starts[key]; i < starts[key + 1]; ++i) {
-            const std::uint32_t opening = in.u32();
-            const Readings readings = words[i].readings = readingsIn(opening);
-            if (readings.count != 0 && readings.offset >= ruleArea_.size())
+        for (std::size_t record = firstRecords[key]; record < firstRecords[key + 1]; ++record) {
+            const std::optional<MainWord> entry = wordAt(length, key, record, layout);
+            if (!entry)
                 return false;
-            if (!layout.read(in, static_cast<WordLayout::Tag>(tagField.of(opening)), key, length, words[i]))
-                return false;
+            secondCodes[record] = entry->word.codes[1];
         }
     }
     return true;
 }
 
-Bytes MainVocabulary::serialize(const WordLayout& layout, Stamp codeStamp, Stamp ruleStamp) const {
+std::optional<MainWord> MainVocabulary::wordAt(int length, int key, std::size_t record,
+                                               const WordLayout& layout) const {
+    ByteReader in(ByteView(file_).subspan(sections_[length - 1].start + record * layout.recordSize(length)));
+    const std::uint32_t opening = in.u32();
+    MainWord entry{{}, {}, readingsIn(opening)};
+    if (entry.readings.count != 0 && entry.readings.offset >= ruleAreaSize_)
+        return std::nullopt;
+    const auto tag = static_cast<WordLayout::Tag>(tagField.of(opening));
+    return layout.read(in, tag, key, length, entry) ? std::optional(entry) : std::nullopt;
+}
+
+Bytes MainVocabulary::serialize(std::span<const MainWord> words, ByteView ruleArea, const WordLayout& layout,
+                                Stamp codeStamp, Stamp ruleStamp) {
+    if (ruleArea.size() > offsetLimit)
+        throw std::length_error("too many rules for KAVEL.TAB");
     ByteWriter out;
+    ByteWriter records;
+    ByteWriter indices;
     out.u32(codeStamp);
     out.u32(ruleStamp);
-    for (const Section& section : sections_)
-        out.u16(section.words.size());
-    out.u32(ruleArea_.size());
-    for (const Section& section : sections_) {
-        for (const MainWord& entry : section.words) {
-            out.u32(packed(entry.readings) | tagField.with(layout.tagOf(entry.word)));
-            layout.write(out, entry);
+    for (int length = 1; length <= maxWordLength; ++length) {
+        const std::vector<MainWord> section = sectionOf(words, length, layout);
+        out.u16(section.size());
+        for (const MainWord& entry : section) {
+            records.u32(packed(entry.readings) | tagField.with(layout.tagOf(entry.word)));
+            layout.write(records, entry);
         }
+        writeIndex(indices, section, layout);
     }
-    out.bytes(ruleArea_);
-    for (const Section& section : sections_) {
-        for (const std::uint16_t start : section.starts)
-            out.u16(start);
-    }
+    out.u32(ruleArea.size());
+    out.bytes(records.take());
+    out.bytes(ruleArea);
+    out.bytes(indices.take());
     return out.take();
 }
 
-std::span<const MainWord> MainVocabulary::wordsUnder(int key, int length) const {
+void MainVocabulary::gather(UnitCode first, std::span<const Alternatives> units, const WordLayout& layout,
+                            std::size_t limit, Candidates& out) const {
+    const int length = static_cast<int>(units.size());
     if (length < 1 || length > maxWordLength)
-        return {};
-    const auto& [words, starts] = sections_[length - 1];
-    if (key < 0 || key + 1 >= std::ssize(starts))
-        return {};
-    return {words.data() + starts[key], words.data() + starts[key + 1]};
+        return;
+    const auto& [start, firstRecords, secondCodes] = sections_[length - 1];
+    const int key = layout.keyOf(first);
+    if (key < 0 || key + 1 >= std::ssize(firstRecords))
+        return;
+
+    for (std::size_t record = firstRecords[key]; record < firstRecords[key + 1]; ++record) {
+        if (length > 1 && std::ranges::count(units[1], secondCodes[record]) == 0)
+            continue;
+        if (out.size() >= limit)
+            return;
+        const MainWord entry = *wordAt(length, key, record, layout);
+        if (std::optional<vocaIndexInfo> candidate = vocaIndexInfo::match(entry.word, units)) {
+            candidate->weights = entry.weights;
+            candidate->readings = entry.readings;
+            out.push_back(*candidate);
+        }
+    }
 }
 
 } // namespace kavel::engine

@@ -50,27 +50,35 @@ public:
         std::uint64_t bodySize(const WordLayout& layout) const;
     };
 
-    MainVocabulary() = default;
-    // Words that begin alike keep their order. Throws std::length_error for what the file cannot hold.
-    MainVocabulary(const WordLayout& layout, std::span<const MainWord> words, Bytes ruleArea);
-
     static std::optional<Head> loadHead(ByteView bytes);
-    static std::optional<MainVocabulary> parse(ByteView bytes, const WordLayout& layout);
-    Bytes serialize(const WordLayout& layout, Stamp codeStamp, Stamp ruleStamp) const;
+    // Reads every record once, to check it.
+    static std::optional<MainVocabulary> parse(Bytes file, const WordLayout& layout);
+    // Words that begin alike keep their order. Throws std::length_error for what the file cannot hold.
+    static Bytes serialize(std::span<const MainWord> words, ByteView ruleArea, const WordLayout& layout,
+                           Stamp codeStamp, Stamp ruleStamp);
 
-    std::span<const MainWord> wordsUnder(int key, int length) const;
-    ByteView ruleArea() const { return ruleArea_; }
+    // Appends the words that the run of units can stand for with `first` as its first code, until
+    // `out` has reached `limit`.
+    void gather(UnitCode first, std::span<const Alternatives> units, const WordLayout& layout,
+                std::size_t limit, Candidates& out) const;
+    ByteView ruleArea() const { return ByteView(file_).subspan(ruleAreaStart_, ruleAreaSize_); }
 
 private:
+    // The records of one length. They stay packed, because unpacking them all would triple their
+    // size and the time to load; the second code alone rules out nearly all of them in a search.
     struct Section {
-        std::vector<MainWord> words;
-        std::vector<std::uint16_t> starts; // by key, and one more for the end
+        std::size_t start = 0;
+        std::vector<std::uint16_t> firstRecords; // by key, and one more for the end
+        std::vector<UnitCode> secondCodes;       // by record
     };
 
-    bool readSection(int length, ByteView records, ByteView index, const WordLayout& layout);
+    std::optional<MainWord> wordAt(int length, int key, std::size_t record, const WordLayout& layout) const;
+    bool indexSection(int length, std::size_t recordCount, ByteView index, const WordLayout& layout);
 
+    Bytes file_;
     std::array<Section, maxWordLength> sections_;
-    Bytes ruleArea_;
+    std::size_t ruleAreaStart_ = 0;
+    std::size_t ruleAreaSize_ = 0;
 };
 
 } // namespace kavel::engine

@@ -60,7 +60,7 @@ LoadResult dataBase::loadTable(const std::string& folder) {
                 files[name] = std::move(*contents);
             }
         }
-        return loadTable(files, folder);
+        return loadTable(std::move(files), folder);
     } catch (const std::bad_alloc&) {
         return {status::noMemoryForTables, codeTableKind().outOfMemoryMessage(sizeRead)};
     }
@@ -68,10 +68,10 @@ LoadResult dataBase::loadTable(const std::string& folder) {
 
 // All the heads come before the large bodies, so that a set that does not belong together is
 // reported as that, and not as damaged.
-LoadResult dataBase::loadTable(const TableFiles& files, const std::string& folder) {
+LoadResult dataBase::loadTable(TableFiles files, const std::string& folder) {
     const ByteView codeFile = contentsOf(files, codeTableKind().fileName);
     const ByteView environmentFile = contentsOf(files, environment::fileName);
-    const ByteView mainFile = contentsOf(files, MainVocabulary::fileName);
+    Bytes& mainFile = files[MainVocabulary::fileName];
 
     if (!take(semnTable::parse(contentsOf(files, semnTable::fileName), specialClassCount),
               grammar_.semantics))
@@ -98,10 +98,10 @@ LoadResult dataBase::loadTable(const TableFiles& files, const std::string& folde
         return {status::codeTableUnreadable, codeTableKind().badBodyMessage};
     if (!take(environment::parse(environmentFile), grammar_.environments))
         return {status::environmentsUnreadable, badEnvironments};
-    if (!take(MainVocabulary::parse(mainFile, wordLayout()), vocabulary_)) {
-        return {status::mainBaseUnreadable, "主資料庫讀取失敗 " +
-                                                std::to_string(mainFile.size() - MainVocabulary::Head::size) +
-                                                '/' + std::to_string(head->bodySize(wordLayout())) + '\n'};
+    const std::size_t sizeRead = mainFile.size() - MainVocabulary::Head::size;
+    if (!take(MainVocabulary::parse(std::move(mainFile), wordLayout()), vocabulary_)) {
+        return {status::mainBaseUnreadable, "主資料庫讀取失敗 " + std::to_string(sizeRead) + '/' +
+                                                std::to_string(head->bodySize(wordLayout())) + '\n'};
     }
     return {};
 }
@@ -116,13 +116,13 @@ TableFiles writeTables(TableSource source, const WordLayout& layout, const char*
     rules.classRules.resize(semantics.count() + 1);
     restamp(rules);
 
-    const MainVocabulary vocabulary(layout, source.words, std::move(source.ruleArea));
     TableFiles files;
     files[semnTable::fileName] = semantics.serialize();
     files[phraseTree::fileName] = phrases.serialize();
     files[environment::fileName] = environments.serialize();
     files[RuleTable::fileName] = rules.serialize();
-    files[MainVocabulary::fileName] = vocabulary.serialize(layout, leadingStamp(codeTable), rules.stamp);
+    files[MainVocabulary::fileName] = MainVocabulary::serialize(source.words, source.ruleArea, layout,
+                                                                leadingStamp(codeTable), rules.stamp);
     files[codeTableName] = std::move(codeTable);
     return files;
 }
