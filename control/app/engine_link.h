@@ -91,7 +91,6 @@ public:
     void delKavelCursor() override;
     void backDelKavelCursor() override;
     void toggleKavelDisconnect() override;
-    void updateKavelFocusStrokes(std::string_view keys) override;
     void updateKavelBuffer() override;
     void clearBuffer() override;
     void stabilizeKavelVoc(std::string_view word, Learn learn) override;

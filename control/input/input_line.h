@@ -76,7 +76,7 @@ public:
     void finishLine();
     void dropLastKey();
     // These two drop the typed keys, the third the whole line.
-    void reset();
+    virtual void reset();
     void resetAndRedraw();
     void clearAll();
     // True when the caret moved.
@@ -137,16 +137,17 @@ protected:
     virtual std::string focusKeys() const;
     // Enters one position that may be any of these, which have the same keys.
     virtual bool putBig5Code(std::span<const Candidate> found);
+    // No code where the keys say nothing of the sound.
+    virtual Pcode14 soundOf(const Candidate&) const { return {}; }
     // A key that goes round the homophones of the focus instead of typing.
     virtual bool handleCycleKey(Keystroke /*key*/) { return false; }
 
     bool onCodeKey(Keystroke key);
     bool cycleFocus();
-    void insertChar(char character);
     bool refuseKey();
-    // Follows every character that was entered by its keys.
-    void afterInput(std::string_view reading, Pcode14 sound);
     void edited();
+    enum class Finished { no, yes };
+    std::vector<Candidate> findInTables(std::string_view tableKeys, Finished finished);
 
     LineEngine& engine_;
     LineHost& host_;
@@ -164,11 +165,12 @@ private:
     bool onNumberOrPunctuation(Keystroke key);
     bool onFullWidthSymbol(Keystroke key);
     bool mapCase(Keystroke key);
+    void insertChar(char character);
     void onAbbreviationKey(Keystroke key);
     void endAbbreviation();
 
-    enum class Finished { no, yes };
-    std::vector<Candidate> findInTables(std::string_view tableKeys, Finished finished);
+    // Follows every character that was entered by its keys.
+    void afterInput(std::string_view reading, Pcode14 sound);
     void moveCursor(int characters);
     void fixLastChar(Big5Char character, Learn learn);
     Big5Char charBeforeCursor() const;

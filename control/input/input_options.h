@@ -7,6 +7,9 @@
 namespace kavel {
 
 struct InputOptions {
+    static constexpr int shortCycle = 3;
+    static constexpr int longCycle = 5;
+
     bool chinese = true;
     bool fullWidth = false;
     bool caseSwap = false;
@@ -16,7 +19,7 @@ struct InputOptions {
     bool tongyong = true;
 
     // Space goes round this many homophones; with 0 it is only a blank.
-    int spaceCycle = 3;
+    int spaceCycle = shortCycle;
     MapId mapId = MapId::none;
 
     bool usesUserLayout() const { return !hsu && layout.current() == layoutId::userDefined; }

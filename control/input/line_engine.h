@@ -39,7 +39,6 @@ public:
     virtual void delKavelCursor() = 0;
     virtual void backDelKavelCursor() = 0;
     virtual void toggleKavelDisconnect() = 0;
-    virtual void updateKavelFocusStrokes(std::string_view keys) = 0;
     virtual void updateKavelBuffer() = 0;
     virtual void clearBuffer() = 0;
 
