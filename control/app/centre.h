@@ -13,6 +13,7 @@
 
 namespace kavel {
 
+class CentreWnd;
 class CharTables;
 class Voice;
 class kavelIME;
@@ -37,23 +38,25 @@ public:
 
     // The hidden window that other programs send their commands to.
     HWND window() const;
+    CentreWnd& centreWnd();
 
     // Talk mode is on while an engine's line is open. It starts at the first key or click, so that a
     // user who never types Chinese never waits for the dictionaries. False when it cannot start.
     bool syncTalk();
     void endTalk();
+    void saveLearning();
+    // After a dictionary tool has changed the user's files.
+    void reloadUserFiles();
     // Opens the line of the phonetic engine whatever the input method is.
     bool openPhoneticLink();
 
     // Builds the tables and the line of a kind, and only then drops the old ones. Else tells why not.
-    [[nodiscard]] std::optional<std::string> switchInputKind(InputKind kind);
+    std::optional<std::string> switchInputKind(InputKind kind);
 
     // A key as the IME module forwards it, or a key of the on-screen keyboard. False when it is refused.
     bool onLineKey(std::uint16_t key, std::int32_t keyData);
     bool onLineKey(Keystroke key);
     Keystroke keystroke(std::uint16_t key, std::int32_t keyData) const;
-    // What Caps Lock was at the last key, which tells a shifted letter from a plain one.
-    void noteCapsLock(bool on);
 
 private:
     struct Parts;

@@ -22,6 +22,7 @@ void setToolbarStyle(int style);
 void toolbarAction(int buttonId);
 void showPopupMenu();
 void doMenuCommand(int command);
+void showPopupMenu();
 void openSettings();
 void openAboutPanel();
 void playIdleShow(int animation);

@@ -34,7 +34,7 @@ public:
     void setLearning(bool on);
     // Chooses the conversion context that has this place in the engine's list.
     void chooseKavelEnv(int position);
-    virtual void setKeyboardMethod(int /*method*/, const char* /*keyOrder*/) {}
+    virtual void setKeyboardMethod(KeyboardMethod, const std::string& /*keyOrder*/) {}
     virtual void setPinyinMethod(bool /*tongyong*/) {}
     // The key that chooses candidate `i`, from 0 to 8.
     char getSelectKeyIndex(int i) const;
@@ -112,7 +112,7 @@ public:
     // Nothing when the engine lacks one of the syllables, or they are not one for each character.
     std::optional<CodedWord> codedWord(std::string_view text, std::span<const Pcode14> syllables) const;
 
-    void setKeyboardMethod(int method, const char* keyOrder) override;
+    void setKeyboardMethod(KeyboardMethod method, const std::string& keyOrder) override;
     void setPinyinMethod(bool tongyong) override;
     void setKavelCyclicChar(std::span<const Big5Char> characters, int cycle) override;
     Pcode14 getFocusCode() const override;

@@ -26,8 +26,9 @@ std::string_view keyboardLayoutName();
 
 // Between Chinese and English. Leaving Chinese commits the line.
 void toggleMode();
-// Chinese goes with Caps Lock off.
-void syncCapsLock();
+// Chinese goes with Caps Lock off. True when the lock had changed unnoticed.
+bool syncCapsLock();
+bool isCapsLockOn();
 
 void toggleFullWidth();
 

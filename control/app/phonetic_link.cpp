@@ -47,9 +47,9 @@ std::optional<CodedWord> kvphDLL::codedWord(std::string_view text, std::span<con
     return word;
 }
 
-void kvphDLL::setKeyboardMethod(int method, const char* keyOrder) {
+void kvphDLL::setKeyboardMethod(KeyboardMethod method, const std::string& keyOrder) {
     if (isOpen())
-        KVPH_setKeyboardMethod(static_cast<short>(method), keyOrder);
+        KVPH_setKeyboardMethod(static_cast<short>(method), keyOrder.c_str());
 }
 
 void kvphDLL::setPinyinMethod(bool tongyong) {

@@ -11,6 +11,7 @@ struct InputOptions {
     static constexpr int longCycle = 5;
 
     bool chinese = true;
+    bool capsLock = false; // as of the key being handled, which may have waited
     bool fullWidth = false;
     bool caseSwap = false;
 

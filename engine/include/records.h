@@ -66,6 +66,9 @@ inline constexpr int asLearned = 8;
 inline constexpr short userVocKind = 0;
 inline constexpr short suppressedVocKind = 1;
 
+// The argument of KVPH_setKeyboardMethod.
+enum class KeyboardMethod { standard = 0, letters = 1, pinyin = 2, userDefined = 7 };
+
 // The argument of setRealTimeMode; any other value only asks.
 inline constexpr short realTimeOff = -1;
 inline constexpr short realTimeOn = 1;

@@ -1,6 +1,7 @@
 // The keyboard methods of the phonetic engine: from the keys of one syllable to its code.
 #pragma once
 
+#include "engine/include/records.h"
 #include "support/text/zhuyin.h"
 #include "support/text/zhuyin_keys.h"
 
@@ -8,8 +9,6 @@
 #include <string_view>
 
 namespace kavel {
-
-enum class KeyboardMethod { standard = 0, letters = 1, pinyin = 2, userDefined = 7 };
 
 class keyboardMap {
 public:

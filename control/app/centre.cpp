@@ -1,0 +1,197 @@
+// What the control centre owns, talk mode, and the change of input method.
+#include "control/app/centre.h"
+
+#include "control/app/centre_host.h"
+#include "control/app/centre_wnd.h"
+#include "control/app/char_tables.h"
+#include "control/app/commit.h"
+#include "control/app/engine_link.h"
+#include "control/app/input_settings.h"
+#include "control/app/last_words.h"
+#include "control/app/settings.h"
+#include "control/app/shared_block.h"
+#include "control/input/input_line.h"
+#include "control/input/input_options.h"
+#include "control/input/voice.h"
+#include "control/tables/descriptors.h"
+#include "control/ui/input.h"
+#include "control/windows/kpad_wnd.h"
+#include "support/win/install_folder.h"
+#include "support/win/shell.h"
+
+namespace kavel {
+namespace {
+
+Centre* theCentre = nullptr;
+
+struct InputMethod {
+    std::unique_ptr<tblBase> mainTable;
+    std::unique_ptr<tblBase> extTable = {};
+    std::unique_ptr<kavelIME> line = {};
+};
+
+InputMethod tablesOf(InputKind kind) {
+    switch (kind) {
+    case InputKind::pinyin:
+        return {std::make_unique<PyTable>(), std::make_unique<PyExtTable>()};
+    case InputKind::cangjie:
+        return {std::make_unique<CjTable>(), std::make_unique<CjExtTable>()};
+    case InputKind::phrases:
+        return {std::make_unique<UddTable>(getUddName())};
+    default:
+        return {std::make_unique<PhTable>(), std::make_unique<PhExtTable>()};
+    }
+}
+
+} // namespace
+
+struct Centre::Parts {
+    CharTables tables;
+    InputOptions options;
+    CentreHost host;
+    imeApBase client;
+    kvphDLL phoneticLink;
+    kvbfDLL shapeLink;
+    Voice voice;
+    InputMethod method;
+    CentreWnd window;
+
+    kvDLL& linkOf(InputKind kind) {
+        return usesPhoneticEngine(kind) ? static_cast<kvDLL&>(phoneticLink) : shapeLink;
+    }
+};
+
+Centre::Centre() : parts_(std::make_unique<Parts>()) {
+    theCentre = this;
+    setUiHost(&parts_->host);
+}
+
+Centre::~Centre() {
+    setUiHost(nullptr);
+    parts_->window.destroy();
+}
+
+Centre& centre() {
+    return *theCentre;
+}
+
+kavelIME& Centre::line() {
+    return *parts_->method.line;
+}
+
+kvDLL& Centre::link() {
+    return parts_->linkOf(inputKind());
+}
+
+kvphDLL& Centre::phoneticLink() {
+    return parts_->phoneticLink;
+}
+
+InputKind Centre::inputKind() const {
+    return parts_->method.line->inputKind();
+}
+
+Voice& Centre::voice() {
+    return parts_->voice;
+}
+
+CharTables& Centre::tables() {
+    return parts_->tables;
+}
+
+InputOptions& Centre::options() {
+    return parts_->options;
+}
+
+HWND Centre::window() const {
+    return parts_->window.getHwnd();
+}
+
+CentreWnd& Centre::centreWnd() {
+    return parts_->window;
+}
+
+bool Centre::syncTalk() {
+    if (link().isOpen())
+        return true;
+    if (isQuitting())
+        return false;
+    const WaitCursor wait;
+    if (const std::optional<std::string> failure = link().openInputLine(parts_->client)) {
+        // The next start may do better with the other engine.
+        setting::ImeID.remove();
+        showMessageAndQuit("\n\n輸入行開啟失敗（" + std::string(link().dllName()) + "）\n\n" + *failure);
+        return false;
+    }
+    inputWindow().setVisible(true);
+    loadImeSettings();
+    centreWnd().followImeWindow();
+    SendNotifyMessageW(windowFromLong(sharedState().imeUiWnd), WM_IMEUI_SHARED, messageMarker, 0);
+    return true;
+}
+
+void Centre::endTalk() {
+    parts_->phoneticLink.closeKavelInputLine();
+    parts_->shapeLink.closeKavelInputLine();
+    line().resetAndRedraw();
+}
+
+void Centre::saveLearning() {
+    parts_->phoneticLink.saveHeuristic();
+    parts_->shapeLink.saveHeuristic();
+}
+
+void Centre::reloadUserFiles() {
+    parts_->phoneticLink.loadUserDict();
+    parts_->shapeLink.loadUserDict();
+    if (inputKind() == InputKind::phrases)
+        switchInputKind(InputKind::phrases);
+    loadImeSettings();
+}
+
+bool Centre::openPhoneticLink() {
+    return !parts_->phoneticLink.openInputLine(parts_->client);
+}
+
+std::optional<std::string> Centre::switchInputKind(InputKind kind) {
+    InputMethod method = tablesOf(kind);
+    const std::string folder = getAppPath();
+    const WaitCursor wait;
+    if (const TableStatus status = method.mainTable->load(folder); status != TableStatus::loaded)
+        return tableStatusText(status, method.mainTable->pathIn(folder));
+    // Without its extension a table still types all of standard Big5.
+    if (method.extTable)
+        method.extTable->load(folder);
+    method.line = makeInputLine(kind, {parts_->linkOf(kind), parts_->host, parts_->voice, parts_->options,
+                                       *method.mainTable, method.extTable.get()});
+
+    const bool wasTalking = parts_->method.line && link().isOpen();
+    if (wasTalking)
+        endTalk();
+    std::swap(parts_->method, method);
+    if (wasTalking)
+        syncTalk();
+    return std::nullopt;
+}
+
+Keystroke Centre::keystroke(std::uint16_t key, std::int32_t keyData) const {
+    const Modifiers heldNow{.shift = isShiftHeld(), .alt = GetAsyncKeyState(VK_MENU) < 0};
+    return keystrokeOf(key, keyData, heldNow, parts_->options.capsLock);
+}
+
+bool Centre::onLineKey(std::uint16_t key, std::int32_t keyData) {
+    return onLineKey(keystroke(key, keyData));
+}
+
+bool Centre::onLineKey(Keystroke key) {
+    if (!syncTalk())
+        return false;
+    if (key.isEscape() && sharedState().speaking) {
+        voice().stopSpeech();
+        return true;
+    }
+    options().caseSwap = sharedState().caseSwap == 1;
+    return line().onKey(key);
+}
+
+} // namespace kavel

@@ -1,0 +1,119 @@
+// The table of hot keys.
+#include "control/app/hot_keys.h"
+
+#include "control/app/centre.h"
+#include "control/app/companions.h"
+#include "control/app/input_settings.h"
+#include "control/app/settings.h"
+#include "control/input/input_line.h"
+#include "control/input/voice.h"
+#include "control/tables/key_symbols.h"
+#include "control/ui/msg_wnd.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kavel {
+namespace {
+
+void toggleHsu() {
+    selectHsuKeyboard(Speak::yes);
+    showTimedMsg(keyboardLayoutName());
+}
+
+// From Cangjie or pinyin, the key that toggles Hsu then leads back to the plain Zhuyin keyboard.
+void armReturnToZhuyin() {
+    setting::HsuID.set(1);
+}
+
+void toggleCangjie() {
+    if (centre().inputKind() == InputKind::cangjie)
+        return selectStdKeyboard(Speak::yes);
+    centre().voice().speakText("倉頡");
+    if (selectIme(InputKind::cangjie))
+        armReturnToZhuyin();
+}
+
+void nextPinyin() {
+    const bool tongyong = centre().inputKind() != InputKind::pinyin || !setting::PyhID.isOn();
+    setting::PyhID.set(tongyong);
+    if (!selectIme(InputKind::pinyin))
+        return;
+    armReturnToZhuyin();
+    const std::string_view name = tongyong ? "通用拼音" : "漢語拼音";
+    centre().voice().speakText(name);
+    showTimedMsg(name);
+}
+
+void nextKeyMap() {
+    constexpr int showNoKeyMap = 772;
+    const MapId shown = setting::MapID.get();
+    const bool hasNext = shown >= MapId::none && shown < MapId::braille;
+    doMenuCommand(showNoKeyMap + (hasNext ? static_cast<int>(shown) + 1 : 0));
+}
+
+template <int command>
+void menu() {
+    doMenuCommand(command);
+}
+
+template <int button>
+void toolbar() {
+    toolbarAction(button);
+}
+
+struct HotKey {
+    int key; // a letter in lower case
+    void (*run)();
+};
+
+constexpr HotKey ctrlKeys[] = {
+    {'0', [] { openPhraseEditorFor("*"); }},
+    {'1', openWordPopup},
+    {'5', openSettings},
+    {'7', openFrequentSymbols},
+    {'9', openVocabWnd},
+    {'z', openSettings},
+    {keycode::ctrlF1, openSettings},
+    {'=', toggleHsu},
+    {'\\', toggleCangjie},
+    {keycode::ctrlMinus, nextPinyin},
+};
+
+constexpr HotKey ctrlAltKeys[] = {
+    {'a', openAboutPanel},
+    {'b', menu<529>},
+    {'c', menu<296>},
+    {'d', menu<771>},
+    {'e', menu<818>},
+    {'g', toolbar<32>},
+    {'h', toolbar<17>},
+    {'i', menu<546>},
+    {'k', menu<513>},
+    {'l', menu<819>},
+    {'m', nextKeyMap},
+    {'o', menu<545>},
+    {'q', menu<518>},
+    {'t', menu<520>},
+    {'v', toolbar<10>},
+    {'w', [] { doMenuCommand(setting::Parloon.isOn() ? 770 : 517); }},
+};
+
+} // namespace
+
+bool runHotKey(Keystroke key) {
+    const int code = key.isPrintable() ? std::tolower(key.character()) : key.code;
+    const std::span<const HotKey> table = key.held.alt ? std::span<const HotKey>(ctrlAltKeys) : ctrlKeys;
+    if (const auto hotKey = std::ranges::find(table, code, &HotKey::key); hotKey != table.end()) {
+        hotKey->run();
+        return true;
+    }
+    const Big5Char symbol = symbolKey(key.character());
+    if (!symbol)
+        return false;
+    centre().line().inputBig5Char(symbol);
+    addFrequentSymbol(symbol);
+    return true;
+}
+
+} // namespace kavel

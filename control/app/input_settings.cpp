@@ -1,0 +1,184 @@
+// Carrying out the switches of typing.
+#include "control/app/input_settings.h"
+
+#include "control/app/centre.h"
+#include "control/app/companions.h"
+#include "control/app/engine_link.h"
+#include "control/app/settings.h"
+#include "control/app/shared_block.h"
+#include "control/input/input_line.h"
+#include "control/input/input_options.h"
+#include "control/input/voice.h"
+#include "control/ui/dialogs.h"
+#include "control/ui/popup.h"
+#include "control/windows/kpad_wnd.h"
+#include "support/win/install_folder.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace kavel {
+namespace {
+
+constexpr int environmentCount = 8;
+
+// By KbdID, from that of the standard keyboard on.
+constexpr std::string_view layoutNames[] = {"注音-標準", "注音-許氏", "注音-倚天", "注音-IBM",
+                                            "注音-國喬", "注音-精業", "注音-神通", "注音-自定"};
+
+std::string userKeyFile() {
+    const std::string chosen = setting::KBdef.get();
+    return chosen.empty() ? getAppFullPath(userKeyFileName) : chosen;
+}
+
+// Hsu's keyboard is a switch of its own, and the user's cannot be had without the file that the engine reads.
+int usableLayout(int id) {
+    const bool lacksFile = id == layoutId::userDefined && !fileExists(getAppFullPath(userKeyFileName));
+    return id == layoutId::hsu || lacksFile ? layoutId::standard : id;
+}
+
+int spaceCycleLength(int choice) {
+    if (choice <= 0)
+        return 0;
+    return choice == 2 ? InputOptions::longCycle : InputOptions::shortCycle;
+}
+
+KeyboardMethod keyboardMethodOf(const InputOptions& options) {
+    if (centre().inputKind() == InputKind::pinyin)
+        return KeyboardMethod::pinyin;
+    if (options.hsu)
+        return KeyboardMethod::letters;
+    return options.usesUserLayout() ? KeyboardMethod::userDefined : KeyboardMethod::standard;
+}
+
+// The setting lists places in the engine's list of conversion contexts: "0, 3, ".
+void applyEnvSetting() {
+    const std::string list = setting::Env.get();
+    for (const char* rest = list.c_str(); *rest != '\0';) {
+        char* end = nullptr;
+        const long position = std::strtol(rest, &end, 10);
+        if (end != rest && position >= 0 && position < environmentCount)
+            centre().link().chooseKavelEnv(position);
+        rest = end != rest ? end : rest + 1;
+    }
+}
+
+void showModes() {
+    refreshToolbar();
+    refreshKeyboard();
+    inputWindow().followCaret();
+}
+
+void storeZhuyinKeyboard(bool hsu, int layout) {
+    if (centre().inputKind() != InputKind::zhuyin && !selectIme(InputKind::zhuyin))
+        return;
+    closeAllSubWnds();
+    centre().line().finishLine();
+    setting::HsuID.set(hsu);
+    setting::KbdID.set(layout);
+    loadImeSettings();
+}
+
+void setChinese(bool chinese) {
+    InputOptions& options = centre().options();
+    const bool changed = std::exchange(options.chinese, chinese) != chinese;
+    sharedState().chineseMode = chinese;
+    sharedState().modeWord = chinese;
+    if (!changed)
+        return;
+    closeAllSubWnds();
+    centre().line().finishLine();
+    showModes();
+    centre().voice().speakText(chinese ? "中文" : "英文");
+}
+
+} // namespace
+
+void loadImeSettings() {
+    InputOptions& options = centre().options();
+    options.layout.select(usableLayout(setting::KbdID.get()), userKeyFile());
+    options.hsu = setting::HsuID.isOn();
+    options.tongyong = setting::PyhID.isOn();
+    options.spaceCycle = spaceCycleLength(setting::SpaceCycle.get());
+    options.mapId = setting::MapID.get();
+
+    if (kvDLL& link = centre().link(); link.isOpen()) {
+        link.setKeyboardMethod(keyboardMethodOf(options), std::string(options.layout.keyOrder()));
+        link.setPinyinMethod(options.tongyong);
+        link.setLearning(setting::AutoLearn.isOn());
+        applyEnvSetting();
+        fitLineToPad();
+    }
+    showModes();
+}
+
+void fitLineToPad() {
+    centre().link().adjustKavelBufSize(centre().line().roomIn(inputWindow().columns()));
+}
+
+bool selectIme(InputKind kind) {
+    closeAllSubWnds();
+    centre().line().finishLine();
+    if (kind != centre().inputKind()) {
+        if (const std::optional<std::string> failure = centre().switchInputKind(kind)) {
+            showMsgBox(*failure);
+            return false;
+        }
+    }
+    setting::ImeID.set(static_cast<int>(kind));
+    if (kind == InputKind::phrases)
+        setting::MapID.set(MapId::none);
+    setupInputKind(kind, setting::MapID.get());
+    loadImeSettings();
+    refreshAll();
+    return true;
+}
+
+void selectHsuKeyboard(Speak speak) {
+    storeZhuyinKeyboard(!setting::HsuID.isOn(), setting::KbdID.get());
+    if (speak == Speak::yes)
+        centre().voice().speakText(centre().options().hsu ? "許氏鍵盤" : keyboardLayoutName());
+}
+
+void toggleKbdSetting() {
+    storeZhuyinKeyboard(false, centre().options().usesUserLayout() ? layoutId::standard : layoutId::userDefined);
+}
+
+void selectStdKeyboard(Speak speak) {
+    const int layout = setting::KbdID.get();
+    storeZhuyinKeyboard(false, layout == layoutId::userDefined ? layoutId::standard : layout);
+    if (speak == Speak::yes)
+        centre().voice().speakText(keyboardLayoutName());
+}
+
+std::string_view keyboardLayoutName() {
+    const InputOptions& options = centre().options();
+    const int id = options.hsu ? layoutId::hsu : options.layout.current();
+    const bool named = id >= layoutId::standard && id <= layoutId::userDefined;
+    return layoutNames[named ? id - layoutId::standard : 0];
+}
+
+void toggleMode() {
+    setChinese(!centre().options().chinese);
+}
+
+bool isCapsLockOn() {
+    return (GetKeyState(VK_CAPITAL) & 1) != 0;
+}
+
+bool syncCapsLock() {
+    const bool on = isCapsLockOn();
+    const bool changed = std::exchange(centre().options().capsLock, on) != on;
+    setChinese(!on);
+    return changed;
+}
+
+void toggleFullWidth() {
+    bool& fullWidth = centre().options().fullWidth;
+    fullWidth = !fullWidth;
+    centre().line().resetAndRedraw();
+    refreshToolbar();
+    centre().voice().speakText(fullWidth ? "全形" : "半形");
+}
+
+} // namespace kavel

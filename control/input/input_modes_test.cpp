@@ -1,0 +1,96 @@
+#include "control/input/cangjie_mode.h"
+#include "control/input/line_fixture.h"
+#include "control/input/phrase_mode.h"
+#include "tests/support/test.h"
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+struct Case {
+    std::string_view keys;
+    std::string_view shown;
+    std::string_view message = {};
+};
+
+void check(InputKind kind, std::initializer_list<Case> cases, int layout = 0) {
+    for (const auto& [keys, shown, message] : cases) {
+        CAPTURE(keys);
+        LineFixture desk(kind);
+        if (layout != 0)
+            desk.useKeyboard(layout);
+        desk.type(keys);
+        CHECK(desk.shown() == shown);
+        CHECK(desk.message == message);
+    }
+}
+
+} // namespace
+
+TEST_CASE("Zhuyin") {
+    check(InputKind::zhuyin, {
+                                 {"us3", "你"},  // a symbol that came too late
+                                 {"sc", "ㄏ"},   // one in place of another
+                                 {"su4", "ㄋㄧ", noSuchCharText},
+                                 {"su=", "ㄋㄧ", wrongKeyText},
+                                 {"suA", "ㄋㄧ", wrongKeyText},
+                             });
+    check(InputKind::zhuyin, {{"nefqjxl ", "妳中"}, {"q", "", wrongKeyText}}, layoutId::hsu);
+    // 5 is a standard key, but types nothing here.
+    check(InputKind::zhuyin, {{"ne3hz3", "你好"}, {"ne35", "你5"}}, layoutId::byLetterSound);
+}
+
+TEST_CASE("pinyin") {
+    check(InputKind::pinyin, {
+                                 {"ni3haof", "你好"},
+                                 {"zhong1jhong zhk ", "中中張"},
+                                 {"ni3,2", "你，2"},
+                                 {"zho", "zho"},
+                                 {"ni4", "ni", noSuchCharText},
+                             });
+}
+
+TEST_CASE("Cangjie") {
+    check(InputKind::cangjie, {
+                                  {"onf vn", "你女弓"},
+                                  {"a x", "曰"},
+                                  {"onf x", "你難"},
+                                  {"hbpi ", "的"}, // 牠 is as near, but rarer
+                                  {"knf ", "你"},  // 大 for 人
+                                  {"vn xb ", "好龜"},
+                                  {"a ,", "日，"},
+                                  {"sssss ", "尸尸尸尸尸", noSuchCharText},
+                                  {"sssss  ", "", noSuchCharText},
+                                  {"sssss a", "", noSuchCharText},
+                              });
+
+    CHECK(similarKeys('O').starts_with("KOPJ"));
+    CHECK(similarKeys('Z') == "MYWKOPJIFEVNHGLQDBSTCUAXR");
+    CHECK(fuzzyCompare("HAPI", "HAXI"));
+    CHECK(fuzzyCompare("HAPI", "HPI"));
+    CHECK_FALSE(fuzzyCompare("HAPI", "HXXI"));
+    CHECK_FALSE(fuzzyCompare("HI", "HI"));
+}
+
+TEST_CASE("Big5 codes") {
+    check(InputKind::big5Code, {{"a440 a4", "一A4"}, {"a4g", "A4", wrongKeyText}, {"a44 ", "A44", wrongKeyText}});
+}
+
+TEST_CASE("phrases") {
+    check(InputKind::phrases, {{"hi ", "你好"}, {"hx", "h", wrongKeyText}});
+
+    LineFixture desk(InputKind::phrases);
+    desk.type("hi ad ");
+    CHECK(desk.application == "你好台北\\n信義路");
+    desk.type("t ");
+    CHECK(desk.opened == "phrases t");
+
+    desk.keyboardShown = true;
+    desk.application.clear();
+    desk.type("ta\b");
+    CHECK(static_cast<PhraseMode&>(desk.line()).matchCount() == 2);
+    desk.type(" 2");
+    CHECK(desk.message == chooseOneText);
+    CHECK(desk.application == "多謝");
+}
