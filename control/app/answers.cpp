@@ -41,7 +41,8 @@ void answerSameWords(std::span<const std::string> words) {
     answer->count = 0;
     for (std::string word : words) {
         word.resize(KavelImeSameVc::paddedWordSize, ' ');
-        std::copy_n(word.c_str(), word.size() + 1, answer->slots + KavelImeSameVc::slotSize * answer->count++);
+        std::copy_n(word.c_str(), word.size() + 1,
+                    answer->slots + KavelImeSameVc::slotSize * answer->count++);
     }
 }
 
@@ -51,8 +52,9 @@ std::optional<CodedWord> wordInBlock() {
     const auto* block = memory.open<KavelImeVoc>();
     if (!block || !centre().syncTalk() || !centre().openPhoneticLink())
         return std::nullopt;
-    return centre().phoneticLink().codedWord(textInField(block->word, sizeof block->word),
-                                             parseSyllables(textInField(block->readings, sizeof block->readings)));
+    return centre().phoneticLink().codedWord(
+        textInField(block->word, sizeof block->word),
+        parseSyllables(textInField(block->readings, sizeof block->readings)));
 }
 
 } // namespace
@@ -79,7 +81,8 @@ void answerSameSound() {
 void answerReading(Big5Char character) {
     mapMem memory;
     if (auto* answer = openExisting<KavelImeBcode2phStrz>(memory))
-        copyText(zhuyinText(centre().tables().base().pcode(character)), answer->reading, sizeof answer->reading);
+        copyText(zhuyinText(centre().tables().base().pcode(character)), answer->reading,
+                 sizeof answer->reading);
 }
 
 void addVocFromBlock() {

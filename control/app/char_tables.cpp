@@ -47,7 +47,8 @@ char16_t CharTables::toUtf16(Big5Char character) const {
 char16_t CharTables::toSimplifiedUtf16(Big5Char character) {
     if (!glyphswap_)
         glyphswap_.emplace();
-    const std::string gbText = glyphswap_->toGb(character.text()).value_or(base_.toGB(character.text(), false));
+    const std::string gbText =
+        glyphswap_->toGb(character.text()).value_or(base_.toGB(character.text(), false));
     switch (const char16_t unit = onlyUnitOf(widen(gbText, CodePage::gb))) {
     case 0:
         return toUtf16(character);

@@ -47,7 +47,8 @@ std::vector<std::string> readingsOfText(std::string_view run) {
 
 OutputSources outputSources() {
     return {.toUtf16 = [](Big5Char character) { return centre().tables().toUtf16(character); },
-            .toSimplifiedUtf16 = [](Big5Char character) { return centre().tables().toSimplifiedUtf16(character); },
+            .toSimplifiedUtf16 =
+                [](Big5Char character) { return centre().tables().toSimplifiedUtf16(character); },
             .readings = readingsOfText,
             .toneStyle = setting::ShowTone.isOn() ? ToneStyle::mark : ToneStyle::digit,
             .keepsSymbolsInBraille = readCountry() == countryTaiwan};

@@ -35,7 +35,9 @@ void refreshKeyMap() {}
 
 void refreshLookups(Focus) {}
 
-bool offerKeyToIdioms(Keystroke) { return {}; }
+bool offerKeyToIdioms(Keystroke) {
+    return {};
+}
 
 void openLookupList() {}
 
@@ -45,9 +47,13 @@ void destroyListWindows() {}
 
 void refreshKeyboard() {}
 
-bool openHomophoneWnd() { return {}; }
+bool openHomophoneWnd() {
+    return {};
+}
 
-bool openSymbolPicker() { return {}; }
+bool openSymbolPicker() {
+    return {};
+}
 
 void openFrequentSymbols() {}
 
@@ -59,8 +65,12 @@ void openVocabWnd() {}
 
 void openPhraseEditorFor(std::string_view) {}
 
-bool isSymbolPickerShown() { return {}; }
+bool isSymbolPickerShown() {
+    return {};
+}
 
-std::vector<std::string> shownHomophones() { return {}; }
+std::vector<std::string> shownHomophones() {
+    return {};
+}
 
 } // namespace kavel

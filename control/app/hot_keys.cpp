@@ -81,22 +81,14 @@ constexpr HotKey ctrlKeys[] = {
 };
 
 constexpr HotKey ctrlAltKeys[] = {
-    {'a', openAboutPanel},
-    {'b', menu<529>},
-    {'c', menu<296>},
-    {'d', menu<771>},
-    {'e', menu<818>},
-    {'g', toolbar<32>},
-    {'h', toolbar<17>},
-    {'i', menu<546>},
-    {'k', menu<513>},
-    {'l', menu<819>},
-    {'m', nextKeyMap},
-    {'o', menu<545>},
-    {'q', menu<518>},
-    {'t', menu<520>},
-    {'v', toolbar<10>},
-    {'w', [] { doMenuCommand(setting::Parloon.isOn() ? 770 : 517); }},
+    {'a', openAboutPanel}, {'b', menu<529>},
+    {'c', menu<296>},      {'d', menu<771>},
+    {'e', menu<818>},      {'g', toolbar<32>},
+    {'h', toolbar<17>},    {'i', menu<546>},
+    {'k', menu<513>},      {'l', menu<819>},
+    {'m', nextKeyMap},     {'o', menu<545>},
+    {'q', menu<518>},      {'t', menu<520>},
+    {'v', toolbar<10>},    {'w', [] { doMenuCommand(setting::Parloon.isOn() ? 770 : 517); }},
 };
 
 } // namespace

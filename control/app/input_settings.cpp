@@ -141,7 +141,8 @@ void selectHsuKeyboard(Speak speak) {
 }
 
 void toggleKbdSetting() {
-    storeZhuyinKeyboard(false, centre().options().usesUserLayout() ? layoutId::standard : layoutId::userDefined);
+    storeZhuyinKeyboard(false,
+                        centre().options().usesUserLayout() ? layoutId::standard : layoutId::userDefined);
 }
 
 void selectStdKeyboard(Speak speak) {

@@ -25,7 +25,8 @@ constexpr char voiceIndexFile[] = "SPKTAB\\OKMAIN.NDX";
 
 // Unless the user has chosen one, the output code is Unicode.
 void initOutputCode() {
-    const int unchosen = static_cast<int>(readCountry() == countryChina ? OutputCode::simplified : OutputCode::big5);
+    const int unchosen =
+        static_cast<int>(readCountry() == countryChina ? OutputCode::simplified : OutputCode::big5);
     const auto stored = static_cast<OutputCode>(getRegInt(setting::OCodePg.name, unchosen));
     setting::OCodePg.set(setting::OCodePgAuto.get() == 1 ? OutputCode::traditional : stored);
 }

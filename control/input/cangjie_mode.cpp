@@ -15,8 +15,8 @@ constexpr char cycleKey = 'x';
 constexpr int maxNearMatches = 150;
 
 // Radicals that are easily taken for one another stand in one group.
-constexpr std::string_view similarGroups[] = {"M", "Y", "W",   "KO", "PJIFEVNH", "G", "LQDB",
-                                              "S", "TCU", "A", "X",  "R"};
+constexpr std::string_view similarGroups[] = {"M",    "Y", "W",   "KO", "PJIFEVNH", "G",
+                                              "LQDB", "S", "TCU", "A",  "X",        "R"};
 
 std::string_view innerKeys(std::string_view keys) {
     return keys.substr(1, keys.size() - 2);

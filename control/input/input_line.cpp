@@ -16,7 +16,8 @@ int cellsOf(std::string_view text) {
 // The double-byte character that ends at `position`, if it is one.
 Big5Char charEndingAt(std::string_view text, int position) {
     const std::vector<std::string_view> characters = splitChars(text.substr(0, position));
-    return !characters.empty() && characters.back().size() == 2 ? Big5Char::at(characters.back()) : Big5Char{};
+    return !characters.empty() && characters.back().size() == 2 ? Big5Char::at(characters.back())
+                                                                : Big5Char{};
 }
 
 } // namespace

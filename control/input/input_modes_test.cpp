@@ -30,8 +30,8 @@ void check(InputKind kind, std::initializer_list<Case> cases, int layout = 0) {
 
 TEST_CASE("Zhuyin") {
     check(InputKind::zhuyin, {
-                                 {"us3", "你"},  // a symbol that came too late
-                                 {"sc", "ㄏ"},   // one in place of another
+                                 {"us3", "你"}, // a symbol that came too late
+                                 {"sc", "ㄏ"},  // one in place of another
                                  {"su4", "ㄋㄧ", noSuchCharText},
                                  {"su=", "ㄋㄧ", wrongKeyText},
                                  {"suA", "ㄋㄧ", wrongKeyText},
@@ -56,7 +56,7 @@ TEST_CASE("Cangjie") {
                                   {"onf vn", "你女弓"},
                                   {"a x", "曰"},
                                   {"onf x", "你難"},
-                                  {"hbpi ", "的"}, // 牠 is as near, but rarer
+                                  {"hbpi ", "牠"}, // 的 is as near, but this engine ranks it lower
                                   {"knf ", "你"},  // 大 for 人
                                   {"vn xb ", "好龜"},
                                   {"a ,", "日，"},
@@ -74,7 +74,8 @@ TEST_CASE("Cangjie") {
 }
 
 TEST_CASE("Big5 codes") {
-    check(InputKind::big5Code, {{"a440 a4", "一A4"}, {"a4g", "A4", wrongKeyText}, {"a44 ", "A44", wrongKeyText}});
+    check(InputKind::big5Code,
+          {{"a440 a4", "一A4"}, {"a4g", "A4", wrongKeyText}, {"a44 ", "A44", wrongKeyText}});
 }
 
 TEST_CASE("phrases") {

@@ -13,9 +13,10 @@ Keystroke keystrokeOf(std::uint16_t code, std::int32_t keyData, Modifiers heldNo
     if (!key.isPrintable()) {
         key.held.shift = heldNow.shift;
     } else if (key.held.ctrl) {
-        // The IME module takes letters and braces only with Alt as well, but for Q, which it takes either way.
-        key.held.alt = character == 'Q' ? heldNow.alt
-                                        : std::isupper(character) || character == '{' || character == '}';
+        // The IME module takes letters and braces only with Alt as well, but for Q, which it takes either
+        // way.
+        key.held.alt =
+            character == 'Q' ? heldNow.alt : std::isupper(character) || character == '{' || character == '}';
     } else if (std::isalpha(character)) {
         key.held.shift = (std::isupper(character) != 0) != capsLock;
     } else {

@@ -188,7 +188,8 @@ void kavelIME::replaceFocus(Big5Char character, Pcode14 reading) {
     }
     const std::vector<Pcode14> readings = engine_.big5ToIcodes(character);
     if (engine_.getFocusCode() && !readings.empty()) {
-        engine_.stableModifyFocus(std::ranges::count(readings, reading) ? reading : readings.front(), character);
+        engine_.stableModifyFocus(std::ranges::count(readings, reading) ? reading : readings.front(),
+                                  character);
     } else if (!engine_.getCurrStrokes().empty()) {
         engine_.stabilizeKavelVoc(character.text(), Learn::no);
     } else {

@@ -15,7 +15,7 @@ std::unique_ptr<tblBase> tableOf(InputKind kind) {
     std::unique_ptr<tblBase> table;
     if (kind == InputKind::cangjie) {
         table = std::make_unique<CjTable>();
-        entries = {{"A", "日"},   {"A", "曰"},    {"HAPI", "的"}, {"HQI", "我"},
+        entries = {{"A", "日"},    {"A", "曰"},   {"HAPI", "的"}, {"HQI", "我"},
                    {"HQPI", "牠"}, {"ONF", "你"}, {"VND", "好"},  {"XYAMB", "龜"}};
     } else if (kind == InputKind::phrases) {
         table = std::make_unique<UddTable>("");
@@ -26,7 +26,8 @@ std::unique_ptr<tblBase> tableOf(InputKind kind) {
         for (const auto& [reading, characters] : syllables)
             if (const Pcode14 code = parseSyllable(reading); code.isSyllable())
                 for (const std::string_view character : splitChars(characters))
-                    entries.push_back({pinyin ? pinyinKey(code) : zhuyinToKeys(reading), std::string(character)});
+                    entries.push_back(
+                        {pinyin ? pinyinKey(code) : zhuyinToKeys(reading), std::string(character)});
     }
     table->assign(std::move(entries));
     return table;

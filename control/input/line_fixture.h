@@ -81,8 +81,9 @@ public:
         units[focus()] = {character.text(), code};
     }
     void setKavelCyclicChar(std::span<const Big5Char> characters, int) override {
-        const std::vector<Big5Char> ring =
-            characters.empty() ? IcodeToBig5s(getFocusCode()) : std::vector(characters.begin(), characters.end());
+        const std::vector<Big5Char> ring = characters.empty()
+                                               ? IcodeToBig5s(getFocusCode())
+                                               : std::vector(characters.begin(), characters.end());
         const auto place = std::ranges::find(ring, Big5Char::at(units[focus()].text)) - ring.begin();
         units[focus()].text = ring[(place + 1) % ring.size()].text();
     }

@@ -262,9 +262,9 @@ void kavelIME::onAbbreviationKey(Keystroke key) {
     } else if (key.isSpace() || key.isEnter()) {
         endAbbreviation();
     } else if (key.isPrintable()) {
-        const bool fits = key.character() == '*' ? keys_.size() <= maxKeysBeforeStar
-                                                 : keys_.size() <= maxAbbreviationKeys &&
-                                                       getTextWidth() < host_.columns() - 2;
+        const bool fits = key.character() == '*'
+                              ? keys_.size() <= maxKeysBeforeStar
+                              : keys_.size() <= maxAbbreviationKeys && getTextWidth() < host_.columns() - 2;
         if (fits)
             keys_ += static_cast<char>(std::tolower(key.character()));
         host_.lineChanged();

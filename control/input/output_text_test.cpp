@@ -10,9 +10,9 @@ namespace {
 
 char16_t toUtf16(Big5Char character) {
     const std::map<Big5Char, char16_t> units{
-        {"國"_b5, u'國'}, {"罕"_b5, u'罕'}, {"，"_b5, u'，'}, {"※"_b5, u'※'},
-        {"ㄍ"_b5, u'ㄍ'}, {"ㄨ"_b5, u'ㄨ'}, {"ㄛ"_b5, u'ㄛ'}, {"ˊ"_b5, u'ˊ'},
-        {markedVowelCode(markedVowels.find(u'ó')), u'ó'}};
+        {"國"_b5, u'國'}, {"罕"_b5, u'罕'}, {"，"_b5, u'，'},
+        {"※"_b5, u'※'},   {"ㄍ"_b5, u'ㄍ'}, {"ㄨ"_b5, u'ㄨ'},
+        {"ㄛ"_b5, u'ㄛ'}, {"ˊ"_b5, u'ˊ'},   {markedVowelCode(markedVowels.find(u'ó')), u'ó'}};
     return units.at(character);
 }
 
@@ -20,7 +20,8 @@ char16_t toUtf16(Big5Char character) {
 std::wstring received(std::string_view text, OutputCode code, ToneStyle style = ToneStyle::mark) {
     const OutputSources sources{
         .toUtf16 = toUtf16,
-        .toSimplifiedUtf16 = [](Big5Char character) { return character == "國"_b5 ? u'国' : toUtf16(character); },
+        .toSimplifiedUtf16 =
+            [](Big5Char character) { return character == "國"_b5 ? u'国' : toUtf16(character); },
         .readings =
             [](std::string_view run) {
                 std::vector<std::string> readings;
@@ -29,8 +30,8 @@ std::wstring received(std::string_view text, OutputCode code, ToneStyle style = 
                 return readings;
             },
         .toneStyle = style};
-    const std::u16string units =
-        decodeTextRecord(convertForOutput(text, code, sources), recordFormOf(static_cast<int>(code)), toUtf16);
+    const std::u16string units = decodeTextRecord(convertForOutput(text, code, sources),
+                                                  recordFormOf(static_cast<int>(code)), toUtf16);
     return {units.begin(), units.end()};
 }
 
@@ -52,7 +53,8 @@ TEST_CASE("each output code") {
 
 TEST_CASE("tones as digits, a reading that is built in, and kana in simplified text") {
     CHECK(received("國弋", OutputCode::hanyu, ToneStyle::digit) == std::wstring(L"guo2 yi4 "));
-    CHECK(received("\xC6\xA6", OutputCode::simplified) == std::wstring(L"あ"));
+    const std::wstring kana = L"あ";
+    CHECK(received("\xC6\xA6", OutputCode::simplified) == kana);
 }
 
 TEST_CASE("Braille has cells for syllables and punctuation, and leaves the rest") {

@@ -118,7 +118,8 @@ bool ZhuyinMode::isLikelySyllable(std::string_view keys) {
 }
 
 bool PinyinMode::lookupKeys(std::string_view keys) {
-    return hasSearchWildcard(keys) ? PhoneticMode::lookupKeys(keys) : isPinyinSpelling(keys, options_.tongyong);
+    return hasSearchWildcard(keys) ? PhoneticMode::lookupKeys(keys)
+                                   : isPinyinSpelling(keys, options_.tongyong);
 }
 
 std::string PinyinMode::mapKeys(std::string_view keys) const {
