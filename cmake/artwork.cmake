@@ -16,11 +16,23 @@ function(kavel_icon output drawing)
     BYPRODUCTS ${pictures} DEPENDS ${drawing} VERBATIM)
 endfunction()
 
-# A 24-bit bitmap of the drawing's own size.
+# A 24-bit bitmap of the drawing's own size. Further arguments go to the renderer.
 function(kavel_bitmap output drawing)
   cmake_path(ABSOLUTE_PATH drawing)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${RSVG_CONVERT} -b white -o ${output}.png ${drawing}
+    COMMAND ${RSVG_CONVERT} -b white ${ARGN} -o ${output}.png ${drawing}
     COMMAND ${IMAGEMAGICK} ${output}.png -alpha off -type TrueColor BMP3:${output}
     BYPRODUCTS ${output}.png DEPENDS ${drawing} VERBATIM)
+endfunction()
+
+# Gives a target a bitmap resource for each named element of a drawing, cut to that element's size.
+function(kavel_bitmap_resources target drawing)
+  cmake_path(ABSOLUTE_PATH drawing)
+  foreach(name ${ARGN})
+    kavel_bitmap(${name}.bmp ${drawing} --export-id=${name})
+    list(APPEND bitmaps ${name}.bmp)
+    string(APPEND script "${name} BITMAP \"${name}.bmp\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${target}_bitmaps.rc CONTENT "${script}")
+  kavel_resources(${target} ${CMAKE_CURRENT_BINARY_DIR}/${target}_bitmaps.rc ${bitmaps})
 endfunction()

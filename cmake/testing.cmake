@@ -23,6 +23,7 @@ function(kavel_unit_test name)
 endfunction()
 
 # A test that runs under Wine, on a display and in a prefix of its own with Kavel installed.
+# Its programs have a plain keyboard until it asks for Kavel's (tests/driver/typing.h).
 #   BARE      nothing is installed in the prefix
 #   ALSO_32   it runs on the 32-bit binaries too, which is slow where they must be emulated
 #   WRAPPER   a script that gets the test's command line, to run host programs around it
@@ -36,10 +37,11 @@ function(kavel_wine_test name)
   if(ARG_WRAPPER)
     cmake_path(ABSOLUTE_PATH ARG_WRAPPER)
   endif()
+  set(prefix --plain)
   if(ARG_BARE)
-    set(bare --bare)
+    set(prefix --bare)
   endif()
-  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/sandbox ${KAVEL_WINE_OPTION} ${bare}
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/sandbox ${KAVEL_WINE_OPTION} ${prefix}
     ${ARG_WRAPPER} ${PROJECT_SOURCE_DIR}/scripts/wine $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
 endfunction()

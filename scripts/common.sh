@@ -40,11 +40,13 @@ reach_32_bits() {
             echo "$KAVEL_EMULATED" >/proc/sys/fs/binfmt_misc/register && exec "$@"' - "$0" "$@"
 }
 
-# Installs the build into the prefix, and makes Kavel the layout that every program starts with.
+# Installs the build into the prefix.
 install_kavel() {
     "$root/scripts/wine" "$tree/Setup.exe" /quiet || fail "Setup.exe failed"
-    if [ -e "$tree/System/Kavel6.Ime" ]; then
-        "$root/scripts/wine" reg add 'HKLM\System\CurrentControlSet\Control\Keyboard Layouts\E0010404' \
-            /v 'Ime File' /d Kavel6.Ime /f >/dev/null
-    fi
+}
+
+# Makes Kavel the layout that every program starts with.
+use_kavel_keyboard() {
+    "$root/scripts/wine" reg add 'HKLM\System\CurrentControlSet\Control\Keyboard Layouts\E0010404' \
+        /v 'Ime File' /d Kavel6.Ime /f >/dev/null
 }

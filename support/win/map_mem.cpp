@@ -2,8 +2,8 @@
 #include "support/win/map_mem.h"
 
 #include "support/win/code_page.h"
+#include "support/win/process.h"
 #include "support/win/registry.h"
-#include "support/win/shell.h"
 
 namespace kavel {
 

@@ -1,20 +1,13 @@
-// Starting other programs, choosing and finding files, and the small windows that every tool needs.
+// Opening documents, choosing and finding files, and the small windows that every tool needs.
 #pragma once
 
 #include "support/io/bytes.h"
-#include "support/win/handles.h"
+#include "support/win/process.h"
 
 #include <optional>
 #include <string>
 
 namespace kavel {
-
-// Windows' own text for an error code, without its line end; `library` names a loaded one with
-// codes of its own.
-std::wstring systemErrorText(DWORD error, const wchar_t* library = nullptr);
-
-// Starts a program, whose path may hold blanks. Null when it cannot be started.
-OwnedHandle startProgram(const std::string& path, const std::string& arguments = {});
 
 enum class ShowErrors { no, yes };
 

@@ -114,7 +114,8 @@ void killOwnerOf(HWND window) {
 std::vector<HWND> visibleWindows(const wchar_t* className, const wchar_t* title) {
     std::vector<HWND> windows;
     for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, className, title));) {
-        if (IsWindowVisible(window))
+        const RECT rect = screenRectOf(window);
+        if (IsWindowVisible(window) && !IsRectEmpty(&rect))
             windows.push_back(window);
     }
     return windows;
