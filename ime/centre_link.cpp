@@ -73,7 +73,7 @@ HWND CentreLink::centre() {
 }
 
 bool CentreLink::takesKeys() {
-    if (!silent_ && (centre() ? attachShareMem() != nullptr : starter_.mayStillCome()))
+    if (!silent_ && (centre() ? !starter_.gaveUp() && attachShareMem() : starter_.mayStillCome()))
         return true;
     keyQueue_.clear();
     return false;
@@ -130,6 +130,7 @@ void CentreLink::flushKeyQueue(UiHandles from) {
     claimFocus(from);
     for (const CommandRecord& key : std::exchange(keyQueue_, {}))
         sendCommand(lastCentre_, key);
+    starter_.giveUpIfFailed(); // the engine loads its tables at the first key
 }
 
 void CentreLink::makeCurrent(HWND ui) {

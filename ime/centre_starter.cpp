@@ -53,17 +53,16 @@ void CentreStarter::start() {
     gaveUp_ = !started_;
 }
 
-bool CentreStarter::mayStillCome() {
-    gaveUp_ = gaveUp_ || lastStartFailed();
-    return !gaveUp_ && (centreLives() || !findCentreProgram().empty());
+void CentreStarter::giveUpIfFailed() {
+    constexpr int showingLastWords = -1;
+    const bool endedAtOnce = started_ && WaitForSingleObject(started_.get(), 0) == WAIT_OBJECT_0;
+    if (centreLives() ? getRegInt("AppRunning", 0) == showingLastWords : endedAtOnce)
+        gaveUp_ = true;
 }
 
-// A control centre that cannot start has told the user why. Starting it again would only repeat that.
-bool CentreStarter::lastStartFailed() const {
-    constexpr int showingLastWords = -1;
-    if (centreLives())
-        return getRegInt("AppRunning", 0) == showingLastWords;
-    return started_ && WaitForSingleObject(started_.get(), 0) == WAIT_OBJECT_0;
+bool CentreStarter::mayStillCome() {
+    giveUpIfFailed();
+    return !gaveUp_ && (centreLives() || !findCentreProgram().empty());
 }
 
 } // namespace kavel::ime

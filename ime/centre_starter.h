@@ -19,12 +19,14 @@ public:
     // Starts the program, unless it cannot be started or a control centre is already on its way.
     void start();
 
+    // A control centre that cannot work has told the user why. Starting it again would only repeat that.
+    void giveUpIfFailed();
+    bool gaveUp() const { return gaveUp_; }
+
     // False when it is no use holding keys back for a control centre.
     bool mayStillCome();
 
 private:
-    bool lastStartFailed() const;
-
     int attemptsLeft_ = 0;
     UINT delayMs_ = 0;
     bool gaveUp_ = false;

@@ -1,6 +1,6 @@
 // A stand-in for the control centre in the IME module's test. It notes what it hears in the setting
 // Heard, gathers keys into a line, and commits the line at Enter with su3cl3 turned into 你好.
-// With the setting FailToStart it ends at once, and it does not come up while HoldStart is set.
+// The settings FailToStart, HoldStart and FailAtKey make it misbehave.
 #include "support/protocol/commands.h"
 #include "support/protocol/key_codes.h"
 #include "support/protocol/text_record.h"
@@ -36,6 +36,8 @@ void onCommand(const CommandRecord record) {
         DestroyWindow(pad);
         pad = CreateWindowW(padWindowClass, nullptr, WS_POPUP, 0, 0, 0, 0, windowFromLong(record.data),
                             nullptr, nullptr, nullptr);
+    } else if (record.command == Command::key && getRegInt("FailAtKey", 0)) {
+        saveRegInt("AppRunning", -1);
     } else if (record.command == Command::key && record.data == keycode::plain) {
         if (record.value == keycode::enter)
             commitLine();

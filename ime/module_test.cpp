@@ -88,6 +88,10 @@ TEST_CASE_FIXTURE(WithFakeCentre, "without a control centre the application keep
         settings = {{"FailToStart", 1}};
         heard = "ShowIme ";
     }
+    SUBCASE("it comes up, and fails at the first key") {
+        settings = {{"FailAtKey", 1}};
+        heard = "ShowIme ";
+    }
     SUBCASE("it takes more attempts than are allowed") {
         settings = {{"HoldStart", 1}, {"TryKavelN", 3}};
         heard = "ShowIme ";
