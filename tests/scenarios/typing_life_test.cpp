@@ -1,0 +1,80 @@
+// Typing goes on while applications and control centres come and go.
+#include "support/protocol/centre_client.h"
+#include "support/win/install_folder.h"
+#include "support/win/process.h"
+#include "tests/driver/typing.h"
+#include "tests/support/test.h"
+
+#include <optional>
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+// Takes a file of the install folder away while it lives.
+class MissingFile {
+public:
+    explicit MissingFile(std::string_view name) : path_(getAppFullPath(name)) {
+        REQUIRE(MoveFileA(path_.c_str(), (path_ + ".away").c_str()));
+    }
+    MissingFile(const MissingFile&) = delete;
+    MissingFile& operator=(const MissingFile&) = delete;
+    ~MissingFile() { MoveFileA((path_ + ".away").c_str(), path_.c_str()); }
+
+private:
+    std::string path_;
+};
+
+} // namespace
+
+TEST_CASE("keys that come from the X server are converted") {
+    const Typist notepad;
+    // With no window manager, X gives the keyboard to the window that was clicked.
+    const RECT edit = screenRectOf(notepad.edit());
+    const std::string place = std::to_string(edit.left + 200) + ' ' + std::to_string(edit.top + 100);
+    startProgram("Z:\\usr\\bin\\xdotool", "mousemove " + place + " click 1 key s u 3 c l 3 Return");
+    CHECK(notepad.textOnceItIs(L"你好") == L"你好");
+}
+
+TEST_CASE("two applications take turns, also after the one that started the control centre is gone") {
+    std::optional<Typist> first(std::in_place);
+    const Notepad second;
+    second.waitForCentre();
+    type("su3\n");
+    CHECK(second.textOnceItIs(L"你") == L"你");
+
+    first->waitForCentre();
+    type("cl3\n");
+    CHECK(first->textOnceItIs(L"好") == L"好");
+
+    first.reset();
+    second.waitForCentre();
+    type("ji3\n");
+    CHECK(second.textOnceItIs(L"你我") == L"你我");
+}
+
+TEST_CASE("typing works again after the control centre is killed in mid-line") {
+    const Typist notepad;
+    type("ji3c");
+    killOwnerOf(findCentre());
+    activate(notepad.window());
+    type("su3cl3\n");
+    CHECK(notepad.textOnceItIs(L"你好") == L"你好");
+}
+
+TEST_CASE("with a table missing, the user is told and the application keeps its keyboard") {
+    for (const std::string table : {"B5INF.TBL", "PHTAB\\KAVEL.TAB"}) {
+        INFO(table);
+        const FreshKavel fresh;
+        const MissingFile missing(table);
+        const Notepad notepad;
+        // The control centre misses its own tables at once, and the engine's at the first key.
+        CHECK(eventually([] { return type("1"), isShown(L"DebugWndV1.0"); }));
+        REQUIRE(eventually([] { return !mutexExists(centreMutexName); }));
+        notepad.clear();
+        type("su3");
+        CHECK(notepad.textOnceItIs(L"su3") == L"su3");
+        CHECK_FALSE(mutexExists(centreMutexName));
+    }
+}
