@@ -125,4 +125,18 @@ SpelledWord spelled(std::string_view text) {
     return CangjieCentre().makeWord(nullptr, text, static_cast<int>(text.size() / 2)).value();
 }
 
+std::string textOf(std::span<const Big5Char> characters) {
+    std::string text;
+    for (const Big5Char character : characters)
+        text += character.text();
+    return text;
+}
+
+std::string textOf(const Candidates& candidates) {
+    std::string text;
+    for (const vocaIndexInfo& candidate : candidates)
+        text += candidate.word.text() + ' ';
+    return text;
+}
+
 } // namespace kavel::test

@@ -62,4 +62,8 @@ engine::SpelledWord spelled(const engine::PhoneticBase& tables, std::string_view
 // A word of the shape-code engine.
 engine::SpelledWord spelled(std::string_view text);
 
+// The characters as one text, and the words with a blank after each.
+std::string textOf(std::span<const Big5Char> characters);
+std::string textOf(const engine::Candidates& candidates);
+
 } // namespace kavel::test

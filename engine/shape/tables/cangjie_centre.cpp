@@ -212,7 +212,7 @@ std::optional<UnitCode> CangjieCentre::fromStored(std::uint16_t stored) const {
 
 char CangjieCentre::initialKey(std::uint16_t stored, std::string_view) const {
     const CJ25 code = b2Ccode(Big5Char::fromMemoryOrder(stored));
-    return code.isCj25() ? cj25decode(code).front() : ' ';
+    return code.isCj25() ? static_cast<char>(cj2hcode(code) - 'A' + 'a') : ' ';
 }
 
 std::optional<UnitCode> CangjieCentre::codeInWord(const UnitCode*, int, Big5Char character) const {

@@ -1,0 +1,55 @@
+#include "support/text/cangjie.h"
+
+#include "tests/support/test.h"
+
+using namespace kavel;
+
+TEST_CASE("Cangjie keys pack into a code and come back") {
+    const struct {
+        const char* keys;
+        std::uint32_t packed;
+        const char* decoded;
+    } cases[] = {
+        {"a", 0, "a "},
+        {"AB", 2 << 16, "ab"},
+        {"abcde fg", 5 << 16 | 2 | 3 << 5 | 4 << 10, "abcde"},
+        {"zyz", 701 << 16 | 25, "zyz"},
+        {"", 0xFFFF0000, ""},
+        {"abcdef", 0xFFFF0000, ""},
+        {"a1b", 0xFFFF0000, ""},
+    };
+    for (const auto& [keys, packed, decoded] : cases) {
+        CAPTURE(keys);
+        CHECK(str2cj25(keys).packed() == packed);
+        CHECK(cj25decode(CJ25::fromPacked(packed)) == decoded);
+    }
+    CHECK(cj25decode(std::array{str2cj25("ab"), str2cj25("c"), str2cj25("de")}) == "ab c de");
+    CHECK(str2cj25("azb") < str2cj25("aac"));
+}
+
+TEST_CASE("only the longer codes that begin with X are symbols") {
+    CHECK(symbolKeyCode(',') == str2cj25("xzazx"));
+    CHECK_FALSE(symbolKeyCode('a').isCj25());
+    for (const char* keys : {"xa", "xz", "xzazx"})
+        CHECK(str2cj25(keys).isSymbolCcode());
+    for (const char* keys : {"x", "y", "yta", ""})
+        CHECK_FALSE(str2cj25(keys).isSymbolCcode());
+}
+
+TEST_CASE("keys show as radicals and are read back") {
+    CHECK(key2cj("A b") == "日  月");
+    CHECK(key2cj("a?", Wildcard::shown) == "日？");
+    for (const char* refused : {"a?", "az", "a1"})
+        CHECK_FALSE(key2cj(refused));
+    CHECK_FALSE(key2str(" a"));
+    CHECK(xlatCj25(" 日月  簡好卜") == std::vector{str2cj25("ab"), str2cj25("zy")});
+}
+
+TEST_CASE("a near code has one inner letter changed, added or dropped") {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"abcd", "abxd", true},   {"abcde", "abxye", false}, {"abd", "axbd", true},   {"abcde", "abde", true},
+        {"abce", "acbxe", false}, {"ad", "abd", false},      {"abe", "abcde", false},
+    };
+    for (const auto& [a, b, near] : cases)
+        CHECK_MESSAGE(checkCjCode(a, b) == near, std::string(a), " and ", std::string(b));
+}
