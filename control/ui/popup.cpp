@@ -99,6 +99,8 @@ int popBase::getPoolId() const {
 }
 
 void popBase::runUntilClosed() {
+    // The application whose hot key led here must not wait for the user.
+    ReplyMessage(TRUE);
     // Asks the pool and not the object, which a handler may have destroyed.
     const auto isStillOpen = [popup = this] { return std::ranges::count(pool.open, popup) != 0; };
     while (isStillOpen()) {
