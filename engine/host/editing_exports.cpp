@@ -11,7 +11,7 @@ short insertedIf(bool accepted) {
 // The caller's code, or where that is none the character's own.
 std::optional<UnitCode> unitCodeFor(short code, Big5Char character) {
     const ph2b5Center& centre = kernel().tables().codes();
-    if (centre.isUnitCode(code))
+    if (centre.characterOf(code))
         return code;
     const std::vector<UnitCode> own = centre.unitCodesOf(character);
     return own.empty() ? std::nullopt : std::optional(own.front());

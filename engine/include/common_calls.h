@@ -65,7 +65,7 @@ short KAVEL_CALL(dupKavelCursor)(short line);
 short KAVEL_CALL(clearBuffer)(short line);
 // Sets or removes a word break at the cursor.
 short KAVEL_CALL(toggleKavelDisconnect)(short line);
-// Looks the words at a unit up again, after a change of the user's dictionary.
+// Looks the words from a unit on up again, after a change of the user's dictionary.
 short KAVEL_CALL(regetKavelLink)(short line, short unit);
 // 1 after a conversion, 0 when there was nothing to do. [0]
 short KAVEL_CALL(updateKavelBuffer)(short line);

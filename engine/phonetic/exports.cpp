@@ -37,7 +37,8 @@ const PhoneticCentre& centre() {
 }
 
 short insertSyllables(Line& line, std::vector<UnitCode> codes, std::string_view keys) {
-    if (codes.empty() || !std::ranges::all_of(codes, [](UnitCode code) { return centre().isIcode11(code); }))
+    const auto showsNothing = [](UnitCode code) { return !centre().characterOf(code); };
+    if (codes.empty() || std::ranges::any_of(codes, showsNothing))
         return 0;
     codes.resize(std::min<std::size_t>(codes.size(), maxUnitCodes));
     std::ranges::sort(codes);

@@ -1,9 +1,10 @@
-// Long seeded runs of edits on the real tables of both engines. The sanitizers judge, and so does a
-// plain model of where the cursor must be.
+// Seeded runs of edits in both engines: long ones on the real tables, short ones on damaged files. The
+// sanitizers judge, and so does a plain model of where the cursor must be.
 #include "engine/core/line/editable_translator.h"
 
 #include "engine/core/analysis/super_base.h"
 #include "engine/testing/table_fixture.h"
+#include "support/io/file.h"
 #include "tests/support/test.h"
 
 #include <random>
@@ -24,6 +25,18 @@ public:
     RandomEditor(const dataBase& tables, std::uint16_t flags)
         : centre_(tables.codes()), userBase_(tables), line_(bases_, flags, {}, output()) {
         line_.output().setRealTime(false);
+    }
+
+    void customize(const std::string& baseName) { bases_.customize(baseName); }
+    // The second load takes the words that were learned over into the binary file.
+    void saveAll() {
+        REQUIRE(bases_.learned().saveHeuristic());
+        customize(std::string(userBase_.name()));
+    }
+
+    void edit(int times) {
+        for (; times > 0; --times)
+            edit();
     }
 
     void edit() {
@@ -68,6 +81,11 @@ private:
         return Big5Char::at(material, 2 * place_);
     }
 
+    void replaceFocusCode() {
+        for (const UnitCode code : centre_.unitCodesOf(someCharacter()))
+            line_.stableModify(code, someCharacter());
+    }
+
     std::string someWord() {
         const std::vector<PlacedWord> words = line_.getCursorVocs();
         if (words.empty() || chance(4))
@@ -102,7 +120,7 @@ private:
             [&] { line_.stabilize(someWord()); },
             [&] { line_.stabilizeEx(someWord()); },
             [&] { line_.stabilizeNoLearn(someWord()); },
-            [&] { line_.stableModify(centre_.unitCodesOf("中"_b5).front(), someCharacter()); },
+            [&] { replaceFocusCode(); },
             [&] { line_.regetLink(below(40) - 2); },
             [&] { line_.setStrokes(below(40) - 2, "keys"); },
             [&] { line_.getDBallVocs(), line_.getDefinedVoc(1 + below(maxVocLength)); },
@@ -144,6 +162,47 @@ void editAtRandom(dataBase&& tables, const std::string& folder) {
     }
 }
 
+TableFixture smallTables() {
+    TableFixture fixture;
+    fixture.word("中華民國", "ㄓㄨㄥ ㄏㄨㄚˊ ㄇㄧㄣˊ ㄍㄨㄛˊ").word("國人", "ㄍㄨㄛˊ ㄖㄣˊ");
+    fixture.word("大學生", "ㄉㄚˋ ㄒㄩㄝˊ ㄕㄥ").word("生活", "ㄕㄥ ㄏㄨㄛˊ").word("活動", "ㄏㄨㄛˊ ㄉㄨㄥˋ");
+    fixture.homophones("ㄕˋ", "是市").cangjie("l", "中").cangjie("o", "人大");
+    return fixture;
+}
+
+constexpr int editsPerDamage = 25;
+
+template <typename Tables>
+void editOnDamagedTables(const TableFiles& whole) {
+    for (const char* name : {"P2B.TAB", "C2B.TAB", "KAVEL.TAB", "CAMN.TAB"}) {
+        if (!whole.contains(name))
+            continue;
+        TableFiles files = whole;
+        forEachDamagedCopy(whole.at(name), [&](ByteView damaged) {
+            files[name].assign(damaged.begin(), damaged.end());
+            Tables tables;
+            if (tables.loadTable(files))
+                RandomEditor(tables, lineFlags::all).edit(editsPerDamage);
+        });
+    }
+}
+
+void editOnDamagedUserFiles(const dataBase& tables) {
+    const TempFolder folder;
+    RandomEditor editor(tables, lineFlags::all);
+    editor.customize(folder / "GOOD");
+    editor.edit(2000);
+    editor.saveAll();
+    for (const std::string extension : {".UDB", ".LRN"}) {
+        forEachDamagedCopy(asBytes(fileText(folder / "GOOD" + extension)), [&](ByteView damaged) {
+            writeText(folder / "BAD" + extension, asText(damaged));
+            editor.customize(folder / "BAD");
+            editor.edit(editsPerDamage);
+        });
+        removeFile(folder / "BAD" + extension);
+    }
+}
+
 } // namespace
 
 TEST_CASE("random edits leave a phonetic line sound") {
@@ -152,4 +211,14 @@ TEST_CASE("random edits leave a phonetic line sound") {
 
 TEST_CASE("random edits leave a shape-code line sound") {
     editAtRandom(ShapeBase(), "B5TAB");
+}
+
+TEST_CASE("damaged tables are refused, or do no harm") {
+    editOnDamagedTables<PhoneticBase>(smallTables().phoneticFiles());
+    editOnDamagedTables<ShapeBase>(smallTables().shapeFiles());
+}
+
+TEST_CASE("damaged user files do no harm") {
+    editOnDamagedUserFiles(*smallTables().phonetic());
+    editOnDamagedUserFiles(*smallTables().shape());
 }
