@@ -24,7 +24,8 @@ std::optional<Cells> fntBase::pointToCell(Point point) const {
     const Point inGrid = point - cellToPixels({}).corner();
     if (inGrid.x < 0 || inGrid.y < 0)
         return std::nullopt;
-    return Cells{inGrid.x / charWidth(), inGrid.y / charHeight()};
+    // A point on the line between two columns belongs to the left one.
+    return Cells{std::max(inGrid.x - 1, 0) / charWidth(), inGrid.y / charHeight()};
 }
 
 void fntBase::drawTextCell(const Canvas& canvas, int column, int row, std::string_view text,

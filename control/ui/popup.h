@@ -38,6 +38,7 @@ public:
     void runUntilClosed();
 
 protected:
+    // An override of either ends by calling it.
     bool onMouseMsg(const MouseEvent& event) override;
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
