@@ -1,0 +1,175 @@
+// Typing into Notepad in every method, layout, mode and output code, and asking the centre about it.
+#include "support/protocol/answer_blocks.h"
+#include "support/protocol/centre_client.h"
+#include "support/text/big5.h"
+#include "support/win/install_folder.h"
+#include "support/win/map_mem.h"
+#include "support/win/registry.h"
+#include "tests/driver/typing.h"
+#include "tests/support/test.h"
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+// Types, and takes the text out of Notepad again.
+void checkTyping(const Notepad& notepad, std::string_view keys, const std::wstring& expected) {
+    type(keys);
+    CHECK(notepad.textOnceItIs(expected) == expected);
+    notepad.clear();
+}
+
+void changeSettings(const Settings& settings) {
+    for (const auto& [name, value] : settings)
+        saveRegInt(name, value);
+    sendCommand(Command::reloadDict);
+}
+
+KavelImeStatus askStatus() {
+    mapMem block;
+    const auto* status = block.open<KavelImeStatus>();
+    sendCommand(Command::status);
+    return *status;
+}
+
+std::string lineText() {
+    return askStatus().text;
+}
+
+bool lineBecomes(std::string_view text) {
+    return eventually([&] { return lineText() == text; });
+}
+
+void sendWord(Command command, std::string_view word, std::string_view readings) {
+    mapMem block;
+    auto* voc = block.open<KavelImeVoc>();
+    copyText(word, voc->word, sizeof voc->word);
+    copyText(readings, voc->readings, sizeof voc->readings);
+    sendCommand(command);
+}
+
+} // namespace
+
+TEST_CASE("one sentence in each layout and method, switched by the hot keys") {
+    const std::wstring sentence = L"你好，我是學生。";
+    const Typist notepad;
+    checkTyping(notepad, "su3cl3<ji3g4vm,6g/ >\n", sentence);
+
+    press({VK_CONTROL, VK_OEM_PLUS});
+    checkTyping(notepad, "nefhwf,xhfcjcuedcl .\n", sentence);
+
+    press({VK_CONTROL, VK_OEM_MINUS});
+    checkTyping(notepad, "ni3hao3,wo3shih4syue2sheng1.\n", sentence);
+    press({VK_CONTROL, VK_OEM_MINUS});
+    checkTyping(notepad, "ni3haof,wo3shi4xue2sheng .\n", sentence);
+
+    press({VK_CONTROL, VK_OEM_5});
+    checkTyping(notepad, "onf vnd ,hqi amyo hbnd hqm .\n", sentence);
+    notepad.restartCentre();
+    checkTyping(notepad, "onf \n", L"你");
+
+    press({VK_CONTROL, VK_OEM_5});
+    changeSettings({{"KbdID", 603}});
+    checkTyping(notepad, "ne3hz3\n", L"你好");
+    changeSettings({{"KbdID", 608}});
+    checkTyping(notepad, "nejhzj``a440 \n", L"你好一");
+}
+
+TEST_CASE("a line longer than the pad leaves from its front, and nothing is lost") {
+    const Typist notepad;
+    std::string keys;
+    std::wstring text;
+    for (int i = 0; i < 12; ++i) {
+        keys += "su3cl3<";
+        text += L"你好，";
+    }
+    type(keys);
+    CHECK(eventually([&] { return notepad.text().starts_with(L"你好，"); }));
+    checkTyping(notepad, "\n", text);
+}
+
+TEST_CASE("a character that the user chose is chosen again, also by the next centre") {
+    const Typist notepad;
+    type("su3cl3");
+    REQUIRE(lineBecomes("你好"));
+    press(VK_HOME);
+    type(" ");
+    REQUIRE(eventually([] { return lineText() != "你好"; }));
+    const std::string chosen = lineText();
+    CHECK(askStatus().caretCell == 0);
+    type("\n");
+    REQUIRE(lineBecomes(""));
+
+    notepad.restartCentre();
+    type("su3cl3");
+    CHECK(lineBecomes(chosen));
+    type("\n");
+    REQUIRE(lineBecomes(""));
+    quitCentre();
+    removeFile(getAppFullPath("PHTAB\\USER.LRN"));
+    removeFile(getAppFullPath("PHTAB\\USER.UDB"));
+}
+
+TEST_CASE("Caps Lock switches to English, and Shift+Space to full width") {
+    const Typist notepad;
+    type("su3cl");
+    press(VK_CAPITAL);
+    checkTyping(notepad, "Hi, c3", L"你Hi, c3");
+    CHECK(askStatus().chinese == 0);
+
+    press({VK_SHIFT, VK_SPACE});
+    checkTyping(notepad, "Hi 1\n", L"Ｈｉ　１");
+    press({VK_SHIFT, VK_SPACE});
+    press(VK_CAPITAL);
+    checkTyping(notepad, "su3A\n", L"你A");
+}
+
+TEST_CASE("the output codes") {
+    const Typist notepad({{"OCodePgAuto", 0}});
+    const std::pair<int, std::wstring> cases[] = {
+        {1, L"中國，"},
+        {2, L"中国，"},
+        {4, L"jhōng guó ，"},
+        {5, L"zhōng guó ，"},
+        {6, L"ㄓㄨㄥ ㄍㄨㄛˊ ，"},
+        {7, L"a='k312 "},
+        {9, L"中zhōng 國guó ，"},
+        {13, L"中ㄓㄨㄥ 国ㄍㄨㄛˊ ，"},
+    };
+    for (const auto& [code, expected] : cases) {
+        saveRegInt("OCodePg", code);
+        checkTyping(notepad, "5j/ eji6<\n", expected);
+    }
+}
+
+TEST_CASE("other programs can ask for a reading, and add and delete a word") {
+    const Typist notepad({{"AutoLearn", 0}});
+    mapMem block;
+    const auto* answer = block.open<KavelImeBcode2phStrz>();
+    sendCommand(Command::bcode2ph, 0, "國"_b5.number());
+    CHECK(std::string(answer->reading) == "ㄍㄨㄛˊ");
+    sendCommand(Command::bcode2ph, 0, 0x4141);
+    CHECK(std::string(answer->reading) == "");
+
+    sendWord(Command::addVoc, "翠嵐脆藍", "ㄘㄨㄟˋ ㄌㄢˊ");
+    sendWord(Command::addVoc, "脆嵐", "ㄘㄨㄟˋ ㄌㄢˊ");
+    checkTyping(notepad, "hjo4x06\n", L"脆嵐");
+    sendWord(Command::delVoc, "脆嵐", "ㄘㄨㄟˋ ㄌㄢˊ");
+    type("hjo4x06");
+    CHECK(eventually([] { return askStatus().caretCell == 4; }));
+    CHECK(lineText() != "脆嵐");
+}
+
+TEST_CASE("a second centre ends at once, and a method whose table is gone gives way to Zhuyin") {
+    const Typist notepad({{"ImeID", 4}, {"AppRunning", -1}});
+    const HWND first = findCentre();
+    CHECK(Program(getAppFullPath(centreFileName), "ShowIme").exitCode() == 0);
+    CHECK(findCentre() == first);
+    CHECK(getRegInt("AppRunning", 0) == 0);
+
+    saveRegString("UddName", "Gone.Udd");
+    saveRegInt("ImeID", 4);
+    notepad.restartCentre();
+    checkTyping(notepad, "su3\n", L"你");
+}
