@@ -11,6 +11,7 @@ namespace kavel {
 namespace {
 
 constexpr std::size_t maxRowCharacters = 150;
+constexpr int symbolGroupCount = 20;
 constexpr char hsuCycleKey = 'q'; // the one letter that types no symbol there
 
 // What the last key may have been meant as: a key that came too late, or one in place of another.
@@ -22,6 +23,16 @@ std::vector<std::string> correctionsOf(std::string_view keys) {
     for (std::size_t place = 0; place < earlier.size(); ++place)
         corrections.push_back(std::string(earlier).replace(place, 1, 1, keys.back()));
     return corrections;
+}
+
+// The engine has the symbol groups by their letters; the list starts with the most used.
+std::vector<Pcode14> inListOrder(const std::vector<Pcode14>& codes) {
+    if (codes.size() != symbolGroupCount || !codes.front().isSymbol())
+        return codes;
+    std::vector<Pcode14> groups;
+    for (int row = 0; row < symbolGroupCount; ++row)
+        groups.push_back(codes[permuteIndex20(row)]);
+    return groups;
 }
 
 } // namespace
@@ -54,9 +65,8 @@ bool PhoneticMode::putBig5Code(std::span<const Candidate> found) {
 }
 
 std::vector<CandidateRow> PhoneticMode::nearRows() {
-    const std::vector<Pcode14> codes = engine_.getIcodeGestures(engine_.getFocusCode());
     std::vector<CandidateRow> rows;
-    for (const Pcode14 code : codes) {
+    for (const Pcode14 code : inListOrder(engine_.getIcodeGestures(engine_.getFocusCode()))) {
         CandidateRow row{code.isSymbol() ? engine_.Icode2strz11(code) : labelOf(code), code,
                          engine_.IcodeToBig5s(code)};
         if (tblBase* extension = extTable(); extension && code.isSyllable()) {

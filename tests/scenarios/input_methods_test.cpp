@@ -70,6 +70,7 @@ TEST_CASE("one sentence in each layout and method, switched by the hot keys") {
     checkTyping(notepad, "onf \n", L"你");
 
     press({VK_CONTROL, VK_OEM_5});
+    checkTyping(notepad, "su3\n", L"你");
     changeSettings({{"KbdID", 603}});
     checkTyping(notepad, "ne3hz3\n", L"你好");
     changeSettings({{"KbdID", 608}});
@@ -133,7 +134,7 @@ TEST_CASE("the output codes") {
         {4, L"jhōng guó ，"},
         {5, L"zhōng guó ，"},
         {6, L"ㄓㄨㄥ ㄍㄨㄛˊ ，"},
-        {7, L"a='k312 "},
+        {7, L"a&'k312 "},
         {9, L"中zhōng 國guó ，"},
         {13, L"中ㄓㄨㄥ 国ㄍㄨㄛˊ ，"},
     };
