@@ -2,13 +2,13 @@
 #include "control/app/centre_wnd.h"
 
 #include "control/app/centre.h"
-#include "control/app/companions.h"
 #include "control/app/input_settings.h"
 #include "control/app/settings.h"
 #include "control/app/shared_block.h"
 #include "control/ui/popup.h"
 #include "control/ui/wnd_table.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/idle/idle_show.h"
 
 #include <algorithm>
 
@@ -24,8 +24,6 @@ constexpr UINT attachRetryMs = 10;
 constexpr UINT showAfterMenuMs = 9000;
 constexpr int defaultIdleMinutes = 30;
 constexpr int maxIdleMinutes = 7 * 24 * 60;
-constexpr int firstIdleShow = 11;
-constexpr int secondIdleShow = 12;
 
 } // namespace
 
@@ -40,7 +38,7 @@ void stopTimer(CentreTimer timer) {
 void restartIdleTimers() {
     const int chosen = setting::AniWaitTime.get();
     const UINT milliseconds = (chosen > 0 ? std::min(chosen, maxIdleMinutes) : defaultIdleMinutes) * 60'000;
-    stopIdleShow();
+    stopAnimTimer();
     restartTimer(CentreTimer::idleShow, milliseconds);
     restartTimer(CentreTimer::idleShow2, milliseconds);
 }
@@ -63,7 +61,7 @@ void CentreWnd::onTimer(UINT_PTR id) {
     case CentreTimer::idleShow:
     case CentreTimer::idleShow2:
         if (setting::playAnim2.get() == 1)
-            playIdleShow(timer == CentreTimer::idleShow ? firstIdleShow : secondIdleShow);
+            playTimedAnim();
         break;
     case CentreTimer::menuLeftOpen:
         stopTimer(timer);
@@ -114,6 +112,9 @@ void CentreWnd::attachTo(HWND imeWindow) {
     }
     if (!IsWindow(imeWindow))
         return;
+    // The same application has the focus back, perhaps from a dialog of ours: its pop-ups stay open.
+    if (imeWindow == attachedWnd_ && inputWindow().getHwnd())
+        return showAllWindows();
     attaching_ = true;
     guarded([&] {
         destroyAllWindows();

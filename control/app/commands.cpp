@@ -3,7 +3,6 @@
 #include "control/app/centre.h"
 #include "control/app/centre_wnd.h"
 #include "control/app/commit.h"
-#include "control/app/companions.h"
 #include "control/app/input_settings.h"
 #include "control/app/lifecycle.h"
 #include "control/app/settings.h"
@@ -13,6 +12,8 @@
 #include "control/ui/popup.h"
 #include "control/ui/wnd_table.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/settings/settings_dlg.h"
+#include "control/windows/toolbar/toolbar.h"
 
 #include <utility>
 
@@ -94,7 +95,7 @@ void CentreWnd::onCustomMsg(const CommandRecord& record, std::string_view text) 
     case Command::shiftSpace:
         return toggleFullWidth();
     case Command::configure:
-        return openSettings();
+        return openSettingsDlg();
 
     case Command::status:
     case Command::status2:
@@ -123,7 +124,6 @@ void CentreWnd::onCustomMsg(const CommandRecord& record, std::string_view text) 
         return centre().voice().stopSpeech();
 
     case Command::toolbarReset:
-        setting::TbarSIdx.set(plainToolbarStyle);
         return setToolbarStyle(plainToolbarStyle);
     case Command::redraw:
         centre().endTalk();

@@ -3,28 +3,6 @@
 
 namespace kavel {
 
-void createToolbar() {}
-
-void destroyToolbar() {}
-
-void refreshToolbar() {}
-
-void setToolbarStyle(int) {}
-
-void toolbarAction(int) {}
-
-void doMenuCommand(int) {}
-
-void showPopupMenu() {}
-
-void openSettings() {}
-
-void openAboutPanel() {}
-
-void playIdleShow(int) {}
-
-void stopIdleShow() {}
-
 void createLookupWindows() {}
 
 void destroyLookupWindows() {}
@@ -40,6 +18,10 @@ bool offerKeyToIdioms(Keystroke) {
 }
 
 void openLookupList() {}
+
+void toggleIdiomWindow() {}
+
+void toggleReadingList() {}
 
 void createListWindows() {}
 
@@ -64,6 +46,12 @@ void openWordPopup() {}
 void openVocabWnd() {}
 
 void openPhraseEditorFor(std::string_view) {}
+
+void toggleSymbolPages() {}
+
+bool isSymbolPageShown() {
+    return {};
+}
 
 bool isSymbolPickerShown() {
     return {};

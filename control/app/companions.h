@@ -10,24 +10,6 @@
 
 namespace kavel {
 
-// The toolbar, the menus, the settings and the idle show.
-
-// Builds the objects and enters them with setWndObject; their windows are created for them.
-void createToolbar();
-// Saves what they remember, and destroys the objects.
-void destroyToolbar();
-// A mode that the toolbar shows has changed.
-void refreshToolbar();
-void setToolbarStyle(int style);
-void toolbarAction(int buttonId);
-void showPopupMenu();
-void doMenuCommand(int command);
-void showPopupMenu();
-void openSettings();
-void openAboutPanel();
-void playIdleShow(int animation);
-void stopIdleShow();
-
 // The lookups: idioms, the key map, readings, near sounds and radicals.
 
 void createLookupWindows();
@@ -41,6 +23,9 @@ void refreshLookups(Focus focus);
 // Closes the idiom window unless the key is one of its own; true when it took the key.
 bool offerKeyToIdioms(Keystroke key);
 void openLookupList();
+// Each switches its window, and stores its setting.
+void toggleIdiomWindow();
+void toggleReadingList();
 
 // The on-screen keyboard, the symbols and the word lists.
 
@@ -57,6 +42,8 @@ void openWordPopup();
 void openVocabWnd();
 void openPhraseEditorFor(std::string_view keys);
 bool isSymbolPickerShown();
+void toggleSymbolPages();
+bool isSymbolPageShown();
 // The words on the homophone list's page; none while it is closed.
 std::vector<std::string> shownHomophones();
 

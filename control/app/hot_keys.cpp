@@ -9,6 +9,9 @@
 #include "control/input/voice.h"
 #include "control/tables/key_symbols.h"
 #include "control/ui/msg_wnd.h"
+#include "control/windows/info/info_dialogs.h"
+#include "control/windows/menu/menu_command.h"
+#include "control/windows/toolbar/toolbar.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,18 +49,21 @@ void nextPinyin() {
 }
 
 void nextKeyMap() {
-    constexpr int showNoKeyMap = 772;
     const MapId shown = setting::MapID.get();
     const bool hasNext = shown >= MapId::none && shown < MapId::braille;
-    doMenuCommand(showNoKeyMap + (hasNext ? static_cast<int>(shown) + 1 : 0));
+    doMenuCommand(commandFor(MenuCommand::firstKeyMap, hasNext ? static_cast<int>(shown) + 1 : 0));
 }
 
-template <int command>
+void switchLookupMode() {
+    doMenuCommand(setting::Parloon.isOn() ? MenuCommand::nearSoundLookup : MenuCommand::radicalLookup);
+}
+
+template <MenuCommand command>
 void menu() {
     doMenuCommand(command);
 }
 
-template <int button>
+template <ToolbarButton button>
 void toolbar() {
     toolbarAction(button);
 }
@@ -70,25 +76,32 @@ struct HotKey {
 constexpr HotKey ctrlKeys[] = {
     {'0', [] { openPhraseEditorFor("*"); }},
     {'1', openWordPopup},
-    {'5', openSettings},
+    {'5', menu<MenuCommand::inputSettings>},
     {'7', openFrequentSymbols},
     {'9', openVocabWnd},
-    {'z', openSettings},
-    {keycode::ctrlF1, openSettings},
+    {'z', menu<MenuCommand::inputSettings>},
+    {keycode::ctrlF1, menu<MenuCommand::inputSettings>},
     {'=', toggleHsu},
     {'\\', toggleCangjie},
     {keycode::ctrlMinus, nextPinyin},
 };
 
 constexpr HotKey ctrlAltKeys[] = {
-    {'a', openAboutPanel}, {'b', menu<529>},
-    {'c', menu<296>},      {'d', menu<771>},
-    {'e', menu<818>},      {'g', toolbar<32>},
-    {'h', toolbar<17>},    {'i', menu<546>},
-    {'k', menu<513>},      {'l', menu<819>},
-    {'m', nextKeyMap},     {'o', menu<545>},
-    {'q', menu<518>},      {'t', menu<520>},
-    {'v', toolbar<10>},    {'w', [] { doMenuCommand(setting::Parloon.isOn() ? 770 : 517); }},
+    {'a', openWebLinkPanel},
+    {'b', menu<MenuCommand::toggleSyncTalk>},
+    {'c', menu<MenuCommand::showToolbar>},
+    {'d', menu<MenuCommand::toggleReadings>},
+    {'e', menu<MenuCommand::webDictionary>},
+    {'g', toolbar<ToolbarButton::simplifiedOutput>},
+    {'h', toolbar<ToolbarButton::outputCode>},
+    {'i', menu<MenuCommand::restore>},
+    {'k', menu<MenuCommand::toggleKeyboard>},
+    {'l', menu<MenuCommand::queryPage>},
+    {'m', nextKeyMap},
+    {'o', menu<MenuCommand::backUp>},
+    {'q', menu<MenuCommand::toggleIdioms>},
+    {'v', toolbar<ToolbarButton::speak>},
+    {'w', switchLookupMode},
 };
 
 } // namespace

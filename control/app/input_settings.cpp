@@ -13,6 +13,7 @@
 #include "control/ui/popup.h"
 #include "control/windows/kpad_wnd.h"
 #include "support/win/install_folder.h"
+#include "control/windows/toolbar/toolbar.h"
 
 #include <cstdlib>
 #include <utility>

@@ -15,6 +15,8 @@
 #include "control/windows/kpad_wnd.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/install_folder.h"
+#include "control/windows/idle/idle_show.h"
+#include "control/windows/toolbar/toolbar.h"
 
 #include <imm.h>
 
@@ -58,6 +60,7 @@ bool startApp() {
         return false;
     messageWindow();
     createToolbar();
+    createAnimWnd();
     createLookupWindows();
     createListWindows();
     setupInputKind(centre().inputKind(), setting::MapID.get());
@@ -81,6 +84,7 @@ void exitApp() {
     centre().centreWnd().destroy();
     destroyListWindows();
     destroyLookupWindows();
+    destroyAnimWnd();
     destroyToolbar();
     destroyPad();
     deleteFonts();
@@ -114,7 +118,7 @@ int runCentre() {
 void quitApp() {
     setting::ImeAppQuit.remove();
     savePositions();
-    stopIdleShow();
+    stopAnimTimer();
     centre().voice().stopSpeech();
     centre().voice().stopPlayer();
     centre().endTalk();

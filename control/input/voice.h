@@ -16,6 +16,8 @@ public:
     virtual void speakText(std::string_view /*prompt*/) {}
     virtual void speakBig5Char(Big5Char) {}
     virtual void speakSyllables(Pcode14) {}
+    // Opens the voice files, and tells the user when they cannot be.
+    virtual bool openPlayer() { return false; }
     // Drops the syllables that wait, and closes the wave player.
     virtual void stopPlayer() {}
 

@@ -26,11 +26,6 @@ std::optional<std::string> chooseBeside(const char* pathSetting, const std::wstr
     return openFileDialog(filter, folder.empty() ? getAppDir() : folder);
 }
 
-bool isWebAddress(std::string_view target) {
-    const std::string lower = toLowerAscii(target);
-    return lower.starts_with("http://") || lower.starts_with("https://");
-}
-
 bool isDocument(std::string_view target) {
     const std::string extension = toLowerAscii(extensionOf(target));
     return extension == ".htm" || extension == ".html" || extension == ".xls";
@@ -110,6 +105,11 @@ std::optional<COLORREF> chooseColor(HWND owner) {
 
 std::string getAppDir() {
     return std::string(folderOf(modulePath(thisModule())));
+}
+
+bool isWebAddress(std::string_view target) {
+    const std::string lower = toLowerAscii(target);
+    return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
 bool openUrl(const std::string& target, const std::string& parameters) {

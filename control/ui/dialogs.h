@@ -25,6 +25,9 @@ std::optional<COLORREF> chooseColor(HWND owner);
 // The folder of the running program, with its closing backslash.
 std::string getAppDir();
 
+// True for http and https only.
+bool isWebAddress(std::string_view target);
+
 // Opens a web address, a page or a spreadsheet, or starts a program. A path without a drive lies in
 // the program's folder. The user is told of a failure.
 bool openUrl(const std::string& target, const std::string& parameters = {});

@@ -13,7 +13,7 @@ public:
 
     // The user has pressed a mouse button in a window, or a pop-up is about to open.
     virtual void syncTalk() {}
-    // The user has moved or resized a window.
+    // The user has clicked, moved or resized a window.
     virtual void stopAnimTimer() {}
 
     // The keys go to topSubWnd() from now on or, when that is null, to the input window again.

@@ -110,6 +110,7 @@ bool wndBase::routeMouse(const MouseEvent& event) {
         return false;
     if (event.action == MouseAction::leftDown || event.action == MouseAction::rightDown) {
         const HWND window = hwnd_;
+        uiHost().stopAnimTimer();
         uiHost().syncTalk();
         if (!IsWindow(window)) // the windows were made anew for another application
             return true;

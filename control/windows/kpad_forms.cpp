@@ -80,8 +80,8 @@ void savePositions() {
     saveRegInt("XChar", pad->charWidth());
     saveRegInt("YChar", pad->charHeight());
     if (const wndBase* toolbar = findWndObject(WndId::toolbar); toolbar && toolbar->getHwnd()) {
-        saveRegInt("PositionTX", toolbar->getPos().x);
-        saveRegInt("PositionTY", toolbar->getPos().y);
+        setting::PositionTX.set(toolbar->getPos().x);
+        setting::PositionTY.set(toolbar->getPos().y);
     }
 }
 

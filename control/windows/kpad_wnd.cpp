@@ -2,7 +2,6 @@
 #include "control/windows/kpad_wnd.h"
 
 #include "control/app/centre.h"
-#include "control/app/companions.h"
 #include "control/app/input_settings.h"
 #include "control/app/settings.h"
 #include "control/input/input_line.h"
@@ -10,6 +9,8 @@
 #include "control/ui/popup.h"
 #include "control/ui/trackers.h"
 #include "control/ui/wnd_table.h"
+#include "control/windows/idle/idle_show.h"
+#include "control/windows/menu/popup_menu.h"
 
 KAVEL_EXPORT LRESULT CALLBACK kpadWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return kavel::dispatchWndMsg(window, message, wParam, lParam);
@@ -106,6 +107,12 @@ void kpadWnd::resize(SizeMode mode) {
     refreshAll();
 }
 
+void kpadWnd::setPadSize(const PadSize& size) {
+    store(size);
+    fitLineToPad();
+    refreshAll();
+}
+
 void kpadWnd::restoreSize() {
     if (sizeMode_ != SizeMode::normal)
         fit(sizeMode_, {});
@@ -126,12 +133,16 @@ void kpadWnd::fit(SizeMode mode, Size growth) {
                     screenRect().width - addFrameToSize({}).width);
     font.lfHeight = wanted.fontHeight;
     font.lfWidth = 0;
-    if (!setUserFont(font))
+    store({mode, font, wanted.columns});
+}
+
+void kpadWnd::store(const PadSize& size) {
+    if (!setUserFont(size.font))
         return;
-    sizeMode_ = mode;
-    storedColumns() = wanted.columns;
-    WinSize.set(static_cast<int>(mode));
-    MaxEdit.set(wanted.columns);
+    sizeMode_ = size.mode;
+    storedColumns() = size.columns;
+    WinSize.set(static_cast<int>(size.mode));
+    MaxEdit.set(size.columns);
 }
 
 void kpadWnd::paintFrame(const Canvas& canvas) {
@@ -146,6 +157,8 @@ void kpadWnd::paintFrame(const Canvas& canvas) {
 }
 
 void kpadWnd::paintContents(const Canvas& canvas) {
+    if (isAnimPlaying())
+        return paintAnimation(canvas);
     const kavelIME& line = centre().line();
     const LineImage image = line.image();
     const int keyCells = static_cast<int>(line.readingText().size());

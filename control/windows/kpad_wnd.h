@@ -8,6 +8,13 @@
 
 namespace kavel {
 
+// All that decides how large the pad is.
+struct PadSize {
+    SizeMode mode;
+    LOGFONTW font;
+    int columns;
+};
+
 class kpadWnd : public codBase {
 public:
     kpadWnd();
@@ -30,6 +37,9 @@ public:
     // Stores the mode, fits the font to it and lays everything out anew. The normal mode keeps the user
     // font as it is, so call that after the font was changed.
     void resize(SizeMode mode);
+    PadSize padSize() const { return {sizeMode_, getFont().description(), columnCount()}; }
+    // Goes back to an earlier size exactly, and stores it.
+    void setPadSize(const PadSize& size);
     // For a new pad: the screen, or the font file, may not be what they were when the mode was stored.
     void restoreSize();
 
@@ -64,6 +74,7 @@ private:
     std::optional<Edge> edgeAt(Point point) const;
     // The line is to become that much wider, and its font that much higher.
     void fit(SizeMode mode, Size growth);
+    void store(const PadSize& size);
     void kpadDrawReading(const Canvas& canvas, std::string_view marks) const;
 
     SizeMode sizeMode_;

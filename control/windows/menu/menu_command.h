@@ -83,6 +83,7 @@ constexpr MenuCommand commandFor(MenuCommand first, Choice choice) {
 constexpr MenuCommand commandFor(OutputCode code) {
     return commandFor(MenuCommand::outputBig5, code);
 }
+static_assert(commandFor(OutputCode::simplified) == MenuCommand::outputSimplified);
 
 // A number that names no command does nothing.
 void doMenuCommand(MenuCommand command);
