@@ -7,8 +7,8 @@
 #include "control/app/shared_block.h"
 #include "control/ui/popup.h"
 #include "control/ui/wnd_table.h"
-#include "control/windows/kpad_wnd.h"
 #include "control/windows/idle/idle_show.h"
+#include "control/windows/kpad_wnd.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 #include "control/ui/dialogs.h"
 #include "control/ui/popup.h"
 #include "control/windows/kpad_wnd.h"
-#include "support/win/install_folder.h"
 #include "control/windows/toolbar/toolbar.h"
+#include "support/win/install_folder.h"
 
 #include <cstdlib>
 #include <utility>

@@ -12,11 +12,11 @@
 #include "control/input/voice.h"
 #include "control/ui/appearance.h"
 #include "control/ui/msg_wnd.h"
+#include "control/windows/idle/idle_show.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/toolbar/toolbar.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/install_folder.h"
-#include "control/windows/idle/idle_show.h"
-#include "control/windows/toolbar/toolbar.h"
 
 #include <imm.h>
 

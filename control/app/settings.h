@@ -72,13 +72,13 @@ inline constexpr IntSetting ToolBarFixed{"ToolBarFixed", 0};
 inline constexpr IntSetting TbarSIdx{"TbarSIdx", 1};
 inline constexpr IntSetting PositionTX{"PositionTX", -1}; // of the toolbar
 inline constexpr IntSetting PositionTY{"PositionTY", -1};
-inline constexpr IntSetting DCodePg{"DCodePg", 1}; // see displayCodePage
+inline constexpr IntSetting DCodePg{"DCodePg", 1};   // see displayCodePage
 inline constexpr IntSetting UserType{"UserType", 0}; // the enlarged dialog font
 inline constexpr IntSetting ExtraDlgSz{"ExtraDlgSz", 0};
 inline constexpr TextSetting BmpPath{"BmpPath"};
 
 // The idle show.
-inline constexpr IntSetting AniWaitTime{"AniWaitTime", 0}; // minutes; 0 is half an hour
+inline constexpr IntSetting AniWaitTime{"AniWaitTime", 0};          // minutes; 0 is half an hour
 inline constexpr IntSetting LogoDelayTime{"LogoDelayTime", 50'000}; // the least wait, in milliseconds
 inline constexpr IntSetting playAnim2{"playAnim2", 1};
 inline constexpr IntSetting playAnimQz{"playAnimQz", 1}; // the greetings, not only the day's note

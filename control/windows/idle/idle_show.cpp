@@ -87,7 +87,8 @@ void IdleAnim::playAnimation() {
     if (!inPictures && texts_.empty())
         return;
     playing_ = true;
-    SetTimer(getHwnd(), stepTimer, inPictures ? pictureStepMs : std::max(setting::delayTime.get(), 0), nullptr);
+    SetTimer(getHwnd(), stepTimer, inPictures ? pictureStepMs : std::max(setting::delayTime.get(), 0),
+             nullptr);
 }
 
 void IdleAnim::stop() {

@@ -35,7 +35,8 @@ std::optional<ScrollFrame> scrollFrame(std::string_view text, int columns, int s
     }
     if (text.empty())
         return std::nullopt;
-    return ScrollFrame{column, std::string(cutBetweenChars(text, static_cast<std::size_t>(columns - column)))};
+    return ScrollFrame{column,
+                       std::string(cutBetweenChars(text, static_cast<std::size_t>(columns - column)))};
 }
 
 } // namespace kavel

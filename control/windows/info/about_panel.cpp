@@ -53,7 +53,9 @@ private:
         const int top = title_.getRect().bottom() + margin + line * charHeight();
         return placed(top, {getClientRect().width, charHeight()});
     }
-    Rect bannerRect() const { return placed(getClientRect().bottom() - margin - bannerSize.height, bannerSize); }
+    Rect bannerRect() const {
+        return placed(getClientRect().bottom() - margin - bannerSize.height, bannerSize);
+    }
 
     HyperLink title_{*this, openProductNews};
     HyperLink maker_{*this, [] { openWebAddress(setting::HomeURL.get(), help::manual); }};
@@ -71,7 +73,8 @@ void AboutPanel::recalcLayout() {
 
 void AboutPanel::paintContents(const Canvas& canvas) {
     canvas.blitBitmap(title_.getRect().corner(), getKvTitleBmpID(0));
-    canvas.drawText(lineRect(0), std::string("翠嵐輸入法 ") + productVersion + " 版", Color::black, Align::centre);
+    canvas.drawText(lineRect(0), std::string("翠嵐輸入法 ") + productVersion + " 版", Color::black,
+                    Align::centre);
     canvas.drawText(lineRect(1), "資料來源與授權請見 NOTICE.txt", Color::black, Align::centre);
     canvas.blitBitmap(maker_.getRect().corner(), getCompanyLogoBmpID());
     canvas.blitBitmap(bannerRect().corner(), resBitmap("banner_" + std::to_string(banner_ + 1)));

@@ -42,7 +42,8 @@ void runUtility(std::string_view name, std::string_view mode) {
     if (std::exchange(busy, true))
         return;
     guarded([&] {
-        launch(std::string(name) + ".Exe", std::string(mode) + std::to_string(HandleToLong(centre().window())));
+        launch(std::string(name) + ".Exe",
+               std::string(mode) + std::to_string(HandleToLong(centre().window())));
     });
     busy = false;
 }

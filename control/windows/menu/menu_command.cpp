@@ -218,7 +218,8 @@ constexpr Choice choices[] = {
 void doMenuCommand(MenuCommand command) {
     restartIdleTimers();
     stopTimer(CentreTimer::menuLeftOpen);
-    if (const auto action = std::ranges::find(actions, command, &Action::command); action != std::end(actions))
+    if (const auto action = std::ranges::find(actions, command, &Action::command);
+        action != std::end(actions))
         return action->run();
     for (const Choice& choice : choices) {
         if (command >= choice.first && command <= choice.last)

@@ -159,7 +159,8 @@ void WindowPage::chooseTextColor() {
 void WindowPage::chooseBitmap() {
     host_.runChooser([this](HWND) {
         const std::string folder(folderOf(bitmapPath_));
-        if (const auto path = openFileDialog(L"BMP Files (*.BMP)|*.BMP|", folder.empty() ? getAppDir() : folder)) {
+        if (const auto path =
+                openFileDialog(L"BMP Files (*.BMP)|*.BMP|", folder.empty() ? getAppDir() : folder)) {
             bitmapPath_ = *path;
             ownBackground_.setChecked(true);
             markChanged();

@@ -19,9 +19,9 @@ struct Tip {
 };
 
 constexpr Tip tips[] = {
-    {ToolbarButton::logo, "版本說明"},       {ToolbarButton::menu, "主選單"},
-    {ToolbarButton::language, "中英狀態"},   {ToolbarButton::fullWidth, "半形/全形"},
-    {ToolbarButton::symbols, "符號表"},      {ToolbarButton::outputCode, "輸出碼"},
+    {ToolbarButton::logo, "版本說明"},         {ToolbarButton::menu, "主選單"},
+    {ToolbarButton::language, "中英狀態"},     {ToolbarButton::fullWidth, "半形/全形"},
+    {ToolbarButton::symbols, "符號表"},        {ToolbarButton::outputCode, "輸出碼"},
     {ToolbarButton::syncTalk, "同步發音開關"}, {ToolbarButton::speak, "整篇發音"},
 };
 

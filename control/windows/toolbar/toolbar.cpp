@@ -136,7 +136,9 @@ toolbar::toolbar() : codBase({L"KavelToolBar", L"KavelTbar2001", toolbarProc}) {
 
 // The small style may have a library of its own. Without one it shrinks the large faces.
 bool toolbar::toolbarLoadBitmaps(int style) {
-    const auto load = [](const char* name) { return OwnedLibrary(LoadLibraryA((getAppDir() + name).c_str())); };
+    const auto load = [](const char* name) {
+        return OwnedLibrary(LoadLibraryA((getAppDir() + name).c_str()));
+    };
     const bool isSmall = style == 0;
     OwnedLibrary library = isSmall ? load("kvtbar1.dll") : nullptr;
     if (!library)
