@@ -65,15 +65,15 @@ void CentreLink::close() {
     block_.closeAll();
 }
 
-HWND CentreLink::centre() {
+HWND CentreLink::lookForCentre() {
     const HWND found = silent_ ? nullptr : findCentre();
-    if (found && std::exchange(lastCentre_, found) != found)
+    if (std::exchange(centre_, found) != found && found)
         starter_.reset();
     return found;
 }
 
 bool CentreLink::takesKeys() {
-    if (!silent_ && (centre() ? !starter_.gaveUp() && attachShareMem() : starter_.mayStillCome()))
+    if (!silent_ && (lookForCentre() ? !starter_.gaveUp() && attachShareMem() : starter_.mayStillCome()))
         return true;
     keyQueue_.clear();
     return false;
@@ -83,7 +83,7 @@ LineStatus CentreLink::lineStatus() {
     // Keys that wait are as good as a line: an Enter must not overtake them.
     if (!keyQueue_.empty())
         return {.lineEmpty = false, .lineFlag = false};
-    if (!centre() || !attachShareMem())
+    if (!centre_ || !attachShareMem())
         return {};
     return {.lineEmpty = state_->lineEmpty != 0,
             .lineFlag = state_->lineFlag == 1,
@@ -108,17 +108,15 @@ bool CentreLink::send(Command command, std::int32_t value, std::int32_t data, DW
 }
 
 void CentreLink::claimFocus(UiHandles window) {
-    const HWND running = centre();
-    if (running && attachShareMem() &&
-        (running != focusedCentre_ || state_->imeUiWnd != HandleToLong(window.ui)))
+    if (centre_ && attachShareMem() &&
+        (centre_ != focusedCentre_ || state_->imeUiWnd != HandleToLong(window.ui)))
         notifyFocus(window);
 }
 
 void CentreLink::forwardKey(UiHandles from, std::uint16_t code, std::int32_t data) {
-    const bool isRunning = centre() != nullptr;
-    if (isRunning || keyQueue_.size() < maxQueuedKeys)
+    if (centre_ || keyQueue_.size() < maxQueuedKeys)
         keyQueue_.push_back({Command::key, code, data});
-    if (isRunning)
+    if (centre_)
         return flushKeyQueue(from);
     SetTimer(from.ui, queueTimer, queuePollMs, nullptr);
     if (keyQueue_.size() == 1)
@@ -129,13 +127,13 @@ void CentreLink::flushKeyQueue(UiHandles from) {
     KillTimer(from.ui, queueTimer);
     claimFocus(from);
     for (const CommandRecord& key : std::exchange(keyQueue_, {}))
-        sendCommand(lastCentre_, key);
+        sendCommand(centre_, key);
     starter_.giveUpIfFailed(); // the engine loads its tables at the first key
 }
 
 void CentreLink::makeCurrent(HWND ui) {
     uiWindow_ = ui;
-    if (centre() && attachShareMem())
+    if (lookForCentre() && attachShareMem())
         state_->imeUiWnd = HandleToLong(ui);
 }
 
@@ -145,7 +143,7 @@ void CentreLink::notify(Command command, UiHandles window) const {
 
 void CentreLink::uiCreated(UiHandles window) {
     uiWindow_ = window.ui;
-    if (centre())
+    if (lookForCentre())
         notifyFocus(window);
     else
         scheduleStartRetry(window.ui, 0);
@@ -154,14 +152,14 @@ void CentreLink::uiCreated(UiHandles window) {
 void CentreLink::notifyFocus(UiHandles window) {
     KillTimer(window.ui, focusTimer);
     makeCurrent(window.ui);
-    focusedCentre_ = centre();
+    focusedCentre_ = lookForCentre();
     const HWND pad = FindWindowW(padWindowClass, nullptr);
     notify(pad && GetParent(pad) == window.ui ? Command::focusChild : Command::focus, window);
 }
 
 void CentreLink::notifyActivate(UiHandles window) {
     makeCurrent(window.ui);
-    if (centre())
+    if (lookForCentre())
         notify(Command::focusChild, window);
     else
         scheduleStartRetry(window.ui, retryStepMs);
@@ -171,7 +169,7 @@ bool CentreLink::notifyDeactivate(UiHandles window) {
     KillTimer(window.ui, focusTimer);
     KillTimer(window.ui, startTimer);
     notify(Command::ownerShow, window);
-    return centre() != nullptr;
+    return lookForCentre() != nullptr;
 }
 
 void CentreLink::notifyUiDestroy(HWND ui) {
@@ -187,7 +185,7 @@ void CentreLink::onTimer(UiHandles window, UINT_PTR timer) {
         tryStartControlCentre(window);
     else if (!takesKeys() || keyQueue_.empty())
         KillTimer(window.ui, timer);
-    else if (centre())
+    else if (lookForCentre())
         flushKeyQueue(window);
 }
 
@@ -200,7 +198,7 @@ void CentreLink::tryStartControlCentre(UiHandles window) {
     KillTimer(window.ui, startTimer);
     if (!someoneCanType())
         return;
-    if (centre()) {
+    if (lookForCentre()) {
         notifyFocus(window);
         notifyActivate(window);
         return;

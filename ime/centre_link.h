@@ -32,7 +32,8 @@ public:
     // The user has chosen Kavel anew, so a control centre that would not start gets another chance.
     void tryAfresh() { starter_.reset(); }
 
-    // False when keys would go nowhere, and so belong to the application.
+    // False when keys would go nowhere, and so belong to the application. Every key begins here: the
+    // calls that follow rely on the control centre that this has found.
     bool takesKeys();
     LineStatus lineStatus();
     // Null when the block cannot be mapped.
@@ -54,7 +55,7 @@ public:
     void onTimer(UiHandles window, UINT_PTR timer);
 
 private:
-    HWND centre();
+    HWND lookForCentre();
     void makeCurrent(HWND ui);
     void notify(Command command, UiHandles window) const;
     void scheduleStartRetry(HWND ui, UINT step);
@@ -68,7 +69,7 @@ private:
     mapMem block_;
     KavelShareMem* state_ = nullptr;
     HWND uiWindow_ = nullptr;
-    HWND lastCentre_ = nullptr;
+    HWND centre_ = nullptr; // as it was last found
     HWND focusedCentre_ = nullptr; // the one that was last told where the focus is
     std::vector<CommandRecord> keyQueue_;
 };
