@@ -69,7 +69,7 @@ private:
     mapMem block_;
     KavelShareMem* state_ = nullptr;
     HWND uiWindow_ = nullptr;
-    HWND centre_ = nullptr; // as it was last found
+    HWND centre_ = nullptr;        // as it was last found
     HWND focusedCentre_ = nullptr; // the one that was last told where the focus is
     std::vector<CommandRecord> keyQueue_;
 };

@@ -54,13 +54,17 @@ TEST_CASE("two applications take turns, also after the one that started the cont
     CHECK(second.textOnceItIs(L"你我") == L"你我");
 }
 
-TEST_CASE("typing works again after the control centre is killed in mid-line") {
+TEST_CASE("typing works again after the control centre is killed in mid-line, or restarted") {
     const Typist notepad;
     type("ji3c");
     killOwnerOf(findCentre());
     activate(notepad.window());
     type("su3cl3\n");
     CHECK(notepad.textOnceItIs(L"你好") == L"你好");
+
+    notepad.restartCentre();
+    type("ji3\n");
+    CHECK(notepad.textOnceItIs(L"你好我") == L"你好我");
 }
 
 TEST_CASE("with a table missing, the user is told and the application keeps its keyboard") {
