@@ -144,8 +144,12 @@ void Centre::saveLearning() {
 void Centre::reloadUserFiles() {
     parts_->phoneticLink.loadUserDict();
     parts_->shapeLink.loadUserDict();
-    if (inputKind() == InputKind::phrases)
-        switchInputKind(InputKind::phrases);
+    if (inputKind() == InputKind::phrases) {
+        // In place, so that the line keeps its text. A file that does not load leaves the old phrases.
+        if (UddTable phrases(getUddName()); phrases.load(getAppPath()) == TableStatus::loaded)
+            line().mainTable().assign(phrases.entries());
+        line().resetAndRedraw();
+    }
     loadImeSettings();
 }
 

@@ -4,6 +4,7 @@
 #include "control/app/centre.h"
 #include "control/app/companions.h"
 #include "control/app/engine_link.h"
+#include "control/app/last_words.h"
 #include "control/app/settings.h"
 #include "control/app/shared_block.h"
 #include "control/input/input_line.h"
@@ -126,6 +127,8 @@ bool selectIme(InputKind kind) {
             return false;
         }
     }
+    if (isQuitting()) // the new method's engine did not start
+        return false;
     setting::ImeID.set(static_cast<int>(kind));
     if (kind == InputKind::phrases)
         setting::MapID.set(MapId::none);

@@ -17,6 +17,7 @@ constexpr UINT_PTR quitTimer = 20;
 constexpr UINT shownMs = 2000;
 constexpr int byteWidth = 10;
 constexpr int lineHeight = 15;
+constexpr int margin = 8;
 constexpr int failedStart = -1;
 
 std::optional<std::string> lastWords;
@@ -30,7 +31,8 @@ void paint(HWND window) {
     SetBkMode(dc, TRANSPARENT);
     RECT band;
     GetClientRect(window, &band);
-    band.bottom = lineHeight;
+    band.top = margin;
+    band.bottom = margin + lineHeight;
     for (const std::string_view line : splitLines(*lastWords)) {
         DrawTextW(dc, widen(line).c_str(), -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         OffsetRect(&band, 0, lineHeight);
@@ -58,7 +60,7 @@ void showMessageAndQuit(std::string_view text) {
     setting::AppRunning.set(failedStart);
 
     const std::vector<std::string_view> lines = splitLines(text);
-    RECT frame{0, 0, 0, lineHeight * static_cast<int>(lines.size())};
+    RECT frame{0, 0, 0, lineHeight * static_cast<int>(lines.size()) + 2 * margin};
     for (const std::string_view line : lines)
         frame.right = std::max<LONG>(frame.right, byteWidth * static_cast<int>(line.size()));
     constexpr DWORD style = WS_POPUP | WS_BORDER;

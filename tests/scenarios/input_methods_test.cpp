@@ -1,4 +1,5 @@
 // Typing into Notepad in every method, layout, mode and output code, and asking the centre about it.
+#include "support/formats/udd_file.h"
 #include "support/protocol/answer_blocks.h"
 #include "support/protocol/centre_client.h"
 #include "support/text/big5.h"
@@ -162,15 +163,41 @@ TEST_CASE("other programs can ask for a reading, and add and delete a word") {
     CHECK(lineText() != "脆嵐");
 }
 
-TEST_CASE("a second centre ends at once, and a method whose table is gone gives way to Zhuyin") {
-    const Typist notepad({{"ImeID", 4}, {"AppRunning", -1}});
+TEST_CASE("the phrase method follows its file, and gives way to Zhuyin when that is gone") {
+    const TempFolder folder;
+    const std::string phrases = folder / "Mine.Udd";
+    REQUIRE(replaceFile(phrases, UddFile{{{"hi", "你好"}}}.serialize()));
+    const Typist notepad;
+    saveRegString("UddName", phrases);
+    saveRegInt("ImeID", 4);
+    notepad.restartCentre();
+    checkTyping(notepad, "hi \n", L"你好");
+
+    REQUIRE(replaceFile(phrases, UddFile{{{"hi", "早安"}}}.serialize()));
+    type("hi ");
+    REQUIRE(lineBecomes("你好"));
+    sendCommand(Command::reloadDict);
+    checkTyping(notepad, "hi \n", L"你好早安");
+
+    removeFile(phrases);
+    notepad.restartCentre();
+    checkTyping(notepad, "su3\n", L"你");
+}
+
+TEST_CASE("one centre runs at a time, whatever the last one left, and it ends when asked") {
+    const Typist notepad({{"AppRunning", -1}});
     const HWND first = findCentre();
     CHECK(Program(getAppFullPath(centreFileName), "ShowIme").exitCode() == 0);
     CHECK(findCentre() == first);
     CHECK(getRegInt("AppRunning", 0) == 0);
 
-    saveRegString("UddName", "Gone.Udd");
-    saveRegInt("ImeID", 4);
-    notepad.restartCentre();
-    checkTyping(notepad, "su3\n", L"你");
+    // More often than an engine has lines.
+    for (int i = 0; i < 10; ++i) {
+        checkTyping(notepad, "su3\n", L"你");
+        sendCommand(Command::redraw);
+    }
+
+    saveRegInt("ImeAppQuit", 1);
+    CHECK(eventually([] { return !findCentre(); }));
+    CHECK(getRegInt("ImeAppQuit", 0) == 0);
 }
