@@ -34,6 +34,11 @@ int KpadSimpleWnd::columns() const {
     return arrowColumn + arrowColumns;
 }
 
+Size KpadSimpleWnd::extraBorder() const {
+    constexpr int margin = 2;
+    return {margin, margin};
+}
+
 void KpadSimpleWnd::recalcLayout() {
     for (int place = 0; ChoiceButton & button : choices_) {
         const std::size_t index = pageTop_ + place;
@@ -51,11 +56,6 @@ void KpadSimpleWnd::recalcLayout() {
 }
 
 void KpadSimpleWnd::paintContents(const Canvas& canvas) {
-    const Rect row = cellToPixels({0, choiceRow, arrowColumn});
-    canvas.fillRectColor(row, Color::paper);
-    canvas.drawHLine(row.x, row.right(), row.y, Color::silver);
-    canvas.drawVLine(row.right(), getClientRect().y, row.bottom(), Color::silver);
-
     const std::string reading = centre().line().readingText();
     drawTextCell(canvas, 0, 0, reading, colors::user.ink);
     if (!choosing_)
@@ -64,8 +64,8 @@ void KpadSimpleWnd::paintContents(const Canvas& canvas) {
 
 void KpadSimpleWnd::ChoiceButton::paintFace(const Canvas& canvas, Rect rect) const {
     const Rect cell{rect.x, rect.y, pad_.charWidth(), rect.height};
-    canvas.drawTextCodePage(cell, {&key_, 1}, pad_.choosing_ ? colors::marked.ink : colors::faint.ink);
-    canvas.drawTextCodePage(cell.moved(cell.width, 0), labelText(), ink());
+    canvas.with(windowFont()).drawTextCodePage(cell.moved(2, 0), {&key_, 1}, pad_.choosing_ ? colors::marked.ink : colors::faint.ink);
+    canvas.drawTextCodePage(cell.moved(cell.width - cell.width / 8, 0), labelText(), ink());
 }
 
 void KpadSimpleWnd::followCaret() {

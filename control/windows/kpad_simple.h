@@ -16,6 +16,7 @@ public:
 
     bool isExpert() const override { return false; }
     int columns() const override;
+    Size extraBorder() const override;
     Conversion convertLine() override;
     void followCaret() override;
     bool onImeKey(std::uint16_t key, std::int32_t keyData) override;
@@ -30,7 +31,7 @@ private:
     // A character, with the digit that chooses it.
     class ChoiceButton : public WND_BTN {
     public:
-        ChoiceButton(KpadSimpleWnd& pad, char key) : WND_BTN(pad, ButtonLook::plain), pad_(pad), key_(key) {}
+        ChoiceButton(KpadSimpleWnd& pad, char key) : WND_BTN(pad, ButtonLook::key), pad_(pad), key_(key) {}
 
     protected:
         void paintFace(const Canvas& canvas, Rect rect) const override;

@@ -1,4 +1,4 @@
-#include "support/protocol/commands.h"
+#include "support/protocol/centre_client.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
 #include "tests/driver/typing.h"
@@ -51,7 +51,8 @@ TEST_CASE("the fixed pad keeps the place and the size that it is dragged to") {
     REQUIRE(eventually([] { return getRegInt("MaxEdit", 0) == 38; }));
     CHECK(padSize().cy == before.cy);
     drag(pad(), {100, before.cy - 1}, {100, before.cy - 3});
-    REQUIRE(eventually([&] { return padSize().cy < before.cy; }));
+    REQUIRE(eventually([] { return getRegInt("MaxEdit", 0) == 40 && sendCommand(Command::ignored); }));
+    CHECK(padSize().cy < before.cy);
 
     const RECT dragged = screenRectOf(pad());
     notepad.restartCentre();
