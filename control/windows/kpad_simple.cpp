@@ -34,11 +34,6 @@ int KpadSimpleWnd::columns() const {
     return arrowColumn + arrowColumns;
 }
 
-Size KpadSimpleWnd::extraBorder() const {
-    constexpr int margin = 2;
-    return {margin, margin};
-}
-
 void KpadSimpleWnd::recalcLayout() {
     for (int place = 0; ChoiceButton & button : choices_) {
         const std::size_t index = pageTop_ + place;
@@ -64,7 +59,9 @@ void KpadSimpleWnd::paintContents(const Canvas& canvas) {
 
 void KpadSimpleWnd::ChoiceButton::paintFace(const Canvas& canvas, Rect rect) const {
     const Rect cell{rect.x, rect.y, pad_.charWidth(), rect.height};
-    canvas.with(windowFont()).drawTextCodePage(cell.moved(2, 0), {&key_, 1}, pad_.choosing_ ? colors::marked.ink : colors::faint.ink);
+    canvas.with(windowFont())
+        .drawTextCodePage(cell.moved(2, 0), {&key_, 1},
+                          pad_.choosing_ ? colors::marked.ink : colors::faint.ink);
     canvas.drawTextCodePage(cell.moved(cell.width - cell.width / 8, 0), labelText(), ink());
 }
 

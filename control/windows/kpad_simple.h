@@ -16,7 +16,7 @@ public:
 
     bool isExpert() const override { return false; }
     int columns() const override;
-    Size extraBorder() const override;
+    Size extraBorder() const override { return {margin, margin}; }
     Conversion convertLine() override;
     void followCaret() override;
     bool onImeKey(std::uint16_t key, std::int32_t keyData) override;

@@ -94,7 +94,7 @@ Shape kpadWnd::shape() const {
 
 Size kpadWnd::extraBorder() const {
     const Shape outline = shape();
-    return {outline.kind == ShapeKind::square ? 0 : outline.cornerSize / 2, 0};
+    return {outline.kind == ShapeKind::square ? margin : outline.cornerSize / 2, 0};
 }
 
 void kpadWnd::fitToScreen() {

@@ -53,6 +53,8 @@ public:
 protected:
     // The height of the bars that show how the engine has cut the line into words.
     static constexpr int barRoom = 5;
+    // Keeps the cursor's box off the frame.
+    static constexpr int margin = 2;
 
     virtual Size lineSize() const = 0;
     virtual int rows() const { return 1; }

@@ -75,7 +75,8 @@ TEST_CASE("the pad that follows the caret is there only while the line holds som
     CHECK(std::abs(line.top - edit.top) < 50);
     screenshot("pad-caret");
 
-    SetWindowPos(notepad.window(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(notepad.window(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 100, 100, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
     type("su3");
     CHECK(eventually([] { return screenRectOf(pad()).right == GetSystemMetrics(SM_CXSCREEN); }));
 }
