@@ -2,6 +2,8 @@
 // Speech runs on the caller's thread through a hidden window, so a caller must pump messages.
 #pragma once
 
+#include "speech/map_scheme.h"
+
 #include <cstdint>
 
 namespace kavel {
@@ -26,12 +28,6 @@ enum class SpeechError : int {
     sourceMissing = -41,
     targetFailed = -42,
 };
-
-// The `scheme` of KVVOC_text2MapCode and the `target` of KVVOC_getMapCode, as an int.
-enum class MapScheme : int { zhuyin = 1, tongyong = 2, hanyu = 3, keyLetters = 4, mps2 = 5, wadeGiles = 6 };
-
-// The `source` of KVVOC_getMapCode, as an int. 3 means Zhuyin too.
-enum class MapSource : int { hanyu = 0, tongyong = 1, zhuyin = 2 };
 
 inline constexpr wchar_t speakerWindowClass[] = L"DLLKvSpeaker";
 inline constexpr int maxPcodesOfText = 128;

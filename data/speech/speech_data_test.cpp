@@ -1,0 +1,70 @@
+// The built SPKTAB, and the bending of tones.
+#include "data/speech/pitch.h"
+#include "speech/analysis/analysis_fixture.h"
+
+#include <cmath>
+
+using namespace kavel;
+using namespace kavel::speech;
+using namespace kavel::data;
+
+namespace {
+
+const dataBase4s2p& tables() {
+    static const dataBase4s2p loaded = std::get<dataBase4s2p>(dataBase4s2p::load(KAVEL_TABLES_DIR));
+    return loaded;
+}
+
+} // namespace
+
+TEST_CASE("everyday text is read right") {
+    const auto said = [](std::string_view text) {
+        return test::said(s2pAnalysis{tables(), {}, ToneChange::on}.readChunk(text));
+    };
+    CHECK(said("你好，銀行。行走") == "ㄋㄧˊ ㄏㄠˇ | ㄧㄣˊ ㄏㄤˊ | ㄒㄧㄥˊ ㄗㄡˇ");
+    CHECK(said("音樂使人快樂") == "ㄧㄣ ㄩㄝˋ ㄕˇ ㄖㄣˊ ㄎㄨㄞˋ ㄌㄜˋ");
+    CHECK(said("2008年10月") == "ㄦˋ ㄌㄧㄥˊ ㄌㄧㄥˊ ㄅㄚ ㄋㄧㄢˊ ㄕˊ ㄩㄝˋ");
+    CHECK(said("$1500元") == "ㄧˋ ㄑㄧㄢ ㄨˊ ㄅㄞˇ ㄩㄢˊ");
+    CHECK(said("Az９ㄅ") == "ㄟ ㄌㄧˋ ㄐㄧㄡˇ ㄅ");
+}
+
+TEST_CASE("every ideograph has a reading, and every reading a sound in both voices") {
+    VoiceFiles files;
+    REQUIRE(files.open(KAVEL_TABLES_DIR, mainVoiceName) == VoiceFiles::Opening::done);
+    const auto hasSound = [&](Pcode14 code) {
+        return std::ranges::all_of(std::array{maleVoice, femaleVoice}, [&](char voice) {
+            const std::size_t length = files.lengthOf(files.find(voice, code).value_or(-1));
+            return length >= samplesIn(60) && length <= samplesIn(900);
+        });
+    };
+
+    std::string unread, unheard;
+    for (int ordinal = 0; ordinal < Big5Char::ordinalCount; ++ordinal) {
+        const Big5Char character = Big5Char::fromOrdinal(ordinal);
+        if (character.isIdeograph() && !tables().readings.readingOf(character))
+            unread += character.text();
+        for (std::uint8_t number = 0; tables().readings.readingOf(character, number).isSyllable(); ++number) {
+            const Pcode14 code = tables().readings.readingOf(character, number);
+            if (!hasSound(code) || (code.tone() == Tone::third && !hasSound(code.withTone(Tone::second))))
+                unheard += pcodeToVoiceKey(code) + ' ';
+        }
+    }
+    CHECK(unread == "");
+    CHECK(unheard == "");
+}
+
+TEST_CASE("a level vowel is bent into a rising and a falling tone") {
+    constexpr int period = 60;
+    constexpr float pitch = static_cast<float>(soundRate) / period;
+    Sound vowel(samplesIn(400));
+    for (std::size_t i = 0; i < vowel.size(); ++i)
+        vowel[i] = std::exp(-0.08f * static_cast<float>(i % period)) * std::cos(0.4f * static_cast<float>(i % period));
+    CHECK(pitchOf(vowel) == doctest::Approx(pitch));
+
+    const auto endOverStart = [&](Tone tone) {
+        const Sound bent = withTone(vowel, tone, pitch);
+        return pitchOf({bent.end() - samplesIn(100), bent.end()}) / pitchOf({bent.begin(), bent.begin() + samplesIn(100)});
+    };
+    CHECK(endOverStart(Tone::second) > 1.15f);
+    CHECK(endOverStart(Tone::fourth) < 0.75f);
+}

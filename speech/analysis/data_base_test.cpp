@@ -1,0 +1,53 @@
+// The table files.
+#include "speech/analysis/analysis_fixture.h"
+#include "support/io/file.h"
+
+using namespace kavel;
+using namespace kavel::speech;
+
+TEST_CASE("a word's row in the file") {
+    test::SpeechTables fixture;
+    fixture.characters("和和和和和", "ㄏㄜˊ ㄏㄢˋ ㄏㄜˋ ㄏㄨㄛˋ ㄏㄨˊ");
+    fixture.characters("乙", "ㄧˇ");
+    fixture.word("乙和", "ㄧˋ ㄏㄨˊ", 9);
+    const dataBase4s2p tables = fixture.load();
+
+    const Bytes file = tables.words.serialize(tables.readings);
+    ByteReader row(ByteView(file).subspan(30));
+    CHECK(row.u32() == (1u << 20 | "乙"_b5.ordinal() % 8u << 25));
+    CHECK(row.u8() == 0x99);
+    CHECK(row.u16() == 64152 + 4);
+    CHECK(test::said(s2pAnalysis{tables}.analyseText("乙和")) == "ㄧˋ ㄏㄨˊ");
+}
+
+TEST_CASE("tables that are missing, cut short or not built for each other are refused") {
+    using enum TableFault::Kind;
+    enum Damage { removed, cut, restamped };
+    struct Case {
+        const char* file;
+        Damage damage;
+        TableFault::Kind fault;
+    };
+    for (const Case& c : {Case{"CAMN.TAB", removed, unreadable},
+                          {"S2P.TAB", removed, unreadable},
+                          {"B2P.TAB", removed, readingsMissing},
+                          {"ENV.TAB", removed, environmentsMissing},
+                          {"B2P.TAB", cut, readingsDamaged},
+                          {"ENV.TAB", cut, environmentsDamaged},
+                          {"S2P.TAB", cut, wordsDamaged},
+                          {"CAMN.TAB", restamped, classesMismatch},
+                          {"B2P.TAB", restamped, readingsMismatch}}) {
+        const test::TempFolder folder;
+        test::SpeechTables().write(folder);
+        const std::string path = speechFilePath(folder.path(), c.file);
+        std::string contents = test::fileText(path);
+        if (c.damage == cut)
+            contents.pop_back();
+        else
+            ++contents[0];
+        test::writeText(path, contents);
+        if (c.damage == removed)
+            removeFile(path);
+        CHECK(std::get<TableFault>(dataBase4s2p::load(folder.path())).kind == c.fault);
+    }
+}

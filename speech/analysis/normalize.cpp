@@ -1,0 +1,163 @@
+// Numbers, letters, ASCII punctuation and tags, each turned into what is to be said.
+#include "speech/analysis/normalize.h"
+
+#include "speech/analysis/character_set.h"
+#include "speech/analysis/numerals.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kavel::speech {
+namespace {
+
+constexpr std::size_t outputLimit = 300;
+constexpr std::size_t maxOverrides = 20;
+constexpr std::size_t maxSoundKey = 5;
+
+constexpr std::string_view wordsBeforeCodes[] = {"電話", "請電", "分機", "帳號", "公元", "西元"};
+constexpr std::string_view asciiMarks = "?:.,!";
+constexpr std::string_view big5Marks = "？：。，！";
+
+class Normalizer {
+public:
+    Normalizer(std::string_view text, NumberStyle style)
+        : text_(text), liang_(style.liang), numberMode_(style.asNumbers) {}
+
+    NormalizedText run() && {
+        while (position_ < text_.size() && out_.text.size() < outputLimit) {
+            if (charLength(text_, position_) == 2)
+                takeCharacter();
+            else if (!takeTag())
+                takeAscii();
+        }
+        return std::move(out_);
+    }
+
+private:
+    std::string_view rest() const { return std::string_view(text_).substr(position_); }
+    char peek(std::size_t ahead = 0) const { return ahead < rest().size() ? rest()[ahead] : '\0'; }
+
+    // A telephone number, an account or a year follows.
+    void expectCode() {
+        numberMode_ = false;
+        afterSingleDigits_ = false;
+        spellMode_ = true;
+    }
+
+    void takeCharacter() {
+        previous_ = Big5Char::at(rest());
+        const bool isExtension = previous_ == "轉"_b5 && afterSingleDigits_;
+        if (isExtension || std::ranges::count(wordsBeforeCodes, rest().substr(0, 4)))
+            expectCode();
+        out_.text += previous_.text();
+        position_ += 2;
+        if (std::exchange(afterSingleDigits_, false))
+            numberMode_ = true;
+        if (numberMode_)
+            spellMode_ = false;
+    }
+
+    bool takeTag() {
+        constexpr std::size_t nameLength = 4;
+        const bool setsReading = rest().starts_with("/CP=") && peek(nameLength) == "ㄅ"[0];
+        const bool setsSound = rest().starts_with("/CT=x") && previous_ == "自"_b5;
+        if (out_.text.empty() || !(setsReading || setsSound))
+            return false;
+
+        position_ += nameLength;
+        const std::string_view value = rest().substr(0, rest().find_first_of(setsReading ? "/\r\n" : "/"));
+        position_ += value.size();
+        if (peek() == '/' && out_.overrides.size() < maxOverrides) {
+            out_.overrides.push_back({out_.text.size(), setsReading ? parseSyllable(value) : Pcode14{},
+                                      std::string(setsSound ? value.substr(0, maxSoundKey) : "")});
+        }
+        previous_ = {};
+        return true;
+    }
+
+    void takeAscii() {
+        previous_ = {};
+        const bool isAreaCode = peek() == '(' && isDigit(peek(1)) && (peek(3) == ')' || peek(4) == ')');
+        if (peek() == '$') {
+            numberMode_ = true;
+            spellMode_ = false;
+        } else if (isAreaCode || equalIgnoringCase(rest().substr(0, 3), "TEL")) {
+            expectCode();
+        }
+
+        const std::size_t runLength = digitRunLength();
+        if (isLetter(peek(runLength)))
+            spellMode_ = true;
+        if (runLength > 0)
+            takeDigitRun(runLength);
+        else
+            takeByte();
+    }
+
+    std::size_t digitRunLength() const {
+        if (!isDigit(peek()) && !isDigit(peek(1)))
+            return 0;
+        return std::min(rest().find_first_not_of("0123456789,."), rest().size());
+    }
+
+    void takeByte() {
+        if (spellMode_) {
+            if (isLetter(peek()))
+                out_.text += fullWidthLetter(peek()).text();
+        } else if (const auto mark = asciiMarks.find(peek()); mark != asciiMarks.npos && peek(1) != peek()) {
+            out_.text += big5Marks.substr(2 * mark, 2);
+        }
+        ++position_;
+    }
+
+    void takeDigitRun(std::size_t length) {
+        // "12." numbers an item of a list, and takes the short pause of a colon.
+        if (peek(length - 1) == '.')
+            text_[position_ + --length] = ':';
+        if (peek(length - 1) == ',')
+            --length;
+        const std::string_view run = rest().substr(0, length);
+        position_ += length;
+
+        if (isAmong("元"_b5, rest()))
+            numberMode_ = true;
+        if (numberMode_ && !spellMode_ && length > 1) {
+            out_.text += liang_ ? applyLiangRule(numberToChinese(run)) : numberToChinese(run);
+        } else {
+            out_.text += run;
+            afterSingleDigits_ = true;
+            spellMode_ = false;
+        }
+    }
+
+    std::string text_;
+    std::size_t position_ = 0;
+    Big5Char previous_; // the character just before the position, if it has two bytes
+    NormalizedText out_;
+
+    bool liang_;
+    bool numberMode_;
+    bool spellMode_ = false;
+    bool afterSingleDigits_ = false; // since the last Big5 character
+};
+
+} // namespace
+
+NormalizedText normalizeText(std::string_view text, NumberStyle style) {
+    NormalizedText result = Normalizer(text, style).run();
+    if (result.text.empty() || result.text.size() >= outputLimit)
+        return {std::string(text), {}};
+    return result;
+}
+
+void applyOverrides(std::span<const readingOverride> overrides, RecordSpan records) {
+    for (const readingOverride& change : overrides) {
+        const auto after = std::ranges::lower_bound(records, change.offset, {}, &phoneticRecord::offset);
+        if (after == records.begin())
+            continue;
+        after[-1].code = change.code;
+        after[-1].soundKey = change.soundKey;
+    }
+}
+
+} // namespace kavel::speech

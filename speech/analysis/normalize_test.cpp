@@ -1,0 +1,63 @@
+// Numbers, letters and ASCII punctuation.
+#include "speech/analysis/normalize.h"
+
+#include "speech/analysis/numerals.h"
+#include "tests/support/test.h"
+
+using namespace kavel;
+using namespace kavel::speech;
+
+using Cases = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+TEST_CASE("numbers in numerals") {
+    for (const auto& [number, numerals] : Cases{
+             {"15", "十五"},
+             {"115", "一百一十五"},
+             {"1005", "一千零五"},
+             {"1050", "一千零五十"},
+             {"12,345", "一萬二千三百四十五"},
+             {"10005", "一萬零五"},
+             {"100500", "十萬零五百"},
+             {"100000000", "一億"},
+             {"100000001", "一億零一"},
+             {"007", "七"},
+             {"00", "零"},
+             {"-0.05", "負零點零五"},
+             {"3.14", "三點一四"},
+             {"1000000000000000000000000000", "一千紫"},
+             {"20000000000000000000000000001", "二零零零零零零零零零零零零零零零零零零零零零零零零零零零一"},
+         })
+        CHECK(numberToChinese(number) == numerals);
+
+    for (const auto& [number, numerals] :
+         Cases{{"2200", "兩千兩百"}, {"20000", "兩萬"}, {"120000", "十二萬"}, {"22", "二十二"}})
+        CHECK(applyLiangRule(numberToChinese(number)) == numerals);
+}
+
+TEST_CASE("the text around digits decides whether they are a number") {
+    for (const auto& [text, normalized] : Cases{
+             {"1000", "1000"},
+             {"$1000", "一千"},
+             {"共100元", "共一百元"},
+             {"1999年12月5日", "1999年十二月5日"},
+             {"5人於西元2008年10月", "5人於西元2008年十月"},
+             {"3人電話2345-6789轉12", "3人電話23456789轉12"},
+             {"$10;Tel:110", "十ＴＥＬ110"},
+             {"$10(02)2345", "十022345"},
+             {"$20kg", "20ＫＧ"},
+             {"12.好", "12：好"},
+             {"好?\?!...", "好？！。"},
+             {"a, b!", "ＡＢ"},
+             {"--", "--"},
+             {"\x81\x41x", "\x81\x41Ｘ"},
+         })
+        CHECK(normalizeText(text, {}).text == normalized);
+    CHECK(normalizeText("200", {.asNumbers = true, .liang = true}).text == "兩百");
+}
+
+TEST_CASE("a chunk that would grow too long loses nothing") {
+    std::string amounts;
+    while (amounts.size() < 120)
+        amounts += "987654321元";
+    CHECK(normalizeText(amounts, {}).text == amounts);
+}

@@ -1,0 +1,73 @@
+// Reading USER.DIC.
+#include "speech/analysis/user_dictionary.h"
+
+#include "speech/analysis/word_table.h"
+
+namespace kavel::speech {
+namespace {
+
+// An entry takes two units, and two more for each character.
+constexpr std::size_t capacity = 6000;
+
+struct Line {
+    bool removes;
+    bool excludes;
+    std::string word;
+    std::vector<Pcode14> codes;
+};
+
+std::optional<Line> parseLine(std::string_view text) {
+    text = trimBlanks(text);
+    const auto takeSign = [&](char sign) {
+        const bool isThere = text.starts_with(sign);
+        text.remove_prefix(isThere);
+        return isThere;
+    };
+    Line line{takeSign('-'), takeSign('%'), {}, {}};
+    for (; charLength(text) == 2; text.remove_prefix(2))
+        line.word += text.substr(0, 2);
+    const std::size_t length = line.word.size() / 2;
+    if (length == 0 || length > maxWordLength || trimBlanks(text).size() == text.size())
+        return std::nullopt;
+    line.codes = parseSyllables(trimBlanks(text));
+    return line.codes.size() == length ? std::optional(std::move(line)) : std::nullopt;
+}
+
+} // namespace
+
+customBase4s2p customBase4s2p::parse(std::string_view text) {
+    customBase4s2p dictionary;
+    std::size_t used = 0;
+    for (const std::string_view lineText : splitLines(text)) {
+        const std::optional<Line> line = parseLine(lineText);
+        if (!line)
+            continue;
+        Entries& entries = line->excludes ? dictionary.exclusions_ : dictionary.words_;
+        const auto present = entries.find(line->word);
+        const std::size_t size = 2 + 2 * line->codes.size();
+        if (line->removes) {
+            if (present != entries.end() && present->second == line->codes) {
+                entries.erase(present);
+                used -= size;
+            }
+        } else if (present == entries.end()) {
+            used += size;
+            if (used > capacity)
+                break;
+            entries.emplace(line->word, line->codes);
+        }
+    }
+    return dictionary;
+}
+
+bool customBase4s2p::excludes(std::string_view character, Pcode14 reading) const {
+    const std::span<const Pcode14> codes = codesIn(exclusions_, character);
+    return !codes.empty() && codes[0] == reading.withTone(reading.tone());
+}
+
+std::span<const Pcode14> customBase4s2p::codesIn(const Entries& entries, std::string_view word) {
+    const auto entry = entries.find(word);
+    return entry == entries.end() ? std::span<const Pcode14>() : entry->second;
+}
+
+} // namespace kavel::speech

@@ -1,0 +1,190 @@
+// The speaker's window. A pause is a timer, so nothing here ever waits.
+#include "speech/playback/speaker.h"
+
+#include "support/protocol/centre_client.h"
+#include "support/voice/wave_device.h"
+#include "support/win/map_mem.h"
+#include "support/win/module.h"
+#include "support/win/registry.h"
+#include "support/win/shell.h"
+
+#include <algorithm>
+
+extern "C" LRESULT CALLBACK vocWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace kavel::speech {
+namespace {
+
+constexpr UINT_PTR pauseTimer = 2;
+
+// The windows of other programs, and of earlier versions, that take part in speech.
+constexpr wchar_t olderSpeakerClass[] = L"KvSpeaker";
+constexpr wchar_t olderCentreClass[] = L"KAVELKVPHKVPYKVCJ1998";
+constexpr const wchar_t* listenerClasses[] = {L"KVSPEECHENDKVSPEECHENDK32", L"KVSPEECHENDKVSPEECHENDK"};
+constexpr UINT WM_SPEECHEND = WM_USER + 1;
+
+struct Speaker {
+    Speaker(RecordedVoice itsVoice, const VoiceSettings& itsSettings, mapMem itsBlock, int capacity)
+        : voice(std::move(itsVoice)), settings(itsSettings), block(std::move(itsBlock)),
+          queue(block.item(0), capacity) {}
+
+    ~Speaker() {
+        queue.clear();
+        device.close();
+        window.reset();
+        UnregisterClassW(speakerWindowClass, thisModule());
+    }
+
+    RecordedVoice voice;
+    const VoiceSettings& settings;
+    mapMem block;
+    SpeechQueue queue;
+    OwnedWindow window;
+    WaveDevice device;
+    bool waiting = false; // out a pause
+};
+
+std::unique_ptr<Speaker> speaker;
+
+void notifySpeechEnd() {
+    const HWND centre = findCentre();
+    sendCommand(centre ? centre : FindWindowW(olderCentreClass, nullptr), {Command::speechDone});
+    for (const wchar_t* className : listenerClasses) {
+        if (const HWND listener = FindWindowW(className, nullptr))
+            SendMessageW(listener, WM_SPEECHEND, 0, 0);
+    }
+}
+
+SpeechError errorOf(MMRESULT result) {
+    switch (result) {
+    case MMSYSERR_NOERROR:
+        return SpeechError::none;
+    case MMSYSERR_BADDEVICEID:
+        return SpeechError::badDevice;
+    case MMSYSERR_ALLOCATED:
+        return SpeechError::deviceInUse;
+    case MMSYSERR_NOMEM:
+        return SpeechError::deviceMemory;
+    case WAVERR_BADFORMAT:
+        return SpeechError::badFormat;
+    default:
+        return SpeechError::deviceFailed;
+    }
+}
+
+// False when the next slot is no pause mark, or is the last.
+bool startPauseTimer() {
+    const std::optional<Prosody> pause = speaker->queue.takePause();
+    speaker->waiting = pause && !speaker->queue.isPlayedOut() &&
+                       SetTimer(speaker->window.get(), pauseTimer, speaker->settings.pauseMilliseconds(*pause), nullptr);
+    return speaker->waiting;
+}
+
+SpeechError playWaveChunk(Samples samples) {
+    speaker->queue.setState(SpeechQueue::State::playing);
+    const SpeechError error =
+        errorOf(speaker->device.play(std::move(samples), speaker->settings.sampleRate(), speaker->window.get()));
+    if (error != SpeechError::none)
+        endSpeech();
+    return error;
+}
+
+void nextWaveChunk() {
+    speaker->device.close();
+    speaker->queue.setState(SpeechQueue::State::idle);
+    if (!startPauseTimer())
+        startSpeaking();
+}
+
+// True when the message is dealt with.
+bool handleMessage(UINT message, WPARAM wParam) {
+    const auto isCommand = [&](SpeakerCommand command) {
+        return message == WM_COMMAND && wParam == static_cast<WPARAM>(command);
+    };
+    if (message == WM_CLOSE || isCommand(SpeakerCommand::endSpeech)) {
+        endSpeech();
+    } else if (message == WM_DESTROY) {
+        static_cast<void>(speaker->window.release()); // someone else is destroying it
+        endSpeech();
+    } else if (isCommand(SpeakerCommand::endPause) && speaker->waiting) {
+        // Not at once: the sender may be about to add its text to this speech.
+        SetTimer(speaker->window.get(), pauseTimer, USER_TIMER_MINIMUM, nullptr);
+    } else if (message == WM_TIMER && wParam == pauseTimer) {
+        KillTimer(speaker->window.get(), pauseTimer);
+        speaker->waiting = false;
+        startSpeaking();
+    } else if (message == MM_WOM_DONE && speaker->device.isDone()) {
+        nextWaveChunk();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int commandAnySpeaker(SpeakerCommand command) {
+    HWND window = FindWindowW(speakerWindowClass, nullptr);
+    if (!window)
+        window = FindWindowW(olderSpeakerClass, nullptr);
+    return window ? static_cast<int>(SendMessageW(window, WM_COMMAND, static_cast<WPARAM>(command), 0)) : 0;
+}
+
+bool hasSpeaker() {
+    return speaker != nullptr;
+}
+
+SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings) {
+    const int capacity = std::clamp(getRegInt("MAXWIDX", SpeechQueue::defaultCapacity), 1, SpeechQueue::maxCapacity);
+    mapMem block;
+    if (!block.openMem(SpeechQueue::blockName, SpeechQueue::blockSize(capacity)))
+        return SpeechError::noMemory;
+    auto created = std::make_unique<Speaker>(std::move(voice), settings, std::move(block), capacity);
+
+    WNDCLASSW windowClass = plainWindowClass(speakerWindowClass);
+    windowClass.lpfnWndProc = vocWndProc;
+    RegisterClassW(&windowClass);
+    created->window.reset(CreateWindowW(speakerWindowClass, L"字轉音", WS_OVERLAPPEDWINDOW, 10, 10, 600, 200,
+                                        nullptr, nullptr, thisModule(), nullptr));
+    if (!created->window)
+        return SpeechError::noWindow;
+    speaker = std::move(created);
+    return SpeechError::none;
+}
+
+void queueSyllables(std::span<const phoneticRecord> records) {
+    speaker->voice.queueSyllables(records, speaker->settings.voice, speaker->queue);
+}
+
+SpeechError startSpeaking() {
+    if (speaker->device.isOpen() || speaker->waiting)
+        return SpeechError::none;
+    while (!speaker->queue.isPlayedOut()) {
+        if (Samples samples = speaker->voice.fillWaveChunk(speaker->queue, speaker->settings); !samples.empty())
+            return playWaveChunk(std::move(samples));
+        if (startPauseTimer())
+            return SpeechError::none;
+    }
+    endSpeech();
+    return SpeechError::none;
+}
+
+// Whoever gets the notice may well speak again, so the speaker is gone before it is sent.
+void endSpeech() {
+    speaker.reset();
+    notifySpeechEnd();
+}
+
+void abandonSpeaker() {
+    if (speaker.release())
+        notifySpeechEnd();
+}
+
+} // namespace kavel::speech
+
+KAVEL_EXPORT LRESULT CALLBACK vocWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    using namespace kavel::speech;
+    const bool isHandled = kavel::guarded(
+        false, [&] { return speaker && speaker->window.get() == window && handleMessage(message, wParam); });
+    return isHandled ? 0 : DefWindowProcW(window, message, wParam, lParam);
+}

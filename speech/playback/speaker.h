@@ -1,0 +1,34 @@
+// The speaker: a hidden window that plays the queue from its messages, and ends itself when all is said.
+// A process has at most one.
+#pragma once
+
+#include "speech/kvvc32.h"
+#include "speech/playback/recorded_voice.h"
+
+namespace kavel::speech {
+
+// The wParam of a WM_COMMAND to a speaker.
+enum class SpeakerCommand { endSpeech = 13, endPause = 14 };
+
+// To the speaker of any process. 0 when there is none.
+int commandAnySpeaker(SpeakerCommand command);
+
+bool hasSpeaker();
+
+// The settings are read as it plays, and must outlive it.
+SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings);
+
+// The records of one chunk of text.
+void queueSyllables(std::span<const phoneticRecord> records);
+
+// Plays what has been queued, unless that is under way. With nothing to play, or on an error, it closes
+// the speaker.
+SpeechError startSpeaking();
+
+// Closes the speaker, if there is one, and sends the end-of-speech notice in any case.
+void endSpeech();
+
+// For a process that is ending: its device can no longer be closed safely, so only the notice is sent.
+void abandonSpeaker();
+
+} // namespace kavel::speech

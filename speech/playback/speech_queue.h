@@ -1,0 +1,58 @@
+// The syllables that wait to be played, in the layout of the named block that other programs can watch.
+#pragma once
+
+#include "speech/analysis/phonetic_record.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace kavel::speech {
+
+struct QueueSlot {
+    static constexpr int pauseMark = -2;
+
+    int row = pauseMark; // in the voice index
+    bool isCustom = false;
+    bool endsChunk = false; // of the text
+    Pcode14 nextCode{};
+    WordPosition position{}, previousPosition{}, nextPosition{}, nextButOnePosition{};
+    Prosody prosody{}; // of a pause mark
+
+    bool isPause() const { return row == pauseMark; }
+};
+
+// Any process can write to the block, so nothing that is read from it is trusted as an address or a bound.
+class SpeechQueue {
+public:
+    static constexpr const char* blockName = "KvspkerWavBuff";
+    static constexpr int defaultCapacity = 2000;
+    static constexpr int maxCapacity = 32767;
+
+    enum class State : std::uint32_t { idle = 0, playing = 2 };
+
+    static std::size_t blockSize(int capacity);
+
+    // Starts an empty queue in the block.
+    SpeechQueue(void* block, int capacity);
+
+    int length() const;
+    int position() const; // of the next slot to play
+    bool isPlayedOut() const { return position() == length(); }
+
+    // A full queue drops it.
+    void push(const QueueSlot& slot);
+    // Without the word positions, which playing does not need.
+    QueueSlot operator[](int index) const;
+
+    // When the next slot is a pause mark.
+    std::optional<Prosody> takePause();
+    void advance(int slots);
+    void setState(State state);
+    void clear();
+
+private:
+    std::byte* block_;
+    int capacity_;
+};
+
+} // namespace kavel::speech

@@ -1,0 +1,44 @@
+// Playing one buffer through the wave-out interface.
+#include "support/voice/wave_device.h"
+
+namespace kavel {
+
+MMRESULT WaveDevice::play(Samples samples, int sampleRate, HWND window) {
+    close();
+    WAVEFORMATEX format{};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = 1;
+    format.nSamplesPerSec = format.nAvgBytesPerSec = sampleRate;
+    format.nBlockAlign = 1;
+    format.wBitsPerSample = 8;
+    HWAVEOUT device = nullptr;
+    MMRESULT result =
+        waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(window), 0, CALLBACK_WINDOW);
+    if (result != MMSYSERR_NOERROR)
+        return result;
+
+    device_ = device;
+    samples_ = std::move(samples);
+    header_ = {};
+    header_.lpData = reinterpret_cast<char*>(samples_.data());
+    header_.dwBufferLength = static_cast<DWORD>(samples_.size());
+    header_.dwFlags = WHDR_BEGINLOOP | WHDR_ENDLOOP;
+    header_.dwLoops = 1;
+    result = waveOutPrepareHeader(device_, &header_, sizeof header_);
+    if (result == MMSYSERR_NOERROR)
+        result = waveOutWrite(device_, &header_, sizeof header_);
+    if (result != MMSYSERR_NOERROR)
+        close();
+    return result;
+}
+
+void WaveDevice::close() {
+    if (!device_)
+        return;
+    waveOutReset(device_);
+    waveOutUnprepareHeader(device_, &header_, sizeof header_);
+    waveOutClose(device_);
+    device_ = nullptr;
+}
+
+} // namespace kavel
