@@ -17,7 +17,7 @@ using namespace kavel::test;
 
 namespace {
 
-constexpr char longText[] = "你好。你好。你好。你好。你好。你好。你好。你好。你好。你好。你好。你好。你好。你好";
+constexpr char longText[] = "好。。。。。。。。。。好";
 
 // Stands in for the control centre and counts the ends of speech.
 class Listener {
@@ -68,8 +68,10 @@ std::vector<std::wstring> boxesShownBy(const std::function<void()>& call) {
 } // namespace
 
 TEST_CASE("stopper" * doctest::skip()) {
-    while (hasSpeakerWindow())
+    CHECK(eventually([] {
         KVVOC_stop();
+        return !hasSpeakerWindow();
+    }));
 }
 
 TEST_CASE("breaker" * doctest::skip()) {
@@ -103,7 +105,7 @@ TEST_CASE_FIXTURE(Listener, "a text with nothing to say ends at once") {
 }
 
 TEST_CASE_FIXTURE(Listener, "another process cuts the pauses short, ends the speech, or takes it over") {
-    // At this speed the pauses of the text add up to minutes.
+    // At this speed the pauses of the text add up to over a minute.
     KVVOC_setParam(999, -5, 0);
     CHECK(getRegInt(restValue, -1) == 200);
     CHECK(getRegInt(frequencyValue, -1) == 0);

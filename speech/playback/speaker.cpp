@@ -108,7 +108,7 @@ bool handleMessage(UINT message, WPARAM wParam) {
         endSpeech();
     } else if (isCommand(SpeakerCommand::endPause) && speaker->waiting) {
         // Not at once: the sender may be about to add its text to this speech.
-        SetTimer(speaker->window.get(), pauseTimer, USER_TIMER_MINIMUM, nullptr);
+        PostMessageW(speaker->window.get(), WM_TIMER, pauseTimer, 0);
     } else if (message == WM_TIMER && wParam == pauseTimer) {
         KillTimer(speaker->window.get(), pauseTimer);
         speaker->waiting = false;
