@@ -14,7 +14,8 @@ namespace {
 
 // The tones of 一 and 不 change even while those of third tones do not.
 bool isRight(const phoneticRecord& record, Pcode14 expected) {
-    return (isAmong(record.character, "一不") ? record.code.withTone(expected.tone()) : record.code) == expected;
+    return (isAmong(record.character, "一不") ? record.code.withTone(expected.tone()) : record.code) ==
+           expected;
 }
 
 double accuracy(const s2pAnalysis& analysis, const std::vector<bench::Clause>& corpus) {

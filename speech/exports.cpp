@@ -55,7 +55,8 @@ int convertText(std::string_view text, char* out, char* marks, Convert convert) 
         const std::optional<s2pAnalysis> analysis = engine.loadS2PTables(ToneChange::off);
         const Conversion done = analysis ? convert(*analysis) : Conversion{{}, {}, outOfMemory};
         if (!out)
-            return static_cast<int>(std::max({customarySize(text), done.text.size() + 1, done.marks.size() + 1}));
+            return static_cast<int>(
+                std::max({customarySize(text), done.text.size() + 1, done.marks.size() + 1}));
         giveText(done.text, out);
         giveText(done.marks, marks);
         return done.result;
@@ -79,7 +80,8 @@ KAVEL_EXPORT int __stdcall KVVOC_bcodeOut(int character) {
 
 KAVEL_EXPORT int __stdcall KVVOC_textOutWav(const char* text, const char* path) {
     return guarded(outOfMemory, [&] {
-        return static_cast<int>(engine.record(textOf(text), path ? path : engine.getDataDir() + "KvTTS001.wav"));
+        return static_cast<int>(
+            engine.record(textOf(text), path ? path : engine.getDataDir() + "KvTTS001.wav"));
     });
 }
 
@@ -148,7 +150,8 @@ KAVEL_EXPORT int __stdcall KVVOC_text2ph(const char* text, char* out) {
 KAVEL_EXPORT int __stdcall KVVOC_text2MapCode(const char* text, char* out, int withTone, int scheme) {
     return convertText(textOf(text), out, nullptr, [&](const s2pAnalysis& analysis) {
         const Reading reading = textToPhonetic(text, ChunkUse::reading, analysis, engine.variantMap());
-        return Conversion{mapCodeText(reading, static_cast<MapScheme>(scheme), withTone), {}, shownItems(reading)};
+        return Conversion{
+            mapCodeText(reading, static_cast<MapScheme>(scheme), withTone), {}, shownItems(reading)};
     });
 }
 

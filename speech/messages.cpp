@@ -40,7 +40,9 @@ int showMessage(const std::wstring& text, UINT style = MB_OK) {
 }
 
 std::wstring textOf(const TableFault& fault, std::string_view dataFolder) {
-    const auto pathOf = [&](const char* name) { return widen(speechFilePath(dataFolder, name), CodePage::system); };
+    const auto pathOf = [&](const char* name) {
+        return widen(speechFilePath(dataFolder, name), CodePage::system);
+    };
     switch (fault.kind) {
         using enum TableFault::Kind;
     case readingsMissing:
@@ -58,7 +60,8 @@ std::wstring textOf(const TableFault& fault, std::string_view dataFolder) {
     case environmentsDamaged:
         return L"語境樹讀取失敗\n";
     case wordsDamaged:
-        return L"主資料庫讀取失敗 " + std::to_wstring(fault.size) + L'/' + std::to_wstring(fault.expectedSize) + L'\n';
+        return L"主資料庫讀取失敗 " + std::to_wstring(fault.size) + L'/' +
+               std::to_wstring(fault.expectedSize) + L'\n';
     case unreadable:
         break;
     }

@@ -27,7 +27,8 @@ public:
         WNDCLASSW windowClass = plainWindowClass(centreWindowClass);
         windowClass.lpfnWndProc = procedure;
         RegisterClassW(&windowClass);
-        window_.reset(CreateWindowW(centreWindowClass, L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+        window_.reset(
+            CreateWindowW(centreWindowClass, L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
     }
     static inline int ends = 0;
 
@@ -189,7 +190,8 @@ TEST_CASE_FIXTURE(Listener, "missing data is reported, and speech works again on
 
     const int error = KVVOC_textOut("你好");
     CHECK(error == static_cast<int>(SpeechError::indexMissing));
-    CHECK(boxesShownBy([&] { KVVOC_showLastError(error); }) == std::vector<std::wstring>{L"無法開啟語音索引檔"});
+    CHECK(boxesShownBy([&] { KVVOC_showLastError(error); }) ==
+          std::vector<std::wstring>{L"無法開啟語音索引檔"});
     CHECK(boxesShownBy([] { KVVOC_showLastError(-12); }).empty());
 
     CreateDirectoryA((folder / speechFolderName).c_str(), nullptr);

@@ -17,8 +17,9 @@ using ReadingLists = std::vector<std::vector<Pcode14>>; // by Big5 ordinal
 constexpr double minWordCount = 100;
 
 // The Mandarin syllable nearest to the English name of each letter.
-constexpr std::string_view letterNames = "ㄟ ㄅㄧ ㄒㄧ ㄉㄧ ㄧ ㄈㄨˊ ㄐㄩ ㄑㄩ ㄞ ㄓㄟˋ ㄎㄟ ㄦˊ ㄇㄨˇ ㄣ ㄡ ㄆㄧ ㄑㄧㄡ "
-                                         "ㄚˋ ㄙ ㄊㄧ ㄧㄡ ㄨㄟ ㄉㄚˊ ㄎㄜˋ ㄨㄞ ㄌㄧˋ";
+constexpr std::string_view letterNames =
+    "ㄟ ㄅㄧ ㄒㄧ ㄉㄧ ㄧ ㄈㄨˊ ㄐㄩ ㄑㄩ ㄞ ㄓㄟˋ ㄎㄟ ㄦˊ ㄇㄨˇ ㄣ ㄡ ㄆㄧ ㄑㄧㄡ "
+    "ㄚˋ ㄙ ㄊㄧ ㄧㄡ ㄨㄟ ㄉㄚˊ ㄎㄜˋ ㄨㄞ ㄌㄧˋ";
 
 void addSymbols(ReadingLists& lists) {
     const auto fill = [&](Big5Char first, const std::vector<Pcode14>& codes) {
@@ -78,7 +79,8 @@ ReadingLists chooseReadings(const Lexicon& lexicon) {
         std::vector<Pcode14>& list = lists[reading.ordinal];
         const std::size_t room = list.size() == 1 ? 2 : 1;
         const bool extends = list.size() == multiPcodeBase::maxPlainReadings;
-        if (listed + room > multiPcodeBase::readingListSize || list.size() == multiPcodeBase::maxExtendedReadings ||
+        if (listed + room > multiPcodeBase::readingListSize ||
+            list.size() == multiPcodeBase::maxExtendedReadings ||
             (extends && extended == multiPcodeBase::maxExtendedCharacters)) {
             ++dropped;
             continue;
@@ -114,7 +116,8 @@ WordTable chooseWords(const Lexicon& lexicon, const ReadingLists& lists) {
     std::size_t dropped = 0;
     for (const bool takesIrregular : {true, false}) {
         for (const Word& word : lexicon.words) {
-            const std::optional<WordRow> row = word.length() <= maxWordLength ? rowOf(word, lists) : std::nullopt;
+            const std::optional<WordRow> row =
+                word.length() <= maxWordLength ? rowOf(word, lists) : std::nullopt;
             if (!row)
                 continue;
             const bool isIrregular = row->readings != WordRow().readings;
@@ -130,7 +133,8 @@ WordTable chooseWords(const Lexicon& lexicon, const ReadingLists& lists) {
     table.sortRows();
     std::string counts;
     for (int length = 2; length <= maxWordLength; ++length)
-        counts += std::to_string(table.rows[length - 1].size()) + " words of " + std::to_string(length) + ", ";
+        counts +=
+            std::to_string(table.rows[length - 1].size()) + " words of " + std::to_string(length) + ", ";
     report("S2P.TAB: " + counts + std::to_string(dropped) + " did not fit");
     return table;
 }
@@ -139,7 +143,8 @@ WordTable chooseWords(const Lexicon& lexicon, const ReadingLists& lists) {
 
 dataBase4s2p buildAnalyserTables(const Lexicon& lexicon) {
     const ReadingLists lists = chooseReadings(lexicon);
-    return {semnTable::flat(dataBase4s2p::specialClassCount), multiPcodeBase(lists), chooseWords(lexicon, lists)};
+    return {semnTable::flat(dataBase4s2p::specialClassCount), multiPcodeBase(lists),
+            chooseWords(lexicon, lists)};
 }
 
 std::set<Pcode14> speakableSyllables(const multiPcodeBase& readings) {

@@ -43,7 +43,9 @@ std::optional<int> periodAt(const Sound& sound, int position, float quietest) {
         return std::nullopt;
 
     const float* here = &sound[position];
-    const auto product = [&](int a, int b) { return std::inner_product(here + a, here + a + window, here + b, 0.f); };
+    const auto product = [&](int a, int b) {
+        return std::inner_product(here + a, here + a + window, here + b, 0.f);
+    };
     const float energy = product(0, 0);
     std::array<float, longestPeriod + 1> likeness{};
     for (int shift = shortestPeriod - 1; shift <= longestPeriod; ++shift)
@@ -89,7 +91,8 @@ void addGrain(const Sound& from, Mark mark, Sound& to, int position) {
     for (int i = -mark.period; i <= mark.period; ++i) {
         const std::size_t source = mark.position + i;
         const std::size_t target = position + i;
-        const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(mark.period);
+        const float angle =
+            std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(mark.period);
         if (source < from.size() && target < to.size())
             to[target] += from[source] * (1 + std::cos(angle)) / 2;
     }
@@ -123,8 +126,9 @@ Sound withTone(const Sound& sound, Tone tone, float highPitch) {
     Sound result(static_cast<std::size_t>(end * stretch));
     for (float time = 0; time < static_cast<float>(result.size());) {
         const float sourceTime = time / stretch;
-        const Mark mark = std::ranges::min(
-            marks, {}, [&](Mark candidate) { return std::abs(static_cast<float>(candidate.position) - sourceTime); });
+        const Mark mark = std::ranges::min(marks, {}, [&](Mark candidate) {
+            return std::abs(static_cast<float>(candidate.position) - sourceTime);
+        });
         addGrain(sound, mark, result, static_cast<int>(time));
         const float semitones = semitonesAt(shape, (sourceTime - voiceStart) / (end - voiceStart));
         time += mark.isVoiced ? soundRate / (highPitch * std::exp2(semitones / 12)) : unvoicedStep;

@@ -34,7 +34,8 @@ Sound trimmed(const Sound& sound) {
     const std::ptrdiff_t loudest = std::ranges::max_element(frames) - frames.begin();
     const auto reach = [&](std::ptrdiff_t step, float threshold) {
         std::ptrdiff_t heard = loudest;
-        for (auto i = loudest; i >= 0 && i < std::ssize(frames) && std::abs(i - heard) <= longestLull; i += step) {
+        for (auto i = loudest; i >= 0 && i < std::ssize(frames) && std::abs(i - heard) <= longestLull;
+             i += step) {
             if (frames[i] > threshold * frames[loudest])
                 heard = i;
         }
@@ -56,17 +57,18 @@ Sound spliced(std::span<const float> head, std::span<const float> tail) {
 }
 
 Samples levelled(const Sound& sound, float gain) {
-    constexpr float loudness = 0.28f; // of the loudest tenth of a second
+    constexpr float loudness = 0.28f;    // of the loudest tenth of a second
     constexpr float highestPeak = 0.94f; // above which the echo would overflow
     constexpr std::size_t fade = samplesIn(5);
 
     const float peak = std::abs(std::ranges::max(sound, {}, [](float sample) { return std::abs(sample); }));
-    const float factor =
-        gain * std::min(loudness / std::ranges::max(loudnessByFrame(sound, samplesIn(100))), highestPeak / peak);
+    const float factor = gain * std::min(loudness / std::ranges::max(loudnessByFrame(sound, samplesIn(100))),
+                                         highestPeak / peak);
     Samples samples;
     for (std::size_t i = 0; i < sound.size(); ++i) {
         const float edge = static_cast<float>(std::min({i, sound.size() - 1 - i, fade})) / fade;
-        samples.push_back(static_cast<std::uint8_t>(silence + std::lround(sound[i] * factor * edge * silence)));
+        samples.push_back(
+            static_cast<std::uint8_t>(silence + std::lround(sound[i] * factor * edge * silence)));
     }
     return samples;
 }

@@ -58,12 +58,14 @@ TEST_CASE("a level vowel is bent into a rising and a falling tone") {
     constexpr float pitch = static_cast<float>(soundRate) / period;
     Sound vowel(samplesIn(400));
     for (std::size_t i = 0; i < vowel.size(); ++i)
-        vowel[i] = std::exp(-0.08f * static_cast<float>(i % period)) * std::cos(0.4f * static_cast<float>(i % period));
+        vowel[i] = std::exp(-0.08f * static_cast<float>(i % period)) *
+                   std::cos(0.4f * static_cast<float>(i % period));
     CHECK(pitchOf(vowel) == doctest::Approx(pitch));
 
     const auto endOverStart = [&](Tone tone) {
         const Sound bent = withTone(vowel, tone, pitch);
-        return pitchOf({bent.end() - samplesIn(100), bent.end()}) / pitchOf({bent.begin(), bent.begin() + samplesIn(100)});
+        return pitchOf({bent.end() - samplesIn(100), bent.end()}) /
+               pitchOf({bent.begin(), bent.begin() + samplesIn(100)});
     };
     CHECK(endOverStart(Tone::second) > 1.15f);
     CHECK(endOverStart(Tone::fourth) < 0.75f);

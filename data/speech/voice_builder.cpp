@@ -80,7 +80,8 @@ private:
     Sound splice(Pcode14 code) const {
         const Sound& rhyme = nearest([&](Pcode14 other) {
             const bool startsWithVowel = other.initial() == 0 || other.initial() == 1; // ㄅ is nearly silent
-            return std::tuple(other.final() != code.final(), other.medial() != code.medial(), !startsWithVowel);
+            return std::tuple(other.final() != code.final(), other.medial() != code.medial(),
+                              !startsWithVowel);
         });
         const std::span<const float> tail = std::span(rhyme).subspan(voicingStart(rhyme));
         if (code.initial() == 0)
@@ -101,7 +102,8 @@ private:
 
 } // namespace
 
-std::map<std::string, Samples> buildVoices(const std::string& recordingsFolder, const std::set<Pcode14>& needed) {
+std::map<std::string, Samples> buildVoices(const std::string& recordingsFolder,
+                                           const std::set<Pcode14>& needed) {
     std::map<std::string, Samples> snippets;
     for (const char voice : {maleVoice, femaleVoice}) {
         const auto add = [&](Pcode14 code, const Sound& sound) {

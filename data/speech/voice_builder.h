@@ -8,6 +8,7 @@
 namespace kavel::data {
 
 // By key: every recording, and for each needed syllable that has none a sound derived from its nearest.
-std::map<std::string, Samples> buildVoices(const std::string& recordingsFolder, const std::set<Pcode14>& needed);
+std::map<std::string, Samples> buildVoices(const std::string& recordingsFolder,
+                                           const std::set<Pcode14>& needed);
 
 } // namespace kavel::data

@@ -94,7 +94,8 @@ void readNumeralsAndYiBu(Lattice& lattice) {
             continue;
         }
         changeToneOfYiOrBu(token, lattice);
-        if (isAmong(lattice.tokens[token].character, "一之") && lattice.tokens[token + 1].character == "一"_b5)
+        if (isAmong(lattice.tokens[token].character, "一之") &&
+            lattice.tokens[token + 1].character == "一"_b5)
             ++token;
         const int covered = lattice.tokens[token].isCharacter() ? lattice.tokens[token].covered : 1;
         wordEnd = std::max(wordEnd, token + covered);

@@ -16,8 +16,9 @@ public:
     SpeechTables() {
         for (const std::string_view mark : splitChars("，。、；：？！．「」"))
             lists_[Big5Char::at(mark).ordinal()] = {Pcode14::fromSymbol(' ')};
-        characters("零一二三四五六七八九十百千萬點ＡＢ",
-                   "ㄌㄧㄥˊ ㄧ ㄦˋ ㄙㄢ ㄙˋ ㄨˇ ㄌㄧㄡˋ ㄑㄧ ㄅㄚ ㄐㄧㄡˇ ㄕˊ ㄅㄞˇ ㄑㄧㄢ ㄨㄢˋ ㄉㄧㄢˇ ㄟ ㄅㄧ");
+        characters(
+            "零一二三四五六七八九十百千萬點ＡＢ",
+            "ㄌㄧㄥˊ ㄧ ㄦˋ ㄙㄢ ㄙˋ ㄨˇ ㄌㄧㄡˋ ㄑㄧ ㄅㄚ ㄐㄧㄡˇ ㄕˊ ㄅㄞˇ ㄑㄧㄢ ㄨㄢˋ ㄉㄧㄢˇ ㄟ ㄅㄧ");
     }
 
     // Gives each character one more reading, unless it has it. Returns their row, were they a word.

@@ -11,7 +11,8 @@ namespace {
 const dataBase4s2p& tables() {
     static const dataBase4s2p loaded = [] {
         test::SpeechTables fixture;
-        fixture.characters("行不去來個之我很買馬的自", "ㄒㄧㄥˊ ㄅㄨˋ ㄑㄩˋ ㄌㄞˊ ㄍㄜˋ ㄓ ㄨㄛˇ ㄏㄣˇ ㄇㄞˇ ㄇㄚˇ ㄉㄜ˙ ㄗˋ");
+        fixture.characters("行不去來個之我很買馬的自",
+                           "ㄒㄧㄥˊ ㄅㄨˋ ㄑㄩˋ ㄌㄞˊ ㄍㄜˋ ㄓ ㄨㄛˇ ㄏㄣˇ ㄇㄞˇ ㄇㄚˇ ㄉㄜ˙ ㄗˋ");
         fixture.characters("陸者", "ㄌㄨˋ ㄓㄜˇ");
         fixture.word("銀行", "ㄧㄣˊ ㄏㄤˊ", 9);
         fixture.word("行走", "ㄒㄧㄥˊ ㄗㄡˇ", 6);
@@ -115,10 +116,13 @@ TEST_CASE("a text of any length is read whole") {
 }
 
 TEST_CASE("the user's dictionary") {
-    const auto saidWith = [](std::string_view lines) { return said(read("銀行，行", ToneChange::off, lines)); };
+    const auto saidWith = [](std::string_view lines) {
+        return said(read("銀行，行", ToneChange::off, lines));
+    };
     CHECK(saidWith("  銀行\tㄧㄣˊ ㄒㄧㄥˊ\r\n%行 ㄒㄧㄥˊ") == "ㄧㄣˊ ㄒㄧㄥˊ | ㄏㄤˊ");
     CHECK(saidWith("行 ㄏㄤˋ\n-行 ㄏㄤˊ") == "ㄧㄣˊ ㄏㄤˊ | ㄏㄤˋ");
-    for (const char* lines : {"行 ㄏㄤˋ\n-行 ㄏㄤˋ", "行 ㄏㄤˋ ㄏㄤˋ", "行,ㄏㄤˋ", "行，行 ㄚ ㄚ ㄚ", "-%\n\xA6"})
+    for (const char* lines :
+         {"行 ㄏㄤˋ\n-行 ㄏㄤˋ", "行 ㄏㄤˋ ㄏㄤˋ", "行,ㄏㄤˋ", "行，行 ㄚ ㄚ ㄚ", "-%\n\xA6"})
         CHECK(saidWith(lines) == "ㄧㄣˊ ㄏㄤˊ | ㄒㄧㄥˊ");
 
     std::string full;

@@ -46,7 +46,8 @@ const senseRecord* bestSense(const wordEntry& word) {
 competingVoc standingOf(const wordEntry& word) {
     const senseRecord* sense = bestSense(word);
     const int merit = ((sense ? valueOf(*sense) : 0) + 2 * word.bonus) * 3 / 2;
-    return {word.start, word.length, word.leftWeight + merit, word.rightWeight + (word.length > 1 ? merit : 0)};
+    return {word.start, word.length, word.leftWeight + merit,
+            word.rightWeight + (word.length > 1 ? merit : 0)};
 }
 
 class ClauseAnalysis {
@@ -142,7 +143,8 @@ private:
         }
         if (records.size() == 1 && lattice_.tables.liesUnder(sense.semanticClass, SpecialClass::surname))
             token.nameMark = s2pToken::NameMark::surname;
-        else if (records.size() == 1 && lattice_.tables.liesUnder(sense.semanticClass, SpecialClass::givenName))
+        else if (records.size() == 1 &&
+                 lattice_.tables.liesUnder(sense.semanticClass, SpecialClass::givenName))
             token.nameMark = s2pToken::NameMark::givenName;
     }
 

@@ -171,7 +171,8 @@ Match SubRuleSearch::match(const patternSet& condition, int token, Lengths lengt
     return !found.holds && lengths[0] ? matchEdge(condition, token, side) : found;
 }
 
-Match SubRuleSearch::matchWords(const patternSet& condition, const s2pToken& token, Lengths lengths, Side side) {
+Match SubRuleSearch::matchWords(const patternSet& condition, const s2pToken& token, Lengths lengths,
+                                Side side) {
     Match best;
     for (wordEntry* word : token.words) {
         if (!lengths[word->length])
@@ -193,8 +194,10 @@ Match SubRuleSearch::matchWords(const patternSet& condition, const s2pToken& tok
 Match SubRuleSearch::matchEdge(const patternSet& condition, int token, Side side) {
     const int mark = side == Side::right ? token : token - 1;
     wordEntry nothing;
-    const bool hasWord = mark >= 0 && lattice_.tokens[token].isCharacter() && !lattice_.tokens[mark].words.empty();
-    return testCondition(condition, {hasWord ? *lattice_.tokens[mark].words.front() : nothing, side, true, false}, 0);
+    const bool hasWord =
+        mark >= 0 && lattice_.tokens[token].isCharacter() && !lattice_.tokens[mark].words.empty();
+    return testCondition(condition,
+                         {hasWord ? *lattice_.tokens[mark].words.front() : nothing, side, true, false}, 0);
 }
 
 Match SubRuleSearch::testCondition(const patternSet& condition, const Subject& subject, int length) {
@@ -244,12 +247,14 @@ std::vector<RuleAction> SubRuleSearch::testClass(const patternUnit& unit, const 
     wordEntry& word = subject.word;
     const bool isStandIn = word.length == 0;
     const bool asksForName = lattice_.tables.liesUnder(unit.semantic, SpecialClass::givenName);
-    if (!(isStandIn || unit.admitsLength(word.length)) || !(word.alive || (asksForName && subject.standsAlone)))
+    if (!(isStandIn || unit.admitsLength(word.length)) ||
+        !(word.alive || (asksForName && subject.standsAlone)))
         return {};
 
     std::vector<RuleAction> actions;
     for (senseRecord& sense : word.senses) {
-        if ((sense.active || asksForName) && lattice_.tables.classes.branchTo(unit.semantic, sense.semanticClass))
+        if ((sense.active || asksForName) &&
+            lattice_.tables.classes.branchTo(unit.semantic, sense.semanticClass))
             actions.push_back(isStandIn ? RuleAction{} : RuleAction{unit.weight, &word, &sense});
     }
     return actions;
@@ -265,7 +270,8 @@ bool SubRuleSearch::takesMarks(const patternUnit& unit, const Subject& subject) 
 
 } // namespace
 
-RuleResult evaluateRules(std::span<const SubRule> rules, const wordEntry& word, Clause clause, Lattice& lattice) {
+RuleResult evaluateRules(std::span<const SubRule> rules, const wordEntry& word, Clause clause,
+                         Lattice& lattice) {
     RuleResult result;
     for (const SubRule& rule : rules) {
         if (rule.needsEnvironment) // speech never selects one

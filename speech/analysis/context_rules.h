@@ -12,6 +12,7 @@ struct RuleResult {
 };
 
 // A rule that holds also rewards the neighbours that it found, and may enter words into the lattice.
-RuleResult evaluateRules(std::span<const SubRule> rules, const wordEntry& word, Clause clause, Lattice& lattice);
+RuleResult evaluateRules(std::span<const SubRule> rules, const wordEntry& word, Clause clause,
+                         Lattice& lattice);
 
 } // namespace kavel::speech

@@ -83,7 +83,11 @@ TEST_CASE("conditions search their windows") {
         {"spacer", {}, {spacer, characters("字")}, {"行來來字"}, {"行來來來字"}},
         {"detached", {}, {detached}, {"行來字"}, {"行字"}},
         {"optional", {}, {optional, characters("去")}, {"行來去", "行去"}, {"行字去"}},
-        {"edges", {only(patternUnit::ofBoundary())}, {only(patternUnit::ofBoundary())}, {"行", "來，行。"}, {"來行", "行來"}},
+        {"edges",
+         {only(patternUnit::ofBoundary())},
+         {only(patternUnit::ofBoundary())},
+         {"行", "來，行。"},
+         {"來行", "行來"}},
         {"question", {}, {characters("？")}, {"行？"}, {"行。"}},
         {"digits", {only(patternUnit::ofSemantic(classOf(SpecialClass::digits), 1))}, {}, {"12行"}, {"ab行"}},
         {"another length", {}, {characters("文"), characters("字")}, {"行文字"}, {"行文來"}},
@@ -92,7 +96,8 @@ TEST_CASE("conditions search their windows") {
     };
     for (const Case& c : cases) {
         INFO(std::string(c.name));
-        const dataBase4s2p tables = tablesWith(bytesOf({oneItem | required | early}, literalItem(c.left, c.right))).load();
+        const dataBase4s2p tables =
+            tablesWith(bytesOf({oneItem | required | early}, literalItem(c.left, c.right))).load();
         for (const std::string_view text : c.found)
             CHECK(readsHang(tables, text));
         for (const std::string_view text : c.notFound)
@@ -136,7 +141,8 @@ TEST_CASE("a sense gives prosody, and makes names") {
     test::SpeechTables tables;
     tables.word("李", "ㄌㄧˇ", 0, bytesOf({classOf(SpecialClass::surname), 0, 0}));
     // The second entry is for a syllable that the word lacks.
-    tables.word("美", "ㄇㄟˇ", 0, bytesOf({classOf(SpecialClass::givenName), 2, 0x34, 0x12, 0x20, 0, 0, 0x01, 0}));
+    tables.word("美", "ㄇㄟˇ", 0,
+                bytesOf({classOf(SpecialClass::givenName), 2, 0x34, 0x12, 0x20, 0, 0, 0x01, 0}));
     const dataBase4s2p loaded = tables.load();
     const Records records = s2pAnalysis{loaded, {}, ToneChange::on}.analyseText("李美李美美美");
     CHECK(test::wordShapes(records) == "<><=>o");
@@ -147,7 +153,9 @@ TEST_CASE("a sense gives prosody, and makes names") {
 
 TEST_CASE("a damaged word table does no harm") {
     const dataBase4s2p good =
-        tablesWith(bytesOf({oneItem}, literalItem({characters("文字", 2)}, {only(patternUnit::ofVariable("A", 1))}))).load();
+        tablesWith(
+            bytesOf({oneItem}, literalItem({characters("文字", 2)}, {only(patternUnit::ofVariable("A", 1))})))
+            .load();
     const auto analyse = [&](const WordTable& words) {
         const dataBase4s2p tables{good.classes, good.readings, words};
         s2pAnalysis{tables}.analyseText("文字行來，行12行");

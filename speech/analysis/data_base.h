@@ -11,7 +11,15 @@
 namespace kavel::speech {
 
 // The classes that the analyser knows by their role, by their place in CAMN.TAB.
-enum class SpecialClass { letters = 1, plain = 2, digits = 4, unit = 5, surname = 9, givenName = 10, name = 11 };
+enum class SpecialClass {
+    letters = 1,
+    plain = 2,
+    digits = 4,
+    unit = 5,
+    surname = 9,
+    givenName = 10,
+    name = 11
+};
 
 struct TableFault {
     enum class Kind {

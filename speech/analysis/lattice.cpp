@@ -24,7 +24,8 @@ void addWordCandidate(wordEntry word, Lattice& lattice) {
 void addTableWords(int start, const Spelling& spelling, int length, Lattice& lattice) {
     const dataBase4s2p& tables = lattice.tables;
     for (const WordRow& row : tables.words.find(spelling, length)) {
-        wordEntry word{start, length, {}, row.leftWeight, row.rightWeight, readSenses(tables.words, row, length)};
+        wordEntry word{start,          length,          {},
+                       row.leftWeight, row.rightWeight, readSenses(tables.words, row, length)};
         for (int i = 0; i < length; ++i)
             word.codes[i] = tables.readings.reading({row.characters[i], row.readings[i]});
         if (length == 1)

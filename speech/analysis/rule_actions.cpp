@@ -18,8 +18,8 @@ bool overlap(const wordEntry& a, const wordEntry& b) {
 
 bool RuleActions::offer(const RuleAction& action) {
     const auto refuses = [&](const RuleAction& earlier) {
-        return earlier.isPair() &&
-               (overlap(*action.word, *earlier.word) || contradicts(action, earlier) || contradicts(earlier, action));
+        return earlier.isPair() && (overlap(*action.word, *earlier.word) || contradicts(action, earlier) ||
+                                    contradicts(earlier, action));
     };
     if (action.isPair() && std::ranges::any_of(actions_, refuses))
         return false;
@@ -58,9 +58,8 @@ int RuleActions::apply() {
 
 // The longest pair keeps its reading and lends it to those whose marks it contains.
 void RuleActions::enterPairs(std::vector<RuleAction> pairs) {
-    std::ranges::stable_sort(pairs, {}, [](const RuleAction& pair) {
-        return std::pair(pair.marks.size(), pair.semanticClass);
-    });
+    std::ranges::stable_sort(
+        pairs, {}, [](const RuleAction& pair) { return std::pair(pair.marks.size(), pair.semanticClass); });
     while (!pairs.empty()) {
         const RuleAction longest = pairs.back();
         pairs.pop_back();

@@ -54,8 +54,8 @@ private:
 
     void readSubRule(unsigned baseScore, Shape shape, ByteReader& in) {
         in.bytes(shape.environments);
-        SubRule rule{static_cast<int>(baseScore), shape.environments > 0, readSeveral<patternSet>(in, shape.left),
-                     readSeveral<patternSet>(in, shape.right)};
+        SubRule rule{static_cast<int>(baseScore), shape.environments > 0,
+                     readSeveral<patternSet>(in, shape.left), readSeveral<patternSet>(in, shape.right)};
         if (in.ok() && rules_.size() < maxSubRules)
             rules_.push_back(std::move(rule));
     }
@@ -69,7 +69,8 @@ private:
                 follow(referenceNumber.of(first));
             } else {
                 const unsigned sides = in.u8();
-                readSubRule(itemScore.of(first), {highHalf.of(first), lowHalf.of(sides), highHalf.of(sides)}, in);
+                readSubRule(itemScore.of(first), {highHalf.of(first), lowHalf.of(sides), highHalf.of(sides)},
+                            in);
             }
         }
     }

@@ -26,8 +26,8 @@ struct senseRecord {
     std::vector<ProsodyEntry> prosody{};
 
     bool hasRules = false;
-    bool isRequired = false; // the sense drops out unless its rules give it a score
-    bool runsEarly = false;  // for a single character: before the longer words are settled
+    bool isRequired = false;      // the sense drops out unless its rules give it a score
+    bool runsEarly = false;       // for a single character: before the longer words are settled
     std::vector<SubRule> rules{}; // with the shared lists put in
 
     std::uint8_t score = 0;

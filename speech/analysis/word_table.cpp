@@ -76,7 +76,8 @@ std::optional<WordRow> readRow(ByteReader& reader, int length, const multiPcodeB
 }
 
 void writeRow(ByteWriter& writer, const WordRow& row, int length, const multiPcodeBase& readings) {
-    writer.u32(offsetField.with(row.senseOffset) | readingField.with(row.readings[0]) | placeField.with(row.characters[0] % groupSize) | senseCountField.with(row.senseCount));
+    writer.u32(offsetField.with(row.senseOffset) | readingField.with(row.readings[0]) |
+               placeField.with(row.characters[0] % groupSize) | senseCountField.with(row.senseCount));
     if (length > 1)
         writer.u8(leftWeightField.with(row.leftWeight) | rightWeightField.with(row.rightWeight));
     for (int i = 1; i < length; ++i)

@@ -36,7 +36,9 @@ struct Playback {
     static constexpr int capacity = 41;
 
     Playback() {
-        const auto key = [](std::string_view zhuyin) { return maleVoice + pcodeToVoiceKey(parseSyllable(zhuyin)); };
+        const auto key = [](std::string_view zhuyin) {
+            return maleVoice + pcodeToVoiceKey(parseSyllable(zhuyin));
+        };
         test::writeVoice(folder, mainVoiceName,
                          {{key("ㄚ"), Samples(100, 1)},
                           {key("ㄛ"), Samples(200, 2)},
@@ -76,7 +78,8 @@ TEST_CASE_FIXTURE(Playback, "rests lie between the syllables of a chunk") {
     CHECK(nextBuffer() == Runs{{1, 100}, {silence, 6160}, {2, 200}, {1, 100}, {silence, 2992}});
 }
 
-TEST_CASE_FIXTURE(Playback, "what does not fit a buffer is shortened, put off or skipped, and never repeated") {
+TEST_CASE_FIXTURE(Playback,
+                  "what does not fit a buffer is shortened, put off or skipped, and never repeated") {
     settings.rest = 100;
     say("ㄜ ㄚ ㄝ");
     CHECK(nextBuffer() == Runs{{3, 399000}, {silence, 1000}});

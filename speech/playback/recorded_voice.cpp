@@ -37,7 +37,8 @@ VoiceFiles::Opening RecordedVoice::openVoiceFiles(std::string_view dataFolder) {
     return main_.open(dataFolder, mainVoiceName);
 }
 
-void RecordedVoice::queueSyllables(std::span<const phoneticRecord> records, char voice, SpeechQueue& queue) const {
+void RecordedVoice::queueSyllables(std::span<const phoneticRecord> records, char voice,
+                                   SpeechQueue& queue) const {
     const phoneticRecord nothing;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto neighbour = [&](int distance) -> const phoneticRecord& {

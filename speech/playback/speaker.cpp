@@ -42,6 +42,7 @@ struct Speaker {
     OwnedWindow window;
     WaveDevice device;
     bool waiting = false; // out a pause
+    bool isCallingDevice = false;
 };
 
 std::unique_ptr<Speaker> speaker;
@@ -75,22 +76,27 @@ SpeechError errorOf(MMRESULT result) {
 // False when the next slot is no pause mark, or is the last.
 bool startPauseTimer() {
     const std::optional<Prosody> pause = speaker->queue.takePause();
-    speaker->waiting = pause && !speaker->queue.isPlayedOut() &&
-                       SetTimer(speaker->window.get(), pauseTimer, speaker->settings.pauseMilliseconds(*pause), nullptr);
+    speaker->waiting =
+        pause && !speaker->queue.isPlayedOut() &&
+        SetTimer(speaker->window.get(), pauseTimer, speaker->settings.pauseMilliseconds(*pause), nullptr);
     return speaker->waiting;
 }
 
 SpeechError playWaveChunk(Samples samples) {
     speaker->queue.setState(SpeechQueue::State::playing);
-    const SpeechError error =
-        errorOf(speaker->device.play(std::move(samples), speaker->settings.sampleRate(), speaker->window.get()));
+    speaker->isCallingDevice = true;
+    const SpeechError error = errorOf(
+        speaker->device.play(std::move(samples), speaker->settings.sampleRate(), speaker->window.get()));
+    speaker->isCallingDevice = false;
     if (error != SpeechError::none)
         endSpeech();
     return error;
 }
 
 void nextWaveChunk() {
+    speaker->isCallingDevice = true;
     speaker->device.close();
+    speaker->isCallingDevice = false;
     speaker->queue.setState(SpeechQueue::State::idle);
     if (!startPauseTimer())
         startSpeaking();
@@ -135,7 +141,8 @@ bool hasSpeaker() {
 }
 
 SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings) {
-    const int capacity = std::clamp(getRegInt("MAXWIDX", SpeechQueue::defaultCapacity), 1, SpeechQueue::maxCapacity);
+    const int capacity =
+        std::clamp(getRegInt("MAXWIDX", SpeechQueue::defaultCapacity), 1, SpeechQueue::maxCapacity);
     mapMem block;
     if (!block.openMem(SpeechQueue::blockName, SpeechQueue::blockSize(capacity)))
         return SpeechError::noMemory;
@@ -157,10 +164,11 @@ void queueSyllables(std::span<const phoneticRecord> records) {
 }
 
 SpeechError startSpeaking() {
-    if (speaker->device.isOpen() || speaker->waiting)
+    if (speaker->device.isOpen() || speaker->waiting || speaker->isCallingDevice)
         return SpeechError::none;
     while (!speaker->queue.isPlayedOut()) {
-        if (Samples samples = speaker->voice.fillWaveChunk(speaker->queue, speaker->settings); !samples.empty())
+        if (Samples samples = speaker->voice.fillWaveChunk(speaker->queue, speaker->settings);
+            !samples.empty())
             return playWaveChunk(std::move(samples));
         if (startPauseTimer())
             return SpeechError::none;
@@ -171,6 +179,10 @@ SpeechError startSpeaking() {
 
 // Whoever gets the notice may well speak again, so the speaker is gone before it is sent.
 void endSpeech() {
+    if (speaker && speaker->isCallingDevice) {
+        PostMessageW(speaker->window.get(), WM_CLOSE, 0, 0);
+        return;
+    }
     speaker.reset();
     notifySpeechEnd();
 }

@@ -25,9 +25,9 @@ constexpr Column counts{0, 1}, chunkEnds{1, 1}, rows{2, 2}, nextCodes{4, 2}, pos
     previousPositions{8, 2}, nextPositions{10, 2}, nextButOnePositions{12, 2}, sources{14, 4}, pauses{18, 6};
 
 // In the order in which the header gives their addresses.
-constexpr Column addressedColumns[] = {sources,   counts,            chunkEnds,     rows,
-                                       nextCodes, positions,         previousPositions,
-                                       nextPositions, nextButOnePositions, pauses};
+constexpr Column addressedColumns[] = {
+    sources,           counts,        chunkEnds,           rows,  nextCodes, positions,
+    previousPositions, nextPositions, nextButOnePositions, pauses};
 
 // The arrays are not aligned when the capacity is odd.
 template <typename Value>

@@ -7,7 +7,8 @@ namespace kavel::speech {
 
 class WaveRecorder {
 public:
-    WaveRecorder(const RecordedVoice& voice, const VoiceSettings& settings) : voice_(voice), settings_(settings) {}
+    WaveRecorder(const RecordedVoice& voice, const VoiceSettings& settings)
+        : voice_(voice), settings_(settings) {}
 
     // The records of one chunk of text.
     void record(std::span<const phoneticRecord> records);

@@ -60,7 +60,8 @@ private:
     Big5Char last() const { return lastText().size() == 2 ? Big5Char::at(lastText()) : Big5Char{}; }
 
     std::string_view lastText() const {
-        const auto item = std::find_if(items_.rbegin(), items_.rend(), [](const Item& i) { return !i.text.empty(); });
+        const auto item =
+            std::find_if(items_.rbegin(), items_.rend(), [](const Item& i) { return !i.text.empty(); });
         return item == items_.rend() ? "" : std::string_view(item->text);
     }
 

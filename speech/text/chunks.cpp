@@ -104,14 +104,15 @@ std::size_t chunkLength(std::string_view text, ChunkUse use) {
 std::string skipLeadingPunct(std::string_view text) {
     std::vector<std::string_view> characters = splitChars(text);
     characters.erase(characters.begin(), std::ranges::find_if_not(characters, isSilentAtStart));
-    while (!characters.empty() && isBetween(Big5Char::at(characters.back()), "，"_b5.number(), "？"_b5.number()))
+    while (!characters.empty() &&
+           isBetween(Big5Char::at(characters.back()), "，"_b5.number(), "？"_b5.number()))
         characters.pop_back();
 
     std::string result;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const std::string_view character = characters[i];
-        const bool endsLine =
-            character == "\n" || (character == "\r" && i + 1 < characters.size() && characters[i + 1] == "\n");
+        const bool endsLine = character == "\n" ||
+                              (character == "\r" && i + 1 < characters.size() && characters[i + 1] == "\n");
         result += endsLine || !isControlOrBlank(character[0]) ? character : character == " " ? "," : ".";
     }
     return result;

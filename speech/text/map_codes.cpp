@@ -21,7 +21,7 @@ struct OwnSpelling {
 constexpr OwnSpelling ownSpellings[] = {{"bo", "bwo"}, {"huo", "hwo"}, {"nv", "nuu"}};
 
 struct Syllable {
-    Pcode14 code;         // in the first tone; no code when it is not known
+    Pcode14 code;          // in the first tone; no code when it is not known
     char toneDigit = '\0'; // a romanised one may lack it
 };
 
@@ -79,8 +79,9 @@ std::string_view toneMark(char digit) {
 std::string zhuyinToRomanization(std::string_view text, MapSource source, MapScheme target, bool withTone) {
     const bool isZhuyin = source == MapSource::zhuyin || source == MapSource::zhuyinToo;
     const Syllable syllable =
-        isZhuyin ? readZhuyin(text)
-                 : readRomanised(text, source == MapSource::hanyu ? Romanisation::hanyu : Romanisation::tongyong);
+        isZhuyin
+            ? readZhuyin(text)
+            : readRomanised(text, source == MapSource::hanyu ? Romanisation::hanyu : Romanisation::tongyong);
     if (!syllable.code)
         return std::string(text);
 
@@ -89,7 +90,8 @@ std::string zhuyinToRomanization(std::string_view text, MapSource source, MapSch
         return spelling;
     if (target != MapScheme::zhuyin)
         return spelling + syllable.toneDigit;
-    return isZhuyin && syllable.toneDigit == neutralToneDigit ? spelling : spelling.append(toneMark(syllable.toneDigit));
+    return isZhuyin && syllable.toneDigit == neutralToneDigit ? spelling
+                                                              : spelling.append(toneMark(syllable.toneDigit));
 }
 
 std::string mapCodeText(const Reading& reading, MapScheme scheme, bool withTone) {

@@ -7,7 +7,8 @@
 namespace kavel::speech {
 
 // One syllable in another spelling. One that is not known stays as it is.
-std::string zhuyinToRomanization(std::string_view syllable, MapSource source, MapScheme target, bool withTone);
+std::string zhuyinToRomanization(std::string_view syllable, MapSource source, MapScheme target,
+                                 bool withTone);
 
 std::string mapCodeText(const Reading& reading, MapScheme scheme, bool withTone);
 

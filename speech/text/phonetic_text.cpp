@@ -40,8 +40,8 @@ std::string phoneticText(const Reading& reading) {
 }
 
 int shownItems(const Reading& reading) {
-    return static_cast<int>(
-        std::ranges::count_if(reading, [](const ReadingItem& item) { return item.syllable || !item.literal.empty(); }));
+    return static_cast<int>(std::ranges::count_if(
+        reading, [](const ReadingItem& item) { return item.syllable || !item.literal.empty(); }));
 }
 
 } // namespace kavel::speech

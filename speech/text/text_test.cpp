@@ -40,15 +40,18 @@ TEST_CASE("speech is cut at its marks and line ends") {
     CHECK(spokenChunks("「，-好 a\tb，來!\r\n\r\n去\r\n許？。") == Chunks{"好,a.b，", "來!", "去。", "許"});
     CHECK(spokenChunks("$5") == Chunks{"$5"});
     CHECK(spokenChunks("。 \r\n").empty());
-    CHECK(spokenChunks("\xFA\x40\xFA\x41", {{{Big5Char::fromNumber(0xFA40), "好"_b5}}}) == Chunks{"好\xFA\x41"});
+    CHECK(spokenChunks("\xFA\x40\xFA\x41", {{{Big5Char::fromNumber(0xFA40), "好"_b5}}}) ==
+          Chunks{"好\xFA\x41"});
 }
 
 TEST_CASE("a long stretch is cut between characters, and not after what introduces a number") {
-    CHECK(spokenChunks(repeated("a", 300)) == Chunks{repeated("a", 128), repeated("a", 128), repeated("a", 44)});
+    CHECK(spokenChunks(repeated("a", 300)) ==
+          Chunks{repeated("a", 128), repeated("a", 128), repeated("a", 44)});
     CHECK(spokenChunks("a" + repeated("好", 64)) == Chunks{"a" + repeated("好", 63), "好"});
     CHECK(spokenChunks(repeated("7", 52)) == Chunks{repeated("7", 50), "77"});
     const std::string head = repeated("好", 60);
-    for (const std::string tail : {"電話23456789", "$123,456,789", "tel23456789", "行/CP=ㄏㄤˊ/", "自/CT=xbell/"})
+    for (const std::string tail :
+         {"電話23456789", "$123,456,789", "tel23456789", "行/CP=ㄏㄤˊ/", "自/CT=xbell/"})
         CHECK(spokenChunks(head + tail) == Chunks{head, tail});
     CHECK(spokenChunks(head + "好好好西元") == Chunks{head + "好好好", "西元"});
 }

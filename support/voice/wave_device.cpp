@@ -1,6 +1,8 @@
 // Playing one buffer through the wave-out interface.
 #include "support/voice/wave_device.h"
 
+#include <utility>
+
 namespace kavel {
 
 MMRESULT WaveDevice::play(Samples samples, int sampleRate, HWND window) {
@@ -33,12 +35,11 @@ MMRESULT WaveDevice::play(Samples samples, int sampleRate, HWND window) {
 }
 
 void WaveDevice::close() {
-    if (!device_)
-        return;
-    waveOutReset(device_);
-    waveOutUnprepareHeader(device_, &header_, sizeof header_);
-    waveOutClose(device_);
-    device_ = nullptr;
+    if (const HWAVEOUT device = std::exchange(device_, nullptr)) {
+        waveOutReset(device);
+        waveOutUnprepareHeader(device, &header_, sizeof header_);
+        waveOutClose(device);
+    }
 }
 
 } // namespace kavel

@@ -9,6 +9,7 @@
 
 namespace kavel {
 
+// While the device opens or closes, messages that other threads have sent may be dispatched.
 class WaveDevice {
 public:
     WaveDevice() = default;
