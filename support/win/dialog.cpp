@@ -31,7 +31,7 @@ Dialog::~Dialog() {
 int Dialog::run(HWND owner) {
     loadControls();
     modal_ = true;
-    return static_cast<int>(DialogBoxParamW(thisModule(), MAKEINTRESOURCEW(templateId_), owner, procedure,
+    return static_cast<int>(DialogBoxParamW(thisModule(), MAKEINTRESOURCEW(templateId_), owner, entry_,
                                             reinterpret_cast<LPARAM>(this)));
 }
 
@@ -39,7 +39,7 @@ bool Dialog::open(HWND owner) {
     loadControls();
     modal_ = false;
     if (!window_)
-        CreateDialogParamW(thisModule(), MAKEINTRESOURCEW(templateId_), owner, procedure,
+        CreateDialogParamW(thisModule(), MAKEINTRESOURCEW(templateId_), owner, entry_,
                            reinterpret_cast<LPARAM>(this));
     if (!window_)
         return false;
@@ -109,10 +109,10 @@ INT_PTR CALLBACK Dialog::procedure(HWND window, UINT message, WPARAM wParam, LPA
         reinterpret_cast<Dialog*>(lParam)->window_ = window;
     }
     auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
-    return dialog && guarded(false, [&] { return dialog->dispatch(message, wParam, lParam); });
+    return dialog ? guarded(FALSE, [&] { return dialog->dispatch(message, wParam, lParam); }) : FALSE;
 }
 
-bool Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     if (onMessage(message, wParam, lParam))
         return true;
     switch (message) {
@@ -125,6 +125,12 @@ bool Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NOTIFY:
         onNotify(*reinterpret_cast<const NMHDR*>(lParam));
         return false;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+        if (background_)
+            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(background_);
     case WM_NCDESTROY:
         window_ = nullptr;
         return false;

@@ -9,7 +9,8 @@ namespace kavel {
 
 class Dialog {
 public:
-    explicit Dialog(int templateId) : templateId_(templateId) {}
+    // A library that exports the procedure of its dialog names it here, and has it call procedure().
+    explicit Dialog(int templateId, DLGPROC entry = procedure) : templateId_(templateId), entry_(entry) {}
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
     virtual ~Dialog();
@@ -23,6 +24,11 @@ public:
 
     void close(int result);
     HWND window() const { return window_; }
+
+    // Goes behind the labels too. The brush stays the caller's.
+    void setBackground(HBRUSH brush) { background_ = brush; }
+
+    static INT_PTR CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     virtual void onInit() {}
@@ -51,10 +57,11 @@ protected:
     int tell(const std::wstring& text, UINT style, const wchar_t* title = nullptr) const;
 
 private:
-    static INT_PTR CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    bool dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     int templateId_;
+    DLGPROC entry_;
+    HBRUSH background_ = nullptr;
     HWND window_ = nullptr;
     bool modal_ = false;
     int result_ = -1;
