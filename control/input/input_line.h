@@ -88,10 +88,9 @@ public:
     const std::string& keys() const { return keys_; }
     // The typed keys as the user sees them: Zhuyin symbols, radicals or letters.
     std::string readingText() const;
-    // The reading of the character entered last.
-    const std::string& readingShown() const { return readingShown_; }
-    void setReadingText(std::string_view text) { readingShown_ = text; }
+    // The character entered last, and the sound that was typed for it, if one was.
     Big5Char lastCode() const { return lastCode_; }
+    Pcode14 lastSound() const { return lastSound_; }
     // No character while keys are being typed, or where the focus is ASCII.
     Big5Char charAtCursor() const;
     std::string getWholeText() const { return engine_.getKavelBufWhole().text; }
@@ -170,7 +169,7 @@ private:
     void endAbbreviation();
 
     // Follows every character that was entered by its keys.
-    void afterInput(std::string_view reading, Pcode14 sound);
+    void afterInput(Pcode14 sound);
     void moveCursor(int characters);
     void fixLastChar(Big5Char character, Learn learn);
     Big5Char charBeforeCursor() const;
@@ -179,8 +178,8 @@ private:
     tblBase& mainTable_;
     tblBase* extTable_;
     std::string keys_;
-    std::string readingShown_;
     Big5Char lastCode_;
+    Pcode14 lastSound_;
     bool digitTyped_ = false; // so that the , and . of a number stay ASCII
     bool abbrevMode_ = false; // the keys are a grave accent and the abbreviation of a phrase
 };

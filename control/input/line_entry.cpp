@@ -89,7 +89,7 @@ Conversion kavelIME::commitKeys() {
     engine_.updateKavelBuffer();
     if (const Big5Char entered = charBeforeCursor(); entered.isSymbol())
         fixLastChar(entered, Learn::no);
-    afterInput(deriveReading(keys_), soundOf(found.front()));
+    afterInput(soundOf(found.front()));
     return Conversion::done;
 }
 
@@ -104,14 +104,14 @@ void kavelIME::fixLastChar(Big5Char character, Learn learn) {
     engine_.updateKavelBuffer();
 }
 
-void kavelIME::afterInput(std::string_view reading, Pcode14 sound) {
+void kavelIME::afterInput(Pcode14 sound) {
     if (host_.isExpert())
         lastCode_ = charBeforeCursor();
     if (sound)
         voice_.speakSyllables(sound);
     else
         voice_.speakBig5Char(lastCode_);
-    readingShown_ = reading;
+    lastSound_ = sound;
     digitTyped_ = false;
     resetAndRedraw();
     host_.characterEntered();
@@ -142,12 +142,11 @@ void kavelIME::chooseCandidate(const Candidate& candidate) {
         host_.focusMoved();
         return;
     }
-    const std::string reading = readingText();
     if (!host_.isExpert())
         deliver(candidate.character);
     else if (putBig5Code({&candidate, 1}))
         fixLastChar(candidate.character, Learn::yes);
-    afterInput(reading, soundOf(candidate));
+    afterInput(soundOf(candidate));
 }
 
 std::vector<CandidateRow> kavelIME::nearRows() {
@@ -175,6 +174,7 @@ void kavelIME::inputBig5Char(Big5Char character) {
             engine_.insertBig5(character);
         lastCode_ = character;
     }
+    lastSound_ = {};
     digitTyped_ = false;
     reset();
     edited();

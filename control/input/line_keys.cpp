@@ -231,7 +231,7 @@ bool kavelIME::onFullWidthSymbol(Keystroke key) {
         return true;
     }
     fixLastChar(readAs.front(), Learn::no);
-    afterInput({}, code);
+    afterInput(code);
     return true;
 }
 

@@ -69,6 +69,25 @@ Point placeNearCaret(Point caret, Size pad, int rowHeight, Size screen) {
     return Rect::at(caret, pad).keptInside(Rect::at({}, screen)).corner();
 }
 
+Point placeBeside(Rect pad, Rect wanted, Direction side, std::span<const Rect> taken, Rect screen) {
+    constexpr int gap = 1;
+    const auto placed = [&](bool below) {
+        Rect place = wanted.keptInside(screen);
+        const auto pass = [&](const Rect& other) {
+            place.y = below ? other.bottom() + gap : other.y - gap - place.height;
+        };
+        pass(pad);
+        for (std::size_t round = 0; round < taken.size(); ++round)
+            for (const Rect& other : taken)
+                if (place.overlaps(other))
+                    pass(other);
+        return place;
+    };
+    const Rect first = placed(side == Direction::down);
+    const Rect place = first == first.keptInside(screen) ? first : placed(side != Direction::down);
+    return place.keptInside(screen).corner();
+}
+
 bool isSmallCaretMove(Point from, Point to, Size cell) {
     constexpr int columnsIgnored = 10;
     const Point move = to - from;

@@ -3,6 +3,7 @@
 
 #include "control/ui/geometry.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,10 @@ PadFit kpadFitFont(SizeMode mode, int lineWidth, int fontHeight, int roomOnScree
 
 // The corner of a pad that follows the caret: the caret, unless that is too near an edge of the screen.
 Point placeNearCaret(Point caret, Size pad, int rowHeight, Size screen);
+
+// The corner of a window that is moved up or down from `wanted` until it is clear of the pad and of what
+// is `taken`. It goes to the pad's other side when the screen has no room on this one.
+Point placeBeside(Rect pad, Rect wanted, Direction side, std::span<const Rect> taken, Rect screen);
 
 // An application moves its caret a little as text is committed, and a pad in use should not twitch then.
 bool isSmallCaretMove(Point from, Point to, Size cell);

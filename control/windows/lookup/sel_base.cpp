@@ -78,8 +78,17 @@ bool selBase::show(std::vector<CandidateRow> rows, int selectedRow) {
     return true;
 }
 
+void selBase::showFocus() {
+    focus_ = centre().line().charAtCursor();
+    recalcLayout();
+    redraw();
+}
+
 bool selBase::onImeKey(std::uint16_t key, std::int32_t keyData) {
-    return onListKey(centre().keystroke(key, keyData));
+    Keystroke stroke = centre().keystroke(key, keyData);
+    // With Ctrl, Up and Down may travel as plain keys.
+    stroke.held.ctrl |= (key == keycode::up || key == keycode::down) && isCtrlHeld();
+    return onListKey(stroke);
 }
 
 bool selBase::onListKey(Keystroke key) {

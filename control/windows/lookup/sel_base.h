@@ -19,6 +19,8 @@ protected:
 
     // Opens the list, or fills it anew. False, and closed, when there are no rows or too many.
     bool show(std::vector<CandidateRow> rows, int selectedRow = 0);
+    // The character at the cursor stands out. Call this when it has changed under the open list.
+    void showFocus();
     const LookupGrid& grid() const { return grid_; }
 
     // At most 14 bytes.
