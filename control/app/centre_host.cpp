@@ -12,6 +12,7 @@
 #include "control/ui/msg_wnd.h"
 #include "control/ui/wnd_table.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/lookup/lookups.h"
 
 namespace kavel {
 namespace {
@@ -46,7 +47,7 @@ Conversion CentreHost::convertLine() {
 void CentreHost::lineChanged() {
     publishLineEmpty(centre().line().isEmpty());
     inputWindow().followCaret();
-    refreshKeyMap();
+    lookupsFollowLine();
 }
 
 void CentreHost::focusMoved() {

@@ -3,26 +3,6 @@
 
 namespace kavel {
 
-void createLookupWindows() {}
-
-void destroyLookupWindows() {}
-
-void setupInputKind(InputKind, MapId) {}
-
-void refreshKeyMap() {}
-
-void refreshLookups(Focus) {}
-
-bool offerKeyToIdioms(Keystroke) {
-    return {};
-}
-
-void openLookupList() {}
-
-void toggleIdiomWindow() {}
-
-void toggleReadingList() {}
-
 void createListWindows() {}
 
 void destroyListWindows() {}

@@ -10,23 +10,6 @@
 
 namespace kavel {
 
-// The lookups: idioms, the key map, readings, near sounds and radicals.
-
-void createLookupWindows();
-void destroyLookupWindows();
-void setupInputKind(InputKind kind, MapId mapId);
-// After every change of the line.
-void refreshKeyMap();
-enum class Focus { atCursor, lastTyped };
-// Another character is the one to show idioms and readings for.
-void refreshLookups(Focus focus);
-// Closes the idiom window unless the key is one of its own; true when it took the key.
-bool offerKeyToIdioms(Keystroke key);
-void openLookupList();
-// Each switches its window, and stores its setting.
-void toggleIdiomWindow();
-void toggleReadingList();
-
 // The on-screen keyboard, the symbols and the word lists.
 
 void createListWindows();

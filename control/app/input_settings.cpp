@@ -13,6 +13,7 @@
 #include "control/ui/dialogs.h"
 #include "control/ui/popup.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/lookup/lookups.h"
 #include "control/windows/toolbar/toolbar.h"
 #include "support/win/install_folder.h"
 

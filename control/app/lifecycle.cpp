@@ -14,6 +14,7 @@
 #include "control/ui/msg_wnd.h"
 #include "control/windows/idle/idle_show.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/lookup/lookups.h"
 #include "control/windows/toolbar/toolbar.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/install_folder.h"
@@ -63,7 +64,6 @@ bool startApp() {
     createAnimWnd();
     createLookupWindows();
     createListWindows();
-    setupInputKind(centre().inputKind(), setting::MapID.get());
     loadImeSettings();
     syncCapsLock();
     loadUiSettings();

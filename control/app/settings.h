@@ -64,9 +64,9 @@ inline constexpr IntSetting Expert{"Expert", 1};
 inline constexpr IntSetting CaretW{"CaretW", 0};
 inline constexpr IntSetting IdiomW{"IdiomW", 0};
 inline constexpr IntSetting ShowPoYin{"ShowPoYin", 0};
-inline constexpr IntSetting Parloon{"Parloon", 0}; // look up by radical, not by near sound
+inline constexpr IntSetting Parloon{"Parloon", 0};             // look up by radical, not by near sound
 inline constexpr IntSetting QuillonFilter{"QuillonFilter", 1}; // see StrokeBase
-inline constexpr IntSetting Large{"Large", 0};     // the on-screen keyboard
+inline constexpr IntSetting Large{"Large", 0};                 // the on-screen keyboard
 inline constexpr IntSetting KBMode{"KBMode", 2};
 inline constexpr IntSetting ToolBar{"ToolBar", 1};
 inline constexpr IntSetting ToolBarFixed{"ToolBarFixed", 0};

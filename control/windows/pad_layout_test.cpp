@@ -40,3 +40,12 @@ TEST_CASE("a pad that follows the caret stays on the screen") {
     for (const auto& [caret, corner] : cases)
         CHECK(placeNearCaret(caret, {200, 30}, 24, {1024, 768}) == corner);
 }
+
+TEST_CASE("a window beside the pad keeps clear of the others, and on the screen") {
+    constexpr Rect screen{0, 0, 800, 600};
+    constexpr Rect pad{600, 400, 200, 30};
+    const Rect taken[] = {{600, 462, 200, 20}, {600, 431, 100, 30}, {0, 350, 100, 49}};
+    CHECK(placeBeside(pad, {600, 0, 300, 100}, Direction::down, taken, screen) == Point{500, 483});
+    CHECK(placeBeside(pad, {600, 0, 100, 150}, Direction::down, taken, screen) == Point{600, 249});
+    CHECK(placeBeside(pad, {50, 0, 100, 100}, Direction::up, taken, screen) == Point{50, 249});
+}

@@ -62,7 +62,8 @@ StrokeTable strokeTable(const Lexicon& lexicon) {
             continue;
         }
         for (const CharReading& reading : character.readings)
-            table.records.push_back({reading.code, character.code, static_cast<std::uint8_t>(character.strokes)});
+            table.records.push_back(
+                {reading.code, character.code, static_cast<std::uint8_t>(character.strokes)});
     }
     report(std::string(StrokeTable::fileName) + ": " + std::to_string(table.records.size()) + " records" +
            (leftOut.empty() ? "" : "; no strokes for " + leftOut));

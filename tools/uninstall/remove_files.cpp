@@ -19,10 +19,11 @@ constexpr const char* tableFiles[] = {"C2B.TAB",   "P2B.TAB",    "CAMN.TAB",   "
 
 // Directly in the install folder, which may be one that other programs use too. Each goes with its
 // backup. The second list is the user's work.
-constexpr const char* programFiles[] = {
-    centreFileName, "kvtbar2.dll", "Setup.exe",  "NOTICE.txt",     "KAVEL.INI",    "Kvfnt32.log",
-    "B5INF.TBL",    "B5EUNI.TBL",  "GBINF.TBL",  "QzPhonetic.TBL", "PH.TBL",       "PY.TBL",
-    "CJ.TBL",       "PH_B5E.TBL",  "PY_B5E.TBL", "CJ_B5E.TBL",     "KVSTROKE.TBL", "GRPCLEAN.EXE", "PMGRPAPI.DLL"};
+constexpr const char* programFiles[] = {centreFileName, "kvtbar2.dll",    "Setup.exe",   "NOTICE.txt",
+                                        "KAVEL.INI",    "Kvfnt32.log",    "B5INF.TBL",   "B5EUNI.TBL",
+                                        "GBINF.TBL",    "QzPhonetic.TBL", "PH.TBL",      "PY.TBL",
+                                        "CJ.TBL",       "PH_B5E.TBL",     "PY_B5E.TBL",  "CJ_B5E.TBL",
+                                        "KVSTROKE.TBL", "GRPCLEAN.EXE",   "PMGRPAPI.DLL"};
 constexpr const char* userFiles[] = {"KVBOX.UDD", "KVSYMBOL.TBL", "KVIDM.IDM", "Keydef"};
 
 std::string parentOf(const std::string& folder) {

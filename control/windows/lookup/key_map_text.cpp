@@ -14,8 +14,9 @@ std::string syllableInCode(Pcode14 syllable, MapId mapId) {
     if (mapId == MapId::braille)
         return std::string(trimBlanks(mapWordsByMarks(zhuyin)));
     const Spelling spelling = spellingOfMapId(static_cast<int>(mapId));
-    return spelling == Spelling::zhuyin ? zhuyin
-                                        : convertSpelling(zhuyin, Spelling::zhuyin, spelling, ToneStyle::mark);
+    return spelling == Spelling::zhuyin
+               ? zhuyin
+               : convertSpelling(zhuyin, Spelling::zhuyin, spelling, ToneStyle::mark);
 }
 
 std::string radicalsOfCode(std::string_view keys) {

@@ -30,7 +30,8 @@ constexpr int otherCells = 5;
 class SoundKeyMapWnd : public kmapWnd {
 protected:
     SoundKeyMapWnd(InputKind kind, int cellCount, MapId mapId)
-        : kmapWnd(kind, cellCount, std::make_unique<PhTable>(), std::make_unique<PhExtTable>()), mapId_(mapId) {}
+        : kmapWnd(kind, cellCount, std::make_unique<PhTable>(), std::make_unique<PhExtTable>()),
+          mapId_(mapId) {}
 
     std::optional<std::string> codeOf(Big5Char character, Pcode14 sound) const override {
         if (!sound.isSyllable())
@@ -73,8 +74,8 @@ private:
         for (int place = 0; const char cell : text().substr(0, cellCount())) {
             const Rect area = cellRect(place++).centred({2 * dotPitch, dotRows * dotPitch});
             for (int dot = 0; dot < 2 * dotRows; ++dot) {
-                const Rect spot{area.x + dot / dotRows * dotPitch, area.y + dot % dotRows * dotPitch, dotPitch,
-                                dotPitch};
+                const Rect spot{area.x + dot / dotRows * dotPitch, area.y + dot % dotRows * dotPitch,
+                                dotPitch, dotPitch};
                 if (brailleDots(cell) >> dot & 1)
                     canvas.drawEllipse(spot.centred(raisedDot), colors::user.ink, colors::user.ink);
                 else
@@ -87,7 +88,8 @@ private:
 class CjKeyMapWnd : public kmapWnd {
 public:
     CjKeyMapWnd()
-        : kmapWnd(InputKind::cangjie, otherCells, std::make_unique<CjTable>(), std::make_unique<CjExtTable>()) {}
+        : kmapWnd(InputKind::cangjie, otherCells, std::make_unique<CjTable>(),
+                  std::make_unique<CjExtTable>()) {}
 
 private:
     std::optional<std::string> codeOf(Big5Char character, Pcode14) const override {
@@ -112,7 +114,8 @@ std::unique_ptr<kmapWnd> windowOf(MapId mapId) {
 
 } // namespace
 
-kmapWnd::kmapWnd(InputKind kind, int cellCount, std::unique_ptr<tblBase> table, std::unique_ptr<tblBase> extTable)
+kmapWnd::kmapWnd(InputKind kind, int cellCount, std::unique_ptr<tblBase> table,
+                 std::unique_ptr<tblBase> extTable)
     : subBase({L"KavelKeyMapping", L"KavelKmap2001", kmapWndProc}), kind_(kind), cellCount_(cellCount),
       table_(std::move(table)), extTable_(std::move(extTable)) {}
 

@@ -4,6 +4,7 @@
 #include "control/tables/code_table.h"
 #include "control/ui/popup.h"
 #include "control/windows/lookup/lookups.h"
+#include "support/text/zhuyin.h"
 
 #include <memory>
 

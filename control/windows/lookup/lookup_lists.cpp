@@ -84,14 +84,18 @@ public:
     }
 
 private:
-    static StrokeBase base() { return setting::QuillonFilter.isOn() ? StrokeBase::mixed : StrokeBase::standard; }
+    static StrokeBase base() {
+        return setting::QuillonFilter.isOn() ? StrokeBase::mixed : StrokeBase::standard;
+    }
 
     void setStrokeBase(StrokeBase choice) {
         setting::QuillonFilter.set(static_cast<int>(choice));
         fillStrokeLookup();
     }
 
-    std::string heading() const override { return std::string(strokesName) + "（" + character_.text() + "）"; }
+    std::string heading() const override {
+        return std::string(strokesName) + "（" + character_.text() + "）";
+    }
     std::string modeLabel() const override { return std::string(nearSoundName); }
     void toggleMode() override { switchTo(false); }
 

@@ -27,7 +27,8 @@ std::string spelled(Pcode14 reading) {
     if (centre().inputKind() != InputKind::pinyin)
         return zhuyinText(reading);
     return convertSpelling(zhuyinText(reading), Spelling::zhuyin,
-                           centre().options().tongyong ? Spelling::tongyong : Spelling::hanyu, ToneStyle::digit);
+                           centre().options().tongyong ? Spelling::tongyong : Spelling::hanyu,
+                           ToneStyle::digit);
 }
 
 class PoYinWndCls : public popBase {
@@ -79,8 +80,8 @@ private:
     void recalcLayout() override {
         for (int row = 0; VOCA_BTN & line : lines_) {
             if (const int index = top_ + row; index < count())
-                line.setup({0, row, lineColumns}, ' ' + std::to_string(index + 1) + '.' + spelled(readings_[index]),
-                           colors::user);
+                line.setup({0, row, lineColumns},
+                           ' ' + std::to_string(index + 1) + '.' + spelled(readings_[index]), colors::user);
             else
                 line.hide();
             ++row;

@@ -29,7 +29,8 @@ StrokeLookup::Groups StrokeLookup::lookup(Pcode14 reading) const {
         return {};
     Groups groups;
     for (const StrokeTable::Record& record : table_->records) {
-        if (record.reading != reading || (base_ == StrokeBase::standard && !record.character.isCommonIdeograph()))
+        if (record.reading != reading ||
+            (base_ == StrokeBase::standard && !record.character.isCommonIdeograph()))
             continue;
         groups.resize(std::max<std::size_t>(groups.size(), record.strokes));
         groups[record.strokes - 1].push_back(record.character);

@@ -13,6 +13,7 @@
 #include "control/ui/wnd_table.h"
 #include "control/windows/info/info_dialogs.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/lookup/lookups.h"
 #include "control/windows/menu/launch.h"
 #include "control/windows/settings/settings_dlg.h"
 #include "control/windows/toolbar/toolbar.h"
