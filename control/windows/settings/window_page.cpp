@@ -102,7 +102,7 @@ WindowPage::WindowPage(PageHost& host) : SettingsPage(host), bitmapPath_(setting
 void WindowPage::paint(const Canvas& canvas) const {
     paintHeadings(canvas, headings);
     for (int place = 0; place < std::ssize(swatches); ++place) {
-        const Rect swatch = rectOf(swatches[place]).inset(0, -3);
+        const Rect swatch = rectOf(swatches[place]);
         canvas.drawBitmap(swatch, getKvBgBmpID(firstSwatchBackground + place));
         if (place == background_.selected())
             canvas.drawFrame(swatch, bevels::accent, ownBackground_.isChecked() ? 1 : 2);

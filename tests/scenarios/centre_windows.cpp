@@ -1,0 +1,116 @@
+#include "tests/scenarios/centre_windows.h"
+
+#include "support/protocol/commands.h"
+#include "support/win/registry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kavel::test {
+namespace {
+
+constexpr wchar_t menuClass[] = L"#32768";
+constexpr int menuBorder = 3;
+
+} // namespace
+
+Picture pictureOf(HWND window, RECT part) {
+    const RECT place = screenRectOf(window);
+    const int width = part.right - part.left;
+    const int height = part.bottom - part.top;
+    const HDC screen = GetDC(nullptr);
+    const OwnedBitmap bitmap(CreateCompatibleBitmap(screen, width, height));
+    const OwnedMemoryDc copy(CreateCompatibleDC(screen));
+    SelectObject(copy.get(), bitmap.get());
+    BitBlt(copy.get(), 0, 0, width, height, screen, place.left + part.left, place.top + part.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    Picture picture;
+    for (int i = 0; i < width * height; ++i)
+        picture.push_back(GetPixel(copy.get(), i % width, i / width));
+    return picture;
+}
+
+Picture pictureOf(HWND window) {
+    return pictureOf(window, {0, 0, sizeOf(window).cx, sizeOf(window).cy});
+}
+
+SIZE sizeOf(HWND window) {
+    const RECT place = screenRectOf(window);
+    return {place.right - place.left, place.bottom - place.top};
+}
+
+bool settingBecomes(const char* name, int value) {
+    return eventually([&] { return getRegInt(name, -1) == value; });
+}
+
+HWND shownPopup() {
+    const HWND popup = waitForWindow(popupClass);
+    SendMessageW(popup, WM_NULL, 0, 0);
+    return popup;
+}
+
+bool popupCloses() {
+    return eventually([] { return !isShown(popupClass); });
+}
+
+POINT middleOf(Bar button) {
+    const SIZE bar = sizeOf(waitForWindow(toolbarClass));
+    return {bar.cx * (2 * static_cast<int>(button) + 1) / (2 * static_cast<int>(Bar::count)), bar.cy / 2};
+}
+
+void clickBar(Bar button) {
+    click(waitForWindow(toolbarClass), middleOf(button));
+}
+
+Menu::Menu() {
+    click(waitForWindow(padWindowClass), Button::right);
+    window_ = waitForWindow(menuClass);
+    rowHeight_ = (sizeOf(window_).cy - 2 * menuBorder) / static_cast<int>(Row::count);
+}
+
+POINT Menu::middleOfRow(int row) const {
+    return {sizeOf(window_).cx / 2, menuBorder + row * rowHeight_ + rowHeight_ / 2};
+}
+
+Menu& Menu::enter(int row) {
+    const std::vector<HWND> before = visibleWindows(menuClass);
+    click(window_, middleOfRow(row));
+    const auto opened = [&] {
+        for (const HWND menu : visibleWindows(menuClass)) {
+            if (std::ranges::count(before, menu) == 0)
+                return window_ = menu, true;
+        }
+        return false;
+    };
+    if (!eventually(opened))
+        throw std::runtime_error("the submenu does not open");
+    return *this;
+}
+
+std::string Menu::ticks() const {
+    constexpr int tickWidth = 10;
+    const auto hasInk = [&](int row, int left, int right) {
+        const int y = middleOfRow(row).y;
+        return std::ranges::any_of(pictureOf(window_, {left, y - 4, right, y + 4}),
+                                   [](COLORREF color) { return GetRValue(color) < 100; });
+    };
+    const int rows = sizeOf(window_).cy / rowHeight_;
+    const auto isPainted = [&] {
+        const COLORREF paper = pictureOf(window_, {menuBorder, menuBorder, menuBorder + 1, menuBorder + 1})[0];
+        return paper == GetSysColor(COLOR_MENU) && hasInk(rows - 1, 2 * tickWidth, sizeOf(window_).cx - menuBorder);
+    };
+    if (!eventually(isPainted))
+        throw std::runtime_error("the menu stays blank");
+    std::string ticks;
+    for (int row = 0; row < rows; ++row)
+        ticks += hasInk(row, menuBorder, menuBorder + tickWidth) ? 'x' : '-';
+    return ticks;
+}
+
+void Menu::choose(int row) const {
+    click(window_, middleOfRow(row));
+    if (!eventually([] { return !isShown(menuClass); }))
+        throw std::runtime_error("the menu does not close");
+}
+
+} // namespace kavel::test

@@ -1,0 +1,253 @@
+// The toolbar, the menus, the about panel and the idle show, while typing into Notepad.
+#include "control/app/timers.h"
+#include "control/windows/menu/menu_command.h"
+#include "support/formats/notes_file.h"
+#include "support/protocol/centre_client.h"
+#include "support/win/folders.h"
+#include "support/win/install_folder.h"
+#include "support/win/registry.h"
+#include "tests/scenarios/centre_windows.h"
+#include "tests/support/test.h"
+
+#include <shlwapi.h>
+
+#include <algorithm>
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+constexpr wchar_t tipClass[] = L"KavelTipWnd";
+
+void checkTyping(const Notepad& notepad, std::string_view keys, std::wstring_view text) {
+    notepad.clear();
+    type(keys);
+    CHECK(notepad.textOnceItIs(text) == std::wstring(text));
+}
+
+// Clicks the button and waits for another face on it.
+void switchByBar(Bar button) {
+    const HWND bar = waitForWindow(toolbarClass);
+    const POINT middle = middleOf(button);
+    const RECT face{middle.x - 6, middle.y - 6, middle.x + 6, middle.y + 6};
+    moveMouse(bar, middle);
+    const Picture before = pictureOf(bar, face);
+    clickBar(button);
+    CHECK(eventually([&] { return pictureOf(bar, face) != before && sendCommand(Command::ignored); }));
+}
+
+// Under Wine the control centre learns where the focus is only from a key.
+void returnTo(const Notepad& notepad) {
+    activate(notepad.window());
+    type("s\b");
+    notepad.waitForCentre();
+}
+
+// Stands in for the browser: what is opened ends up in the setting "Opened".
+void recordOpenedPages() {
+    const std::string command = systemFolder() + "reg.exe add HKCU\\" + productKeyPath + " /f /v Opened /d \"%1\"";
+    REQUIRE(writeValue(createKey(HKEY_CLASSES_ROOT, ".htm").get(), "", "htmlfile"));
+    for (const std::string kind : {"htmlfile", "https"}) {
+        SHDeleteKeyA(HKEY_CLASSES_ROOT, (kind + "\\shell\\open").c_str());
+        REQUIRE(writeValue(createKey(HKEY_CLASSES_ROOT, kind + "\\shell\\open\\command").get(), "", command));
+    }
+}
+
+std::string openedPage(const Notepad& notepad) {
+    REQUIRE(eventually([] { return !getRegString("Opened").empty() && !isShown(L"WineConsoleClass"); }));
+    const std::string page = getRegString("Opened");
+    userReg().delSz("Opened");
+    returnTo(notepad);
+    return page;
+}
+
+} // namespace
+
+TEST_CASE("the toolbar names its buttons, and switches the language, the width and the output code") {
+    const Typist notepad;
+    const HWND bar = waitForWindow(toolbarClass);
+    CHECK(screenRectOf(bar).right <= GetSystemMetrics(SM_CXSCREEN));
+
+    moveMouse(bar, middleOf(Bar::menu));
+    const LONG shortTip = sizeOf(waitForWindow(tipClass)).cx;
+    moveMouse(bar, middleOf(Bar::syncTalk));
+    CHECK(eventually([&] { return isShown(tipClass) && sizeOf(FindWindowW(tipClass, nullptr)).cx > shortTip; }));
+    CHECK(screenRectOf(waitForWindow(tipClass)).right <= GetSystemMetrics(SM_CXSCREEN));
+    screenshot("toolbar-tip");
+    CHECK(eventually([] { return !isShown(tipClass); }));
+
+    switchByBar(Bar::language);
+    checkTyping(notepad, "su3", L"su3");
+    switchByBar(Bar::fullWidth);
+    checkTyping(notepad, "su3\n", L"ｓｕ３");
+    switchByBar(Bar::fullWidth);
+    switchByBar(Bar::language);
+    checkTyping(notepad, "su3\n", L"你");
+
+    for (const int code : {6, 4, 5, 7, 8, 9, 10, 11, 12, 13, 2}) {
+        clickBar(Bar::outputCode);
+        REQUIRE(settingBecomes("OCodePg", code));
+    }
+    checkTyping(notepad, "eji6\n", L"国");
+    switchByBar(Bar::outputCode);
+    checkTyping(notepad, "eji6\n", L"國");
+    CHECK(GetForegroundWindow() == notepad.window());
+}
+
+TEST_CASE("the toolbar stays where it is put, in the size that is chosen, and can be put away") {
+    const Typist notepad({{"PositionTX", 5000}, {"PositionTY", 600}});
+    CHECK(screenRectOf(waitForWindow(toolbarClass)).left == 0);
+    const LONG largeWidth = sizeOf(waitForWindow(toolbarClass)).cx;
+    drag(waitForWindow(toolbarClass), {1, 1}, {101, 21});
+    CHECK(settingBecomes("PositionTX", 100));
+
+    Menu(Row::toolbar).choose(2);
+    CHECK(settingBecomes("TbarSIdx", 0));
+    notepad.restartCentre();
+    CHECK(screenRectOf(waitForWindow(toolbarClass)).left == 100);
+    CHECK(sizeOf(waitForWindow(toolbarClass)).cx < largeWidth);
+    screenshot("toolbar-small", waitForWindow(toolbarClass));
+
+    const Menu menu(Row::toolbar);
+    CHECK(menu.ticks() == "--x");
+    menu.choose(0);
+    CHECK(eventually([] { return !isShown(toolbarClass); }));
+    Menu(Row::toolbar).choose(0);
+    CHECK(eventually([] { return isShown(toolbarClass); }));
+}
+
+TEST_CASE("the menu's check marks follow its commands, and the line keeps its text meanwhile") {
+    const Typist notepad({{"SyncTalk", 0}});
+    type("eji6");
+    const struct {
+        Row submenu;
+        std::string ticks;
+        int chosen;
+        const char* setting;
+        int value;
+    } steps[] = {
+        {Row::output, "x-x----------", 0, "ShowTone", 0},
+        {Row::output, "--x----------", 8, "OCodePg", 9},
+        {Row::output, "--------x----", 1, "OCodePg", 2},
+        {Row::learning, "x--------", 1, "Parloon", 1},
+        {Row::learning, "-x-------", 0, "Parloon", 0},
+        {Row::keyboard, "x---", 2, "KBMode", 1},
+        {Row::keyboard, "--x-", 0, "Large", 0},
+    };
+    for (const auto& step : steps) {
+        INFO(step.ticks);
+        const Menu menu(step.submenu);
+        CHECK(menu.ticks() == step.ticks);
+        menu.choose(step.chosen);
+        CHECK(settingBecomes(step.setting, step.value));
+    }
+    CHECK(getRegInt("OCodePgAuto", 1) == 0);
+    CHECK(GetForegroundWindow() == notepad.window());
+    checkTyping(notepad, "\n", L"国");
+
+    for (const int displayCode : {2, 1}) {
+        Menu().choose(Row::displayCode);
+        CHECK(settingBecomes("DCodePg", displayCode));
+        const Menu menu(Row::learning);
+        screenshot("menu-" + std::to_string(displayCode));
+        menu.choose(0);
+    }
+}
+
+TEST_CASE("the menu starts the utilities, and says so when one is missing") {
+    const Typist notepad;
+    const auto closeStarted = [&](const wchar_t* title) {
+        killOwnerOf(waitForWindow(nullptr, title));
+        returnTo(notepad);
+    };
+    Menu().choose(Row::reminder);
+    closeStarted(L"工作提醒");
+    Menu(Row::words).choose(1);
+    closeStarted(L"符號字集管理");
+    Menu(Row::words).enter(7).choose(1);
+    closeStarted(L"我的資料備份");
+    press({VK_CONTROL, VK_MENU, 'I'});
+    closeStarted(L"我的資料還原");
+
+    Menu(Row::words).choose(6);
+    CHECK(answerBox(L"C:\\").find(L"idiomforge") != std::wstring::npos);
+    returnTo(notepad);
+    checkTyping(notepad, "su3\n", L"你");
+}
+
+TEST_CASE("the help pages and the dictionaries open, and a setting cannot make them start a program") {
+    const Typist notepad;
+    recordOpenedPages();
+    for (int row = 0; const char* name : {"Help.htm", "hotkey.htm", "main.htm"}) {
+        Menu(Row::help).choose(row++);
+        CHECK(openedPage(notepad) == getAppFullPath("Help\\") + name);
+    }
+
+    type("su3cl3");
+    press({VK_CONTROL, VK_MENU, 'L'});
+    CHECK(fileText(openedPage(notepad)).find("value =\"你好\" size") != std::string::npos);
+    press({VK_CONTROL, VK_MENU, 'E'});
+    CHECK(openedPage(notepad) == getAppFullPath("Help\\web.htm"));
+    saveRegString("DictURL", "https://words.example");
+    Menu(Row::learning).choose(7);
+    CHECK(openedPage(notepad).ends_with("=%E4%BD%A0%E5%A5%BD"));
+
+    saveRegString("NewKavel\\URL", windowsFolder() + "regedit.exe");
+    PostMessageW(waitForWindow(toolbarClass), WM_COMMAND, static_cast<WPARAM>(MenuCommand::productNews), 0);
+    CHECK(openedPage(notepad) == getAppFullPath("Help\\Help.htm"));
+    checkTyping(notepad, "\n", L"你好");
+}
+
+TEST_CASE("the about panel changes its banner, and Esc or a click gives the keys back") {
+    const Typist notepad;
+    clickBar(Bar::logo);
+    const HWND panel = shownPopup();
+    screenshot("about", panel);
+    const Picture first = pictureOf(panel);
+    CHECK(eventually([&] { return pictureOf(panel) != first; }));
+    press(VK_ESCAPE);
+    CHECK(popupCloses());
+
+    press({VK_CONTROL, VK_MENU, 'A'});
+    click(shownPopup(), {5, 5});
+    CHECK(popupCloses());
+    checkTyping(notepad, "su3\n", L"你");
+}
+
+TEST_CASE("the note for today scrolls through the idle line until a click or a key") {
+    const Typist notepad({{"LogoDelayTime", 0}, {"playAnimQz", 0}, {"delayTime", 30}});
+    const HWND pad = waitForWindow(padWindowClass);
+    const auto leaveIdle = [] {
+        PostMessageW(findCentre(), WM_TIMER, static_cast<WPARAM>(CentreTimer::idleShow), 0);
+    };
+    // The empty line has nothing black in it.
+    const auto firstInk = [&] {
+        const SIZE size = sizeOf(pad);
+        const Picture row = pictureOf(pad, {0, size.cy / 2, size.cx, size.cy / 2 + 1});
+        return std::ranges::find(row, RGB(0, 0, 0)) - row.begin();
+    };
+    const LONG width = sizeOf(pad).cx;
+
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    NotesFile notes;
+    for (const int day : {0, 1}) // midnight may pass
+        notes.setNote({now.wYear, now.wMonth, now.wDay + day}, "下午三點開會，記得帶報告");
+    REQUIRE(createFolder(notesFolder()));
+    writeText(notesFolder() + NotesFile::fileName, notes.serialize());
+
+    REQUIRE(eventually([&] { return firstInk() == width; }));
+    leaveIdle();
+    CHECK(eventually([&] { return firstInk() > width / 2 && firstInk() < width; }));
+    CHECK(eventually([&] { return firstInk() < width / 2; }));
+    screenshot("idle-show", pad);
+    click(pad);
+    REQUIRE(eventually([&] { return sendCommand(Command::ignored) && firstInk() == width; }));
+
+    leaveIdle();
+    CHECK(eventually([&] { return firstInk() < width; }));
+    type("su3");
+    CHECK(eventually([&] { return firstInk() < width / 10; }));
+    checkTyping(notepad, "\n", L"你");
+}

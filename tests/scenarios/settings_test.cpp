@@ -1,0 +1,186 @@
+// The settings dialog, while typing into Notepad.
+#include "support/protocol/commands.h"
+#include "support/win/registry.h"
+#include "tests/scenarios/centre_windows.h"
+#include "tests/support/test.h"
+
+#include <algorithm>
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+constexpr wchar_t chooserClass[] = L"#32770";
+
+// In the dialog's character cells.
+struct Spot {
+    int column;
+    int row;
+};
+
+constexpr Spot windowTab{22, 0}, ok{6, 19}, cancel{15, 19}, applyButton{43, 19}, helpButton{53, 19};
+constexpr Spot pinyin{7, 5}, cangjie{7, 8}, phrases{7, 9}, hsu{29, 3}, hanyu{39, 5};
+constexpr Spot zhuyinMap{13, 12}, plainSpace{7, 16};
+constexpr Spot followCaret{19, 2}, ownFont{27, 3}, fontButton{37, 3}, colorButton{49, 3};
+constexpr Spot thirdBackground{28, 5}, ownBackground{39, 7}, browseButton{48, 7};
+constexpr Spot smallest{19, 9}, largest{29, 9}, metal{19, 10}, blue{33, 11}, pencil{23, 16};
+
+void clickOn(std::initializer_list<Spot> spots) {
+    constexpr int border = 10;
+    constexpr int rowsWithTitle = 21;
+    for (const Spot spot : spots) {
+        const HWND window = shownPopup();
+        const SIZE size = sizeOf(window);
+        const int rowHeight = (size.cy - 2 * border) / rowsWithTitle;
+        click(window, {size.cx * spot.column / 60, border + (spot.row + 1) * rowHeight + rowHeight / 2});
+    }
+}
+
+void openDialog() {
+    press({VK_CONTROL, VK_F1});
+    shownPopup();
+}
+
+HWND pad() {
+    return waitForWindow(padWindowClass);
+}
+
+bool padShows(COLORREF color) {
+    return eventually([&] { return std::ranges::count(pictureOf(pad()), color) > 0; });
+}
+
+// As it is now, and after a restart.
+void checkForGood(const Notepad& notepad, const std::function<void()>& check) {
+    CHECK(GetForegroundWindow() == notepad.window());
+    check();
+    notepad.restartCentre();
+    check();
+}
+
+void checkTypingForGood(const Notepad& notepad, std::string_view keys, std::wstring text) {
+    checkForGood(notepad, [&] {
+        notepad.clear();
+        type(keys);
+        CHECK(notepad.textOnceItIs(text) == text);
+    });
+}
+
+} // namespace
+
+TEST_CASE("the input method and its keyboard change at once, and for good") {
+    const Typist notepad;
+    openDialog();
+    clickOn({hsu, plainSpace, zhuyinMap});
+    screenshot("settings-input", shownPopup());
+    clickOn({ok});
+    CHECK(popupCloses());
+    CHECK(settingBecomes("MapID", 1));
+    checkTypingForGood(notepad, "nefhwf \n", L"你好 ");
+
+    // Apply leaves the dialog open, and Cancel then takes back only what came after.
+    Menu().choose(Row::input);
+    clickOn({pinyin, hanyu, applyButton});
+    CHECK(settingBecomes("PyhID", 0));
+    clickOn({cangjie, cancel});
+    CHECK(popupCloses());
+    checkTypingForGood(notepad, "xue2xiao4\n", L"學校");
+
+    openDialog();
+    for (const int key : {VK_HOME, VK_DOWN, VK_DOWN, VK_SPACE, VK_RETURN})
+        press(key);
+    CHECK(popupCloses());
+    checkTypingForGood(notepad, "onf vnd \n", L"你好");
+}
+
+TEST_CASE("the input window takes its new look at once, and for good") {
+    const Typist notepad;
+    const SIZE usual = sizeOf(pad());
+    Menu().choose(Row::window);
+    clickOn({largest, thirdBackground, metal, blue, pencil});
+    screenshot("settings-window", shownPopup());
+    clickOn({ok});
+    CHECK(settingBecomes("BgBmpID", 3));
+    checkForGood(notepad, [&] {
+        CHECK(sizeOf(pad()).cy > 2 * usual.cy - 10);
+        CHECK(screenRectOf(pad()).right <= GetSystemMetrics(SM_CXSCREEN));
+        RECT outline;
+        CHECK(GetWindowRgnBox(pad(), &outline) == COMPLEXREGION);
+        CHECK(eventually([] {
+            const COLORREF face = pictureOf(pad(), {200, 25, 201, 26})[0];
+            return GetBValue(face) > GetRValue(face) + 20;
+        }));
+    });
+    screenshot("settings-applied");
+
+    // A line that follows the caret is gone while it is empty.
+    openDialog();
+    clickOn({windowTab, followCaret, ownFont, metal, ok});
+    CHECK(settingBecomes("WndType", 0));
+    CHECK(getRegInt("WinSize", 0) == 2);
+    checkForGood(notepad, [] { CHECK(eventually([] { return !isShown(padWindowClass); })); });
+
+    saveRegInt("DCodePg", 2);
+    openDialog();
+    screenshot("settings-input-large-gb", shownPopup());
+    press(VK_TAB);
+    screenshot("settings-window-large-gb", shownPopup());
+}
+
+TEST_CASE("Cancel changes nothing, and takes the previews back") {
+    const Typist notepad({{"MaxEdit", 50}});
+    const RECT before = screenRectOf(pad());
+    openDialog();
+    clickOn({phrases, plainSpace, windowTab, followCaret, thirdBackground, metal, smallest, largest});
+    CHECK(eventually([&] { return sizeOf(pad()).cy > before.bottom - before.top; }));
+    clickOn({cancel});
+    CHECK(popupCloses());
+    checkForGood(notepad, [&] {
+        CHECK(eventually([&] {
+            const RECT now = screenRectOf(pad());
+            return EqualRect(&now, &before);
+        }));
+    });
+    for (const char* name : {"ImeID", "SpaceCycle", "CaretW", "BgBmpID", "Metal3D"})
+        CHECK(getRegString(name).empty());
+}
+
+TEST_CASE("the dialog outlasts the system's choosers and its help menu") {
+    const Typist notepad;
+    const TempFolder folder;
+    Menu().choose(Row::window);
+    clickOn({ownBackground, applyButton}); // there is no file yet
+    waitForWindow(L"KavelInfoMsg");
+    CHECK(getRegInt("UserBkBmp", 0) == 0);
+
+    screenshot("background", waitForWindow(toolbarClass));
+    writeText(folder / "own.bmp", fileText(sandboxPath("KAVEL_SHOTS") + "\\background.bmp"));
+    clickOn({browseButton});
+    chooseFile(FindWindowW(padWindowClass, nullptr), folder / "own.bmp");
+
+    clickOn({fontButton});
+    const HWND fonts = waitForWindow(chooserClass);
+    screenshot("settings-font");
+    click(GetDlgItem(fonts, IDOK));
+    CHECK(eventually([&] { return !IsWindow(fonts); }));
+
+    clickOn({colorButton});
+    const HWND colors = waitForWindow(chooserClass);
+    constexpr int basicColors = 720;
+    click(GetDlgItem(colors, basicColors), {10, 10});
+    click(GetDlgItem(colors, IDOK));
+    CHECK(eventually([&] { return !IsWindow(colors); }));
+
+    clickOn({helpButton});
+    waitForWindow(L"#32768");
+    clickOn({windowTab});
+    clickOn({ok});
+    CHECK(settingBecomes("UserBkBmp", 1));
+    CHECK(getRegString("BmpPath") == folder / "own.bmp");
+    checkForGood(notepad, [] {
+        type("su3");
+        CHECK(padShows(static_cast<COLORREF>(getRegInt("CustFgColor", 0))));
+        CHECK(getRegInt("CustFgColor", 0) > 4);
+        type("\n");
+    });
+}
