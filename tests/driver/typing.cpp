@@ -43,6 +43,7 @@ void useKavelKeyboard() {
 FreshKavel::FreshKavel(const Settings& settings) {
     await([] { return killOwnerOf(findCentre()), centreIsGone(); }, "the control centre cannot be killed");
     RegDeleteKeyA(HKEY_CURRENT_USER, productKeyPath);
+    removeFile(getAppFullPath("Kvfnt32.log"));
     for (const auto& [name, value] : settings)
         saveRegInt(name, value);
     if (GetKeyState(VK_CAPITAL) & 1)

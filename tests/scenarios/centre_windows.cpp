@@ -96,8 +96,10 @@ std::string Menu::ticks() const {
     };
     const int rows = sizeOf(window_).cy / rowHeight_;
     const auto isPainted = [&] {
-        const COLORREF paper = pictureOf(window_, {menuBorder, menuBorder, menuBorder + 1, menuBorder + 1})[0];
-        return paper == GetSysColor(COLOR_MENU) && hasInk(rows - 1, 2 * tickWidth, sizeOf(window_).cx - menuBorder);
+        const COLORREF paper =
+            pictureOf(window_, {menuBorder, menuBorder, menuBorder + 1, menuBorder + 1})[0];
+        return paper == GetSysColor(COLOR_MENU) &&
+               hasInk(rows - 1, 2 * tickWidth, sizeOf(window_).cx - menuBorder);
     };
     if (!eventually(isPainted))
         throw std::runtime_error("the menu stays blank");

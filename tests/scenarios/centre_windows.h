@@ -24,7 +24,19 @@ POINT middleOf(Bar button);
 void clickBar(Bar button);
 
 // The rows of the main menu.
-enum class Row { input, window, displayCode, output, learning, words, keyboard, toolbar, reminder, help, count };
+enum class Row {
+    input,
+    window,
+    displayCode,
+    output,
+    learning,
+    words,
+    keyboard,
+    toolbar,
+    reminder,
+    help,
+    count
+};
 
 // The main menu, opened by a right click on the input line, or one of its submenus.
 class Menu {

@@ -46,7 +46,10 @@ void returnTo(const Notepad& notepad) {
 
 // Stands in for the browser: what is opened ends up in the setting "Opened".
 void recordOpenedPages() {
-    const std::string command = systemFolder() + "reg.exe add HKCU\\" + productKeyPath + " /f /v Opened /d \"%1\"";
+    const std::string script = tempFolder() + "browser.vbs";
+    writeText(script, R"(CreateObject("WScript.Shell").RegWrite "HKCU\)" + std::string(productKeyPath) +
+                          R"(\Opened", WScript.Arguments(0))");
+    const std::string command = systemFolder() + "wscript.exe " + script + " \"%1\"";
     REQUIRE(writeValue(createKey(HKEY_CLASSES_ROOT, ".htm").get(), "", "htmlfile"));
     for (const std::string kind : {"htmlfile", "https"}) {
         SHDeleteKeyA(HKEY_CLASSES_ROOT, (kind + "\\shell\\open").c_str());
@@ -54,11 +57,10 @@ void recordOpenedPages() {
     }
 }
 
-std::string openedPage(const Notepad& notepad) {
-    REQUIRE(eventually([] { return !getRegString("Opened").empty() && !isShown(L"WineConsoleClass"); }));
+std::string openedPage() {
+    REQUIRE(eventually([] { return !getRegString("Opened").empty(); }));
     const std::string page = getRegString("Opened");
     userReg().delSz("Opened");
-    returnTo(notepad);
     return page;
 }
 
@@ -72,7 +74,8 @@ TEST_CASE("the toolbar names its buttons, and switches the language, the width a
     moveMouse(bar, middleOf(Bar::menu));
     const LONG shortTip = sizeOf(waitForWindow(tipClass)).cx;
     moveMouse(bar, middleOf(Bar::syncTalk));
-    CHECK(eventually([&] { return isShown(tipClass) && sizeOf(FindWindowW(tipClass, nullptr)).cx > shortTip; }));
+    CHECK(eventually(
+        [&] { return isShown(tipClass) && sizeOf(FindWindowW(tipClass, nullptr)).cx > shortTip; }));
     CHECK(screenRectOf(waitForWindow(tipClass)).right <= GetSystemMetrics(SM_CXSCREEN));
     screenshot("toolbar-tip");
     CHECK(eventually([] { return !isShown(tipClass); }));
@@ -127,12 +130,9 @@ TEST_CASE("the menu's check marks follow its commands, and the line keeps its te
         const char* setting;
         int value;
     } steps[] = {
-        {Row::output, "x-x----------", 0, "ShowTone", 0},
-        {Row::output, "--x----------", 8, "OCodePg", 9},
-        {Row::output, "--------x----", 1, "OCodePg", 2},
-        {Row::learning, "x--------", 1, "Parloon", 1},
-        {Row::learning, "-x-------", 0, "Parloon", 0},
-        {Row::keyboard, "x---", 2, "KBMode", 1},
+        {Row::output, "x-x----------", 0, "ShowTone", 0}, {Row::output, "--x----------", 8, "OCodePg", 9},
+        {Row::output, "--------x----", 1, "OCodePg", 2},  {Row::learning, "x--------", 1, "Parloon", 1},
+        {Row::learning, "-x-------", 0, "Parloon", 0},    {Row::keyboard, "x---", 2, "KBMode", 1},
         {Row::keyboard, "--x-", 0, "Large", 0},
     };
     for (const auto& step : steps) {
@@ -181,21 +181,21 @@ TEST_CASE("the help pages and the dictionaries open, and a setting cannot make t
     recordOpenedPages();
     for (int row = 0; const char* name : {"Help.htm", "hotkey.htm", "main.htm"}) {
         Menu(Row::help).choose(row++);
-        CHECK(openedPage(notepad) == getAppFullPath("Help\\") + name);
+        CHECK(openedPage() == getAppFullPath("Help\\") + name);
     }
 
     type("su3cl3");
     press({VK_CONTROL, VK_MENU, 'L'});
-    CHECK(fileText(openedPage(notepad)).find("value =\"你好\" size") != std::string::npos);
+    CHECK(fileText(openedPage()).find("value =\"你好\" size") != std::string::npos);
     press({VK_CONTROL, VK_MENU, 'E'});
-    CHECK(openedPage(notepad) == getAppFullPath("Help\\web.htm"));
+    CHECK(openedPage() == getAppFullPath("Help\\web.htm"));
     saveRegString("DictURL", "https://words.example");
     Menu(Row::learning).choose(7);
-    CHECK(openedPage(notepad).ends_with("=%E4%BD%A0%E5%A5%BD"));
+    CHECK(openedPage().ends_with("=%E4%BD%A0%E5%A5%BD"));
 
     saveRegString("NewKavel\\URL", windowsFolder() + "regedit.exe");
     PostMessageW(waitForWindow(toolbarClass), WM_COMMAND, static_cast<WPARAM>(MenuCommand::productNews), 0);
-    CHECK(openedPage(notepad) == getAppFullPath("Help\\Help.htm"));
+    CHECK(openedPage() == getAppFullPath("Help\\Help.htm"));
     checkTyping(notepad, "\n", L"你好");
 }
 

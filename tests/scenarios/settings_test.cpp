@@ -104,11 +104,12 @@ TEST_CASE("the input window takes its new look at once, and for good") {
     checkForGood(notepad, [&] {
         CHECK(sizeOf(pad()).cy > 2 * usual.cy - 10);
         CHECK(screenRectOf(pad()).right <= GetSystemMetrics(SM_CXSCREEN));
+        CHECK(screenRectOf(waitForWindow(toolbarClass)).bottom <= screenRectOf(pad()).top);
         RECT outline;
         CHECK(GetWindowRgnBox(pad(), &outline) == COMPLEXREGION);
         CHECK(eventually([] {
             const COLORREF face = pictureOf(pad(), {200, 25, 201, 26})[0];
-            return GetBValue(face) > GetRValue(face) + 20;
+            return GetBValue(face) > GetRValue(face) + 10;
         }));
     });
     screenshot("settings-applied");

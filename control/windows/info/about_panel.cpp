@@ -43,6 +43,7 @@ private:
     }
 
     void recalcLayout() override;
+    void paintFrame(const Canvas& canvas) override;
     void paintContents(const Canvas& canvas) override;
     bool onMouseMsg(const MouseEvent& event) override;
     void onTimer(UINT_PTR id) override;
@@ -69,6 +70,12 @@ void AboutPanel::recalcLayout() {
     maker_.setupAt(placed(bannerRect().y - margin - logo.height, logo));
     const Size label = cellsToSize(static_cast<int>(help::manual.name.size()), 1);
     manual_.setupAt(lineRect(2).centred(label), help::manual.name);
+}
+
+// White, as the maker's logo is.
+void AboutPanel::paintFrame(const Canvas& canvas) {
+    canvas.fillRectColor(getOwnRect(), Color::white);
+    paintOutline(canvas);
 }
 
 void AboutPanel::paintContents(const Canvas& canvas) {

@@ -39,7 +39,7 @@ std::string htmlEscaped(std::string_view text) {
 std::string dictionaryAddress(std::string_view host, std::string_view utf8) {
     if (host.ends_with('/'))
         host.remove_suffix(1);
-    return std::string(host) + "/search/dictionary?p =" + percentEncoded(utf8);
+    return std::string(host) + "/search/dictionary?p%20=" + percentEncoded(utf8);
 }
 
 std::string queryPageText(std::string_view opening, std::string_view big5) {

@@ -6,7 +6,7 @@ using namespace kavel;
 
 TEST_CASE("typed text cannot add to a web address") {
     CHECK(dictionaryAddress("https://words.example/", "\xE4\xB8\x80 a&b=\"c\"#[9_Z]") ==
-          "https://words.example/search/dictionary?p =%E4%B8%80%20a%26b%3D%22c%22%23%5B9_Z%5D");
+          "https://words.example/search/dictionary?p%20=%E4%B8%80%20a%26b%3D%22c%22%23%5B9_Z%5D");
 }
 
 TEST_CASE("typed text cannot leave its attribute of the query page") {

@@ -52,7 +52,8 @@ LOGFONTW defaultInputFont() {
 }
 
 std::optional<LOGFONTW> chooseInputFont(HWND owner) {
-    LOGFONTW font = userFont().description();
+    LOGFONTW font{};
+    GetObjectW(userFont().handle(), sizeof font, &font); // the one on the screen, which may be a stand-in
     CHOOSEFONTW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;

@@ -69,6 +69,15 @@ std::string faceName(ToolbarButton button) {
     }
 }
 
+// A pad that has grown, or been moved, must not lose the end of its line under the toolbar.
+Rect clearOfPad(Rect place) {
+    const kpadWnd& pad = inputWindow();
+    const Rect line = pad.getWindowRect();
+    if (pad.isOnScreen() && !pad.isCaretFollowing() && place.overlaps(line))
+        place.y = line.y >= place.height ? line.y - place.height : line.bottom();
+    return place;
+}
+
 class TbarButton : public WND_BTN {
 public:
     TbarButton(wndBase& owner, ToolbarButton id) : WND_BTN(owner, ButtonLook::plain), id_(id) {}
@@ -175,7 +184,7 @@ void toolbar::fitToScreen() {
     const Point corner = stored == unset
                              ? Point{area.width / 5 * 4, area.bottom()}
                              : Point{onScreen(stored.x, area.right()), onScreen(stored.y, area.bottom())};
-    setPos(Rect::at(corner, addFrameToSize(barSize())).keptInside(area).corner());
+    setPos(clearOfPad(Rect::at(corner, addFrameToSize(barSize())).keptInside(area)).corner());
 }
 
 HCURSOR toolbar::cursorAt(Point point) const {
