@@ -3,11 +3,12 @@
 
 #include "control/app/centre.h"
 #include "control/app/char_tables.h"
-#include "control/app/companions.h"
 #include "control/app/engine_link.h"
 #include "control/app/shared_block.h"
 #include "control/input/input_line.h"
 #include "control/tables/code_table.h"
+#include "control/windows/lists/word_lists.h"
+#include "control/windows/symbols/symbols.h"
 #include "support/protocol/answer_blocks.h"
 #include "support/win/map_mem.h"
 

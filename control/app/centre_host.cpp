@@ -4,15 +4,17 @@
 #include "control/app/centre.h"
 #include "control/app/char_tables.h"
 #include "control/app/commit.h"
-#include "control/app/companions.h"
 #include "control/app/hot_keys.h"
 #include "control/app/shared_block.h"
 #include "control/app/timers.h"
 #include "control/input/input_line.h"
 #include "control/ui/msg_wnd.h"
 #include "control/ui/wnd_table.h"
+#include "control/windows/keyboard/keyboard.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/lists/word_lists.h"
 #include "control/windows/lookup/lookups.h"
+#include "control/windows/symbols/symbols.h"
 
 namespace kavel {
 namespace {
@@ -48,6 +50,7 @@ void CentreHost::lineChanged() {
     publishLineEmpty(centre().line().isEmpty());
     inputWindow().followCaret();
     lookupsFollowLine();
+    keyboardFollowsLine();
 }
 
 void CentreHost::focusMoved() {

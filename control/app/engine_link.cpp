@@ -132,12 +132,6 @@ bool kvDLL::existKavelMainVoc(const CodedWord& word) const {
     return ENGINE(existKavelMainVoc)(word.codes, word.text.c_str(), word.length()) > 0;
 }
 
-std::vector<sameVocIndex> kvDLL::getCustIndex() const {
-    std::vector<sameVocIndex> records(maxSameVocRecords);
-    records.resize(countOf(ENGINE(getCustIndex)(records.data())) + 1);
-    return records;
-}
-
 std::optional<kvDLL::UserWord> kvDLL::getCustIndexedVoc(int index, int number) const {
     UserWord entry{};
     char text[vocTextSize] = {};

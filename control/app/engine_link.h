@@ -62,8 +62,7 @@ public:
     int delKavelCustVoc(const CodedWord& word, short kind);
     bool existKavelMainVoc(const CodedWord& word) const;
 
-    // The user's dictionary: the keys that have several words, closed by a record that holds the total.
-    std::vector<sameVocIndex> getCustIndex() const;
+    // The user's dictionary: word `number` of the key `index`.
     struct UserWord {
         CodedWord word;
         short kind;

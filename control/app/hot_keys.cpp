@@ -2,7 +2,6 @@
 #include "control/app/hot_keys.h"
 
 #include "control/app/centre.h"
-#include "control/app/companions.h"
 #include "control/app/input_settings.h"
 #include "control/app/settings.h"
 #include "control/input/input_line.h"
@@ -10,7 +9,9 @@
 #include "control/tables/key_symbols.h"
 #include "control/ui/msg_wnd.h"
 #include "control/windows/info/info_dialogs.h"
+#include "control/windows/lists/word_lists.h"
 #include "control/windows/menu/menu_command.h"
+#include "control/windows/symbols/symbols.h"
 #include "control/windows/toolbar/toolbar.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ constexpr HotKey ctrlKeys[] = {
     {'0', [] { openPhraseEditorFor("*"); }},
     {'1', openWordPopup},
     {'5', menu<MenuCommand::inputSettings>},
-    {'7', openFrequentSymbols},
+    {'7', [] { openFrequentSymbols(); }},
     {'9', openVocabWnd},
     {'z', menu<MenuCommand::inputSettings>},
     {keycode::ctrlF1, menu<MenuCommand::inputSettings>},
@@ -116,8 +117,7 @@ bool runHotKey(Keystroke key) {
     const Big5Char symbol = symbolKey(key.character());
     if (!symbol)
         return false;
-    centre().line().inputBig5Char(symbol);
-    addFrequentSymbol(symbol);
+    commitSymbol(symbol);
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include "control/app/input_settings.h"
 
 #include "control/app/centre.h"
-#include "control/app/companions.h"
 #include "control/app/engine_link.h"
 #include "control/app/last_words.h"
 #include "control/app/settings.h"
@@ -12,6 +11,7 @@
 #include "control/input/voice.h"
 #include "control/ui/dialogs.h"
 #include "control/ui/popup.h"
+#include "control/windows/keyboard/keyboard.h"
 #include "control/windows/kpad_wnd.h"
 #include "control/windows/lookup/lookups.h"
 #include "control/windows/toolbar/toolbar.h"

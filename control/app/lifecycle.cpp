@@ -4,7 +4,6 @@
 #include "control/app/centre.h"
 #include "control/app/centre_wnd.h"
 #include "control/app/char_tables.h"
-#include "control/app/companions.h"
 #include "control/app/input_settings.h"
 #include "control/app/last_words.h"
 #include "control/app/settings.h"
@@ -13,6 +12,7 @@
 #include "control/ui/appearance.h"
 #include "control/ui/msg_wnd.h"
 #include "control/windows/idle/idle_show.h"
+#include "control/windows/keyboard/keyboard.h"
 #include "control/windows/kpad_wnd.h"
 #include "control/windows/lookup/lookups.h"
 #include "control/windows/toolbar/toolbar.h"
@@ -63,7 +63,6 @@ bool startApp() {
     createToolbar();
     createAnimWnd();
     createLookupWindows();
-    createListWindows();
     loadImeSettings();
     syncCapsLock();
     loadUiSettings();
@@ -82,7 +81,7 @@ int runMessageLoop() {
 void exitApp() {
     centre().centreWnd().destroyAllWindows();
     centre().centreWnd().destroy();
-    destroyListWindows();
+    destroyKeyboard();
     destroyLookupWindows();
     destroyAnimWnd();
     destroyToolbar();

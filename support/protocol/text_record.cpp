@@ -32,10 +32,8 @@ bool inKanaArea(Big5Char unit) {
 }
 
 char16_t big5KanaToUnicode(Big5Char kana, const Big5Lookup& toUtf16) {
-    for (const KanaRange& range : kanaRanges) {
-        if (kana.number() >= range.first && kana.number() <= range.last)
-            return static_cast<char16_t>(range.firstUtf16 + kana.number() - range.first);
-    }
+    if (const char16_t known = kanaToUtf16(kana))
+        return known;
     const char16_t other = toUtf16(kana);
     return other ? other : ideographicSpace;
 }
@@ -71,6 +69,14 @@ RecordForm recordFormOf(int outputCode) {
 
 bool isOwnUnit(Big5Char character) {
     return inSymbolArea(character) || inKanaArea(character);
+}
+
+char16_t kanaToUtf16(Big5Char character) {
+    for (const KanaRange& range : kanaRanges) {
+        if (character.number() >= range.first && character.number() <= range.last)
+            return static_cast<char16_t>(range.firstUtf16 + character.number() - range.first);
+    }
+    return 0;
 }
 
 std::string asciiUnit(char character) {

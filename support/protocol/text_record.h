@@ -26,6 +26,8 @@ RecordForm recordFormOf(int outputCode);
 
 // Symbols and kana are their own units: in UTF-16 the full-width ones would begin with 0xFF too.
 bool isOwnUnit(Big5Char character);
+// Code page 950 lacks the kana and the numerals that follow them. 0 for any other character.
+char16_t kanaToUtf16(Big5Char character);
 std::string asciiUnit(char character);
 std::string utf16Unit(char16_t character);
 

@@ -4,6 +4,7 @@
 #include "support/protocol/centre_client.h"
 #include "support/win/install_folder.h"
 #include "support/win/keyboard_layout.h"
+#include "support/win/map_mem.h"
 #include "support/win/process.h"
 #include "support/win/registry.h"
 
@@ -53,6 +54,21 @@ FreshKavel::FreshKavel(const Settings& settings) {
 void quitCentre() {
     sendCommand(Command::quit);
     await(centreIsGone, "the control centre does not end");
+}
+
+KavelImeStatus askStatus() {
+    mapMem block;
+    const auto* status = block.open<KavelImeStatus>();
+    sendCommand(Command::status);
+    return *status;
+}
+
+std::string lineText() {
+    return askStatus().text;
+}
+
+bool lineBecomes(std::string_view text) {
+    return eventually([&] { return lineText() == text; });
 }
 
 Notepad::Notepad()

@@ -5,6 +5,7 @@
 //     CHECK(notepad.textOnceItIs(L"你好") == L"你好");
 #pragma once
 
+#include "support/protocol/answer_blocks.h"
 #include "tests/driver/desktop.h"
 #include "tests/driver/input.h"
 
@@ -25,6 +26,11 @@ struct FreshKavel {
 
 // Has the control centre save everything and end, and waits until it has.
 void quitCentre();
+
+// The input line, as the control centre tells other programs of it.
+KavelImeStatus askStatus();
+std::string lineText();
+[[nodiscard]] bool lineBecomes(std::string_view text);
 
 // Notepad, with Kavel as its keyboard and in front.
 class Notepad {

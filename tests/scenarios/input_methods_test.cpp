@@ -27,21 +27,6 @@ void changeSettings(const Settings& settings) {
     sendCommand(Command::reloadDict);
 }
 
-KavelImeStatus askStatus() {
-    mapMem block;
-    const auto* status = block.open<KavelImeStatus>();
-    sendCommand(Command::status);
-    return *status;
-}
-
-std::string lineText() {
-    return askStatus().text;
-}
-
-bool lineBecomes(std::string_view text) {
-    return eventually([&] { return lineText() == text; });
-}
-
 void sendWord(Command command, std::string_view word, std::string_view readings) {
     mapMem block;
     auto* voc = block.open<KavelImeVoc>();

@@ -3,14 +3,15 @@
 
 #include "control/app/centre.h"
 #include "control/app/char_tables.h"
-#include "control/app/companions.h"
 #include "control/input/input_line.h"
 #include "control/input/input_options.h"
 #include "control/tables/tone_marks.h"
 #include "control/ui/popup.h"
 #include "control/windows/beside_pad.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/lists/word_lists.h"
 #include "control/windows/lookup/key_map_text.h"
+#include "control/windows/symbols/symbols.h"
 
 #include <deque>
 

@@ -2,7 +2,6 @@
 #include "control/windows/menu/menu_command.h"
 
 #include "control/app/centre.h"
-#include "control/app/companions.h"
 #include "control/app/input_settings.h"
 #include "control/app/settings.h"
 #include "control/app/shared_block.h"
@@ -12,10 +11,13 @@
 #include "control/ui/popup.h"
 #include "control/ui/wnd_table.h"
 #include "control/windows/info/info_dialogs.h"
+#include "control/windows/keyboard/keyboard.h"
 #include "control/windows/kpad_wnd.h"
+#include "control/windows/lists/word_lists.h"
 #include "control/windows/lookup/lookups.h"
 #include "control/windows/menu/launch.h"
 #include "control/windows/settings/settings_dlg.h"
+#include "control/windows/symbols/symbols.h"
 #include "control/windows/toolbar/toolbar.h"
 
 namespace kavel {

@@ -2,7 +2,6 @@
 #include "control/windows/toolbar/toolbar.h"
 
 #include "control/app/centre.h"
-#include "control/app/companions.h"
 #include "control/app/settings.h"
 #include "control/app/shared_block.h"
 #include "control/input/input_options.h"
@@ -12,6 +11,7 @@
 #include "control/windows/kpad_wnd.h"
 #include "control/windows/menu/menu_command.h"
 #include "control/windows/menu/popup_menu.h"
+#include "control/windows/symbols/symbols.h"
 #include "control/windows/toolbar/tip_wnd.h"
 #include "libs/kvtbar2/kvtbar2.h"
 

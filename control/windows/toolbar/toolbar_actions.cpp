@@ -2,7 +2,6 @@
 #include "control/windows/toolbar/toolbar.h"
 
 #include "control/app/centre.h"
-#include "control/app/companions.h"
 #include "control/app/input_settings.h"
 #include "control/app/settings.h"
 #include "control/input/voice.h"
@@ -10,6 +9,7 @@
 #include "control/windows/kpad_wnd.h"
 #include "control/windows/menu/menu_command.h"
 #include "control/windows/menu/popup_menu.h"
+#include "control/windows/symbols/symbols.h"
 #include "support/win/keystrokes.h"
 
 namespace kavel {

@@ -1,0 +1,62 @@
+// The lookup list whose rows are the symbol pages.
+#include "control/windows/lookup/sel_base.h"
+#include "control/windows/symbols/symbols.h"
+#include "control/windows/toolbar/toolbar.h"
+
+namespace kavel {
+namespace {
+
+class SymbolPageWnd final : public selBase {
+public:
+    void showPageOf(Big5Char symbol) {
+        const SymbolPages pages = loadSymbolTbl();
+        std::vector<CandidateRow> rows;
+        for (int page = 0; page < pages.pageCount(); ++page)
+            rows.push_back({pages.symbolPage(page).name, {}, pages.symbolPage(page).codes});
+        show(std::move(rows), pages.findSymbolPage(symbol).value_or(0));
+        refreshToolbar();
+    }
+
+    void close() override {
+        selBase::close();
+        refreshToolbar();
+    }
+
+private:
+    std::string heading() const override { return "符號表"; }
+
+    void choose(Big5Char symbol, Pcode14, ChosenBy) override {
+        close();
+        commitSymbol(symbol);
+    }
+
+    // The frequent symbols lie above the first page.
+    bool onListKey(Keystroke key) override {
+        if (key.code != keycode::up || grid().selectedRow() != 0 || loadFqSymb().empty())
+            return selBase::onListKey(key);
+        close();
+        openFrequentSymbols(FrequentPage::last);
+        return true;
+    }
+};
+
+SymbolPageWnd& symbolPageWindow() {
+    static SymbolPageWnd window;
+    return window;
+}
+
+} // namespace
+
+void openSymbolPages(Big5Char symbol) {
+    symbolPageWindow().showPageOf(symbol);
+}
+
+void toggleSymbolPages() {
+    isSymbolPageShown() ? symbolPageWindow().close() : openSymbolPages();
+}
+
+bool isSymbolPageShown() {
+    return symbolPageWindow().isOpen();
+}
+
+} // namespace kavel
