@@ -1,0 +1,33 @@
+// How fast the learning wizard's run gets through the corpus, as paragraphs that it has not seen before.
+#include "bench/corpus.h"
+#include "bench/measure.h"
+#include "learn/phonetic_line.h"
+#include "learn/text_run.h"
+#include "support/win/install_folder.h"
+
+#include <cstdio>
+
+using namespace kavel;
+using namespace kavel::bench;
+using namespace kavel::learn;
+
+int main(int argc, char** argv) {
+    constexpr int clausesInParagraph = 10;
+    std::string text;
+    std::size_t characters = 0;
+    for (int count = 0; const Clause& clause : readCorpus(argc, argv)) {
+        text += clause.text + (++count % clausesInParagraph ? "，" : "。\r\n");
+        characters += clause.syllables.size();
+    }
+
+    const std::optional<v2pLexicon> lexicon = loadTBL<v2pLexicon>();
+    PhoneticLine line;
+    if (!lexicon || !line.isOpen()) {
+        std::fprintf(stderr, "the tables do not load: %s\n", line.messages());
+        return 1;
+    }
+    line.loadUserFiles();
+    TextRun run(*lexicon, line, {Reader::lines});
+    const double seconds = secondsFor([&] { run.learn(text, [](std::size_t) { return true; }); });
+    printFigure("learn_chars_per_s", characters / seconds);
+}

@@ -1,0 +1,41 @@
+// An input line of kvph32 that learns.
+#pragma once
+
+#include "engine/include/records.h"
+#include "learn/learning_line.h"
+
+namespace kavel::learn {
+
+class PhoneticLine final : public LearningLine {
+public:
+    PhoneticLine();
+    PhoneticLine(const PhoneticLine&) = delete;
+    PhoneticLine& operator=(const PhoneticLine&) = delete;
+    ~PhoneticLine();
+
+    bool isOpen() const { return isOpen_; }
+    // What the engine said last about its files.
+    const char* messages() const { return messages_; }
+
+    // The user's words, votes and phrases.
+    void loadUserFiles();
+    [[nodiscard]] bool saveVotes();
+
+    short clearBuffer() override;
+    std::size_t reserve(std::size_t bytes) override;
+    bool insertSyllable(Pcode14 syllable) override;
+    short insertBig5(Big5Char character) override;
+    short insertAscii(char character) override;
+    Conversion convert() override;
+    short toggleBreakAt(std::size_t position) override;
+    short confirmAt(std::size_t position, std::string_view word) override;
+
+private:
+    kernelConfigRec config_;
+    char messages_[engineMessageSize] = {};
+    short handle_ = 0;
+    bool isOpen_ = false;
+    std::size_t room_ = 0;
+};
+
+} // namespace kavel::learn

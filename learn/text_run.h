@@ -1,0 +1,40 @@
+// Learning from the text of one file.
+#pragma once
+
+#include "learn/censor.h"
+
+#include <functional>
+
+namespace kavel::learn {
+
+enum class Reader {
+    lines,     // each line on its own
+    sentences, // from one punctuation mark to the next, across line ends and without blanks
+};
+
+struct LearnSettings {
+    Reader reader = Reader::lines;
+    CorrectionOdds odds = {};
+};
+
+class TextRun {
+public:
+    // Hears before each sentence how many bytes have been read, and answers false to stop the run.
+    using Progress = std::function<bool(std::size_t bytesRead)>;
+
+    TextRun(const v2pLexicon& lexicon, LearningLine& line, LearnSettings settings)
+        : reader_(settings.reader), converter_(lexicon), censor_(line, settings.odds) {}
+
+    void learn(std::string_view text, const Progress& progress);
+
+private:
+    void testNonJoin(std::string_view text, const Progress& progress);
+    void testJoin(std::string_view text, const Progress& progress);
+    void testAndModify(std::string_view& text);
+
+    Reader reader_;
+    s2pConverter converter_;
+    kavelCensor censor_;
+};
+
+} // namespace kavel::learn

@@ -1,0 +1,145 @@
+// The censor and the two readers, over a line whose conversions the test decides.
+#include "learn/text_run.h"
+
+#include "learn/test_lexicon.h"
+#include "tests/support/test.h"
+
+using namespace kavel;
+using namespace kavel::learn;
+using namespace kavel::test;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// It knows only the syllable ㄕˋ, and writes 是 for it.
+struct FakeLine : LearningLine {
+    Texts sentences;   // all that were typed, as they stand after the corrections
+    Texts corrections; // the position, and the word or a bar
+    std::vector<std::uint8_t> wordLengths;
+    std::size_t room = SIZE_MAX;
+    short insertResult = status::ok;
+    short confirmResult = status::ok;
+    std::function<void(std::string& text, std::size_t position, std::string_view word)> onConfirm =
+        [](std::string& text, std::size_t position, std::string_view word) {
+            text.replace(position, word.size(), word);
+        };
+
+    short clearBuffer() override { return sentences.emplace_back(), status::ok; }
+    std::size_t reserve(std::size_t) override { return room; }
+    bool insertSyllable(Pcode14 syllable) override {
+        return syllable == parseSyllable("ㄕˋ") && insertBig5("是"_b5) == status::ok;
+    }
+    short insertBig5(Big5Char character) override {
+        return sentences.back() += character.text(), insertResult;
+    }
+    short insertAscii(char character) override { return sentences.back() += character, insertResult; }
+    Conversion convert() override { return {sentences.back(), wordLengths}; }
+    short toggleBreakAt(std::size_t position) override {
+        corrections.push_back(std::to_string(position) + '|');
+        wordLengths.clear();
+        return status::ok;
+    }
+    short confirmAt(std::size_t position, std::string_view word) override {
+        corrections.push_back(std::to_string(position).append(word));
+        onConfirm(sentences.back(), position, word);
+        return confirmResult;
+    }
+
+    Corrections censor(std::string_view text, CorrectionOdds odds = {}) {
+        return kavelCensor(*this, odds).testAndModify(s2pConverter(lexicon).createSentence(text));
+    }
+
+    const v2pLexicon lexicon =
+        lexiconOf({{"是", "ㄕˋ"}, {"市", "ㄕˋ"}, {"人", "ㄖㄣˊ"}, {"世事", "ㄕˋ ㄕˋ"}});
+};
+
+Texts sentencesOf(Reader reader, std::string_view text) {
+    FakeLine line;
+    TextRun(line.lexicon, line, {reader}).learn(text, [](std::size_t) { return true; });
+    return line.sentences;
+}
+
+} // namespace
+
+TEST_CASE("wrong characters are corrected from the last, by a character, a word or a break") {
+    const struct {
+        const char* text;
+        std::vector<std::uint8_t> wordLengths;
+        CorrectionOdds odds;
+        Texts corrections;
+        std::array<int, 3> breaksWordsCharacters;
+    } cases[] = {
+        {"人是A，", {}, {100, 100}, {}, {0, 0, 0}},
+        {"市a世事", {1, 1, 2}, {}, {"5事", "3世", "0市"}, {0, 0, 3}},
+        {"市a世事", {1, 1, 2}, {100, 100}, {"3世事", "0市"}, {0, 1, 1}},
+        {"ab是世事", {2, 3}, {100, 100}, {"4|", "4世事"}, {1, 1, 0}},
+        {"市是", {2}, {100, 0}, {"2|", "0市"}, {1, 0, 1}},
+    };
+    for (const auto& test : cases) {
+        CAPTURE(&test - cases);
+        FakeLine line;
+        line.wordLengths = test.wordLengths;
+        const Corrections made = line.censor(test.text, test.odds);
+        CHECK(made.result == status::ok);
+        CHECK(line.sentences == Texts{test.text});
+        CHECK(line.corrections == test.corrections);
+        CHECK(std::array{made.breaks, made.words, made.characters} == test.breaksWordsCharacters);
+    }
+}
+
+TEST_CASE("a sentence that cannot be reached is given up") {
+    FakeLine line;
+    short expected = status::refused;
+    std::size_t corrections = 1;
+    SUBCASE("a confirmation changes nothing") {
+        line.onConfirm = [](auto&&...) {};
+    }
+    SUBCASE("each confirmation undoes the one before") {
+        line.onConfirm = [](std::string& text, std::size_t position, auto) {
+            text = position ? "是事" : "世是";
+        };
+        corrections = 4;
+    }
+    SUBCASE("the line is too short") {
+        line.room = 3;
+    }
+    SUBCASE("the engine fails to confirm") {
+        expected = line.confirmResult = status::unavailable;
+    }
+    SUBCASE("the engine fails to insert") {
+        expected = line.insertResult = status::badHandle;
+        corrections = 0;
+    }
+    CHECK(line.censor("世事").result == expected);
+    CHECK(line.corrections.size() == corrections);
+}
+
+TEST_CASE("the line reader keeps blanks, and loses nothing of a long line") {
+    using namespace std::string_view_literals;
+    CHECK(sentencesOf(Reader::lines, "甲，乙\t丙\r\n\r\n許\xA4\n丁\0戊\x1A己"sv) ==
+          Texts{"甲，乙 丙", "許", "丁", "戊"});
+    CHECK(sentencesOf(Reader::lines, 'a' + repeated("功", 250) + '\xA4') ==
+          Texts{'a' + repeated("功", 123), repeated("功", 123), repeated("功", 4)});
+    CHECK(sentencesOf(Reader::lines, repeated("功a", 82)) == Texts{repeated("功a", 82)});
+}
+
+TEST_CASE("the sentence reader joins lines, and repeats the mark that it cuts at") {
+    CHECK(sentencesOf(Reader::sentences, "。甲\r\n乙 a\t丙，丁、戊│己\xA4") ==
+          Texts{"。甲乙a丙，", "，丁、戊│", "│己"});
+    CHECK(sentencesOf(Reader::sentences, repeated("功", 130)) ==
+          Texts{repeated("功", 123), repeated("功", 5), repeated("功", 2)});
+}
+
+TEST_CASE("a run tells how far it is, and stops when it is told to") {
+    for (const Reader reader : {Reader::lines, Reader::sentences}) {
+        FakeLine line;
+        std::vector<std::size_t> heard;
+        TextRun(line.lexicon, line, {reader}).learn("\n甲。\n乙。\n丙。", [&](std::size_t bytesRead) {
+            heard.push_back(bytesRead);
+            return line.sentences.size() < 2;
+        });
+        CHECK(line.sentences.size() == 2);
+        CHECK(heard.back() == (reader == Reader::lines ? 11 : 10));
+    }
+}

@@ -1,0 +1,166 @@
+// The learning wizard, as a program and as a library, through its dialogs.
+#include "learn/lexicon.h"
+#include "learn/resource.h"
+#include "support/win/folders.h"
+#include "support/win/install_folder.h"
+#include "support/win/registry.h"
+#include "tests/driver/typing.h"
+#include "tests/scenarios/engine_lines.h"
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+constexpr char story[] =
+    "今天下午，林鈺璇到圖書館借書。\r\n老師說林鈺\r\n璇的作文寫得很好，大家都喜歡林鈺璇。\r\n";
+constexpr char nameSpelling[] = "ㄌㄧㄣˊ ㄩˋ ㄒㄩㄢˊ";
+constexpr char nameKeys[] = "xup6m4vm06";
+
+Program startTutor() {
+    return Program(getAppFullPath("Utils\\tutorw.exe"));
+}
+
+Program startLibrary() {
+    return Program(systemFolder() + "rundll32.exe", getAppFullPath("Utils\\kvlrnw.dll,kavelAutoLearn"));
+}
+
+struct Wizard {
+    Program program;
+    HWND window;
+
+    explicit Wizard(Program (*start)(), const wchar_t* title = L"整篇學習精靈")
+        : program(start()), window(program.window(nullptr, title)) {
+        activate(window);
+    }
+    void push(int button) const { click(GetDlgItem(window, button)); }
+    void learnFrom(const wchar_t* files) const {
+        SendDlgItemMessageW(window, IDC_FILE_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(files));
+        push(IDOK);
+    }
+};
+
+// A user who has taught the engine nothing yet, and has no control centre running.
+struct NewUser {
+    FreshKavel fresh;
+    TempFolder folder;
+
+    explicit NewUser(const Settings& settings = {}) : fresh(settings) {
+        saveRegString("UsrPhDic", folder / "USER");
+    }
+};
+
+// The keys are syllables of the second and fourth tones; each blank moves the last on to a homophone.
+std::wstring typed(const Notepad& notepad, const std::string& keys) {
+    notepad.waitForCentre();
+    notepad.clear();
+    type(keys + '\n');
+    const auto syllables = std::ranges::count_if(keys, [](char key) { return key == '4' || key == '6'; });
+    REQUIRE(eventually([&] { return std::ssize(notepad.text()) == syllables; }));
+    return notepad.text();
+}
+
+// How many pixels of the bar are blue on the screen.
+int filledWidth(HWND bar) {
+    const RECT area = screenRectOf(bar);
+    const HDC screen = GetDC(nullptr);
+    int width = 0;
+    while (GetPixel(screen, area.left + 1 + width, (area.top + area.bottom) / 2) == RGB(0, 0, 255))
+        ++width;
+    ReleaseDC(nullptr, screen);
+    return width;
+}
+
+} // namespace
+
+TEST_CASE("the library learns from every file of a pattern, and passes over folders") {
+    const NewUser user({{"DCodePg", 2}, {"BkBmpID", 0}});
+    REQUIRE(createFolder("C:\\texts\\b.txt"));
+    SetFileAttributesA("C:\\texts\\b.txt", FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+    writeText("C:\\texts\\a.txt", "");
+    writeText("C:\\texts\\c.txt", std::string(300, '-') + "林鈺璇來了。\r\n林鈺璇走了。");
+    REQUIRE(PhoneticLine().convert(nameSpelling) != "林鈺璇");
+
+    const Wizard wizard(startLibrary, L"注音学习精灵");
+    screenshot("learn-wizard-gb", wizard.window);
+    wizard.learnFrom(L"C:\\texts\\*.txt");
+    answerBox(L"工作完成");
+    CHECK(PhoneticLine().convert(nameSpelling) == "林鈺璇");
+}
+
+TEST_CASE("the bar moves, and Cancel stops the run") {
+    const NewUser user;
+    std::string novel;
+    while (novel.size() < 8'000'000)
+        novel += "今天下午，我們到圖書館借書。";
+    writeText("C:\\novel.txt", novel + story);
+
+    const Wizard wizard(startTutor);
+    wizard.learnFrom(L"C:\\novel.txt");
+    const HWND progress = wizard.program.window(nullptr, L"整篇學習精靈：C:\\novel.txt 正在處理中．．．");
+    const HWND bar = GetDlgItem(progress, IDC_BAR);
+    int earlier = 0;
+    REQUIRE(eventually([&] { return (earlier = filledWidth(bar)) > 0; }));
+    REQUIRE(eventually([&] { return filledWidth(bar) > earlier; }));
+    screenshot("learn-progress", progress);
+    click(GetDlgItem(progress, IDCANCEL));
+    answerBox(L"使用者中斷");
+    CHECK(wizard.program.exitCode() == 1);
+    CHECK(PhoneticLine().convert(nameSpelling) != "林鈺璇");
+}
+
+TEST_CASE("a failure is told, and no success after it") {
+    const NewUser user;
+    writeText("C:\\story.txt", story);
+    saveRegString("UsrPhDic", "C:\\none\\USER");
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"", nullptr},
+        {L"C:\\none\\*.txt", L"< 檔案開啟失敗 > C:\\NONE\\*.TXT (Open Fail)"},
+        {L"C:\\story.txt", L"學習結果無法儲存"},
+    };
+    for (const auto& [files, message] : cases) {
+        const Wizard wizard(startTutor);
+        wizard.learnFrom(files);
+        if (message)
+            answerBox(message);
+        CHECK(wizard.program.exitCode() == 1);
+    }
+}
+
+TEST_CASE("without its table the wizard does not start") {
+    const std::string path = getAppFullPath(learn::v2pLexicon::fileName);
+    REQUIRE(moveFile(path, path + ".kept"));
+    for (const wchar_t* reason : {L"不存在", L"不完整"}) {
+        const Program program = startTutor();
+        CHECK(answerBox(L"資料庫檔 ").find(reason) != std::wstring::npos);
+        CHECK(program.exitCode() == 1);
+        writeText(path, "short");
+    }
+    REQUIRE(moveFile(path + ".kept", path));
+}
+
+// The last case, because Kavel stays the keyboard after it.
+TEST_CASE("a running control centre types a learned name rightly, and keeps both its learning and ours") {
+    const Typist notepad;
+    CHECK(typed(notepad, nameKeys) != L"林鈺璇");
+    const std::wstring uncorrected = typed(notepad, "hjo4x06");
+    const std::wstring corrected = typed(notepad, "hjo4x06  ");
+    REQUIRE(corrected != uncorrected);
+
+    writeText("C:\\story.txt", story);
+    const Wizard wizard(startTutor);
+    wizard.push(IDC_BROWSE);
+    screenshot("learn-browse", wizard.program.window(nullptr, L"開啟檔案"));
+    chooseFile(wizard.window, "C:\\story.txt");
+    REQUIRE(eventually([&] { return textOf(GetDlgItem(wizard.window, IDC_FILE_NAME)) == L"C:\\story.txt"; }));
+    screenshot("learn-wizard", wizard.window);
+    wizard.push(IDOK);
+    answerBox(L"工作完成");
+    CHECK(wizard.program.exitCode() == 1);
+    CHECK(typed(notepad, nameKeys) == L"林鈺璇");
+
+    typed(notepad, "m4x06  "); // so that the centre has votes to write
+    notepad.restartCentre();
+    CHECK(typed(notepad, nameKeys) == L"林鈺璇");
+    CHECK(typed(notepad, "hjo4x06") == corrected);
+}
