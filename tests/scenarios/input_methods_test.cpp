@@ -3,6 +3,7 @@
 #include "support/protocol/answer_blocks.h"
 #include "support/protocol/centre_client.h"
 #include "support/text/big5.h"
+#include "support/win/code_page.h"
 #include "support/win/install_folder.h"
 #include "support/win/map_mem.h"
 #include "support/win/registry.h"
@@ -76,23 +77,22 @@ TEST_CASE("a line longer than the pad leaves from its front, and nothing is lost
     checkTyping(notepad, "\n", text);
 }
 
-TEST_CASE("a character that the user chose is chosen again, also by the next centre") {
+TEST_CASE("a word that the user chose is chosen again, also by the next centre") {
+    const std::string keys = "g4ru4<su3cl3";
     const Typist notepad;
-    type("su3cl3");
-    REQUIRE(lineBecomes("你好"));
+    type(keys);
+    REQUIRE(eventually([] { return lineText().ends_with("，你好"); }));
+    const std::string usual = lineText();
     press(VK_HOME);
-    type(" ");
-    REQUIRE(eventually([] { return lineText() != "你好"; }));
+    press(VK_DOWN);
+    type("2");
+    REQUIRE(eventually([&] { return lineText() != usual; }));
     const std::string chosen = lineText();
     CHECK(askStatus().caretCell == 0);
-    type("\n");
-    REQUIRE(lineBecomes(""));
+    checkTyping(notepad, "\n", widen(chosen));
 
     notepad.restartCentre();
-    type("su3cl3");
-    CHECK(lineBecomes(chosen));
-    type("\n");
-    REQUIRE(lineBecomes(""));
+    checkTyping(notepad, keys + '\n', widen(chosen));
     quitCentre();
     removeFile(getAppFullPath("PHTAB\\USER.LRN"));
     removeFile(getAppFullPath("PHTAB\\USER.UDB"));
