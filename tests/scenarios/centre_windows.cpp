@@ -9,7 +9,6 @@
 namespace kavel::test {
 namespace {
 
-constexpr wchar_t menuClass[] = L"#32768";
 constexpr int menuBorder = 3;
 
 } // namespace

@@ -6,6 +6,7 @@
 namespace kavel::test {
 
 inline constexpr wchar_t toolbarClass[] = L"KavelToolBar";
+inline constexpr wchar_t menuClass[] = L"#32768";
 inline constexpr wchar_t popupClass[] = L"KavelSubWnd";
 
 // What the screen shows there, row by row.

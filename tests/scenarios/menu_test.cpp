@@ -155,6 +155,21 @@ TEST_CASE("the menu's check marks follow its commands, and the line keeps its te
     }
 }
 
+TEST_CASE("the menu is worked by the keyboard too, and then gives it back") {
+    const Typist notepad;
+    clickBar(Bar::menu);
+    waitForWindow(menuClass);
+    press(VK_ESCAPE);
+    CHECK(eventually([] { return !isShown(menuClass); }));
+
+    click(waitForWindow(toolbarClass), middleOf(Bar::logo), Button::right);
+    waitForWindow(menuClass);
+    for (const int key : {VK_HOME, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN})
+        press(key);
+    CHECK(settingBecomes("OCodePg", 2));
+    checkTyping(notepad, "eji6\n", L"国");
+}
+
 TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     const Typist notepad;
     const auto closeStarted = [&](const wchar_t* title) {

@@ -173,7 +173,7 @@ TEST_CASE("the dialog outlasts the system's choosers and its help menu") {
     CHECK(eventually([&] { return !IsWindow(colors); }));
 
     clickOn({helpButton});
-    waitForWindow(L"#32768");
+    waitForWindow(menuClass);
     clickOn({windowTab});
     clickOn({ok});
     CHECK(settingBecomes("UserBkBmp", 1));

@@ -154,6 +154,32 @@ OwnedMenu buildPopupMenu(std::span<const Item> items) {
     return menu;
 }
 
+// The application keeps the focus, so a menu has the keys as a pop-up does: through the IME module.
+// This unseen pop-up hands them on, and takes the menu with it when it is closed.
+class MenuKeys final : public popBase {
+public:
+    void close() override {
+        EndMenu();
+        popBase::close();
+    }
+
+    bool onKey(std::uint16_t key) override {
+        static constexpr struct Known {
+            std::uint16_t code;
+            WPARAM virtualKey;
+        } known[] = {{keycode::up, VK_UP},       {keycode::down, VK_DOWN},    {keycode::left, VK_LEFT},
+                     {keycode::right, VK_RIGHT}, {keycode::home, VK_HOME}, {keycode::end, VK_END}, {keycode::enter, VK_RETURN}, {keycode::escape, VK_ESCAPE}};
+        if (const auto found = std::ranges::find(known, key, &Known::code); found != std::end(known))
+            PostMessageW(getHwnd(), WM_KEYDOWN, found->virtualKey, 0);
+        else
+            close();
+        return true;
+    }
+
+private:
+    Size getClientSize() const override { return {}; }
+};
+
 // False when the menu cannot be built.
 bool track(std::span<const Item> items) {
     constexpr UINT leftOpenMs = 50'000;
@@ -165,6 +191,8 @@ bool track(std::span<const Item> items) {
     const OwnedMenu menu = buildPopupMenu(items);
     if (!menu)
         return false;
+    MenuKeys keys;
+    keys.open();
     const Point mouse = cursorPosition();
     TrackPopupMenu(menu.get(), TPM_LEFTBUTTON | TPM_LEFTALIGN, mouse.x, mouse.y, 0,
                    findWndObject(WndId::toolbar)->getHwnd(), nullptr);

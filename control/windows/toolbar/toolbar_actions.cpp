@@ -59,9 +59,13 @@ void switchExpert() {
     centre().voice().speakText(inputWindow().isExpert() ? "自動選字" : "人工選字");
 }
 
-// The language goes with Caps Lock, and the IME module reports this key like any other.
+// The language goes with Caps Lock, and the IME module reports this key like any other. But Wine
+// cannot move the host's Caps Lock, and would press ours back at the user's next key.
 void switchLanguage() {
-    pressKeys({VK_CAPITAL});
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        toggleMode();
+    else
+        pressKeys({VK_CAPITAL});
 }
 
 struct Action {
