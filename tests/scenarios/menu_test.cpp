@@ -18,6 +18,7 @@ using namespace kavel::test;
 
 namespace {
 
+constexpr wchar_t keyboardClass[] = L"KavelKeyboard";
 constexpr wchar_t tipClass[] = L"KavelTipWnd";
 
 void checkTyping(const Notepad& notepad, std::string_view keys, std::wstring_view text) {
@@ -132,7 +133,11 @@ TEST_CASE("the menu's check marks follow its commands, and the line keeps its te
     } steps[] = {
         {Row::output, "x-x----------", 0, "ShowTone", 0}, {Row::output, "--x----------", 8, "OCodePg", 9},
         {Row::output, "--------x----", 1, "OCodePg", 2},  {Row::learning, "x--------", 1, "Parloon", 1},
-        {Row::learning, "-x-------", 0, "Parloon", 0},    {Row::keyboard, "x---", 2, "KBMode", 1},
+        {Row::learning, "-x-------", 0, "Parloon", 0},    {Row::learning, "x--------", 3, "IdiomW", 1},
+        {Row::learning, "x--x-----", 2, "ShowPoYin", 1},
+        {Row::learning, "x-xx-----", 2, "ShowPoYin", 0},
+        {Row::learning, "x--x-----", 3, "IdiomW", 0},
+        {Row::keyboard, "x---", 2, "KBMode", 1},
         {Row::keyboard, "--x-", 0, "Large", 0},
     };
     for (const auto& step : steps) {
@@ -153,6 +158,30 @@ TEST_CASE("the menu's check marks follow its commands, and the line keeps its te
         screenshot("menu-" + std::to_string(displayCode));
         menu.choose(0);
     }
+}
+
+TEST_CASE("the menu and the toolbar open the lists, the symbols and the on-screen keyboard") {
+    const Typist notepad;
+    for (const int row : {0, 2, 4}) {
+        INFO(row);
+        Menu(Row::words).choose(row);
+        shownPopup();
+        press(VK_ESCAPE);
+        CHECK(popupCloses());
+    }
+    switchByBar(Bar::symbols);
+    shownPopup();
+    switchByBar(Bar::symbols);
+    CHECK(popupCloses());
+
+    Menu(Row::keyboard).choose(3);
+    const LONG smallWidth = sizeOf(waitForWindow(keyboardClass)).cx;
+    Menu(Row::keyboard).choose(1);
+    CHECK(eventually([&] { return sizeOf(waitForWindow(keyboardClass)).cx > smallWidth; }));
+    screenshot("menu-keyboard");
+    Menu(Row::keyboard).choose(0);
+    CHECK(eventually([] { return !isShown(keyboardClass); }));
+    checkTyping(notepad, "su3\n", L"你");
 }
 
 TEST_CASE("the menu is worked by the keyboard too, and then gives it back") {
@@ -182,7 +211,7 @@ TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     closeStarted(L"符號字集管理");
     Menu(Row::words).enter(7).choose(1);
     closeStarted(L"我的資料備份");
-    press({VK_CONTROL, VK_MENU, 'I'});
+    Menu(Row::words).enter(7).choose(0);
     closeStarted(L"我的資料還原");
 
     Menu(Row::words).choose(6);
