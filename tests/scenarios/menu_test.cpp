@@ -134,10 +134,8 @@ TEST_CASE("the menu's check marks follow its commands, and the line keeps its te
         {Row::output, "x-x----------", 0, "ShowTone", 0}, {Row::output, "--x----------", 8, "OCodePg", 9},
         {Row::output, "--------x----", 1, "OCodePg", 2},  {Row::learning, "x--------", 1, "Parloon", 1},
         {Row::learning, "-x-------", 0, "Parloon", 0},    {Row::learning, "x--------", 3, "IdiomW", 1},
-        {Row::learning, "x--x-----", 2, "ShowPoYin", 1},
-        {Row::learning, "x-xx-----", 2, "ShowPoYin", 0},
-        {Row::learning, "x--x-----", 3, "IdiomW", 0},
-        {Row::keyboard, "x---", 2, "KBMode", 1},
+        {Row::learning, "x--x-----", 2, "ShowPoYin", 1},  {Row::learning, "x-xx-----", 2, "ShowPoYin", 0},
+        {Row::learning, "x--x-----", 3, "IdiomW", 0},     {Row::keyboard, "x---", 2, "KBMode", 1},
         {Row::keyboard, "--x-", 0, "Large", 0},
     };
     for (const auto& step : steps) {

@@ -167,8 +167,9 @@ public:
         static constexpr struct Known {
             std::uint16_t code;
             WPARAM virtualKey;
-        } known[] = {{keycode::up, VK_UP},       {keycode::down, VK_DOWN},    {keycode::left, VK_LEFT},
-                     {keycode::right, VK_RIGHT}, {keycode::home, VK_HOME}, {keycode::end, VK_END}, {keycode::enter, VK_RETURN}, {keycode::escape, VK_ESCAPE}};
+        } known[] = {{keycode::up, VK_UP},        {keycode::down, VK_DOWN},    {keycode::left, VK_LEFT},
+                     {keycode::right, VK_RIGHT},  {keycode::home, VK_HOME},    {keycode::end, VK_END},
+                     {keycode::enter, VK_RETURN}, {keycode::escape, VK_ESCAPE}};
         if (const auto found = std::ranges::find(known, key, &Known::code); found != std::end(known))
             PostMessageW(getHwnd(), WM_KEYDOWN, found->virtualKey, 0);
         else

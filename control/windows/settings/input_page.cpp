@@ -4,6 +4,7 @@
 #include "control/app/centre.h"
 #include "control/app/input_settings.h"
 #include "control/app/settings.h"
+#include "control/input/input_line.h"
 #include "control/input/input_options.h"
 #include "control/ui/dialogs.h"
 #include "control/windows/menu/launch.h"
@@ -89,6 +90,7 @@ void InputPage::followChoices() {
 }
 
 void InputPage::store() {
+    centre().line().resetAndRedraw(); // keys of a character left half typed may mean something else now
     const std::optional<InputKind> kind = kindAt(method_.selected());
     if (kind && kind != centre().inputKind() && !selectIme(*kind)) {
         method_.selectRadio(static_cast<int>(centre().inputKind()) - 1);
