@@ -76,22 +76,22 @@ std::optional<UddFile> UddFile::parse(ByteView bytes, char separator) {
     return versionOf(bytes) == UddVersion::v2 ? parseV2(bytes, separator) : std::nullopt;
 }
 
-std::optional<UddFile> UddFile::parseAnyVersion(ByteView bytes) {
+std::optional<UddFile> UddFile::parseAnyVersion(ByteView bytes, char separator) {
     switch (versionOf(bytes)) {
     case UddVersion::v1:
         return parseV1(bytes);
     case UddVersion::v2:
     case UddVersion::laterV2:
-        return parseV2(bytes, ' ');
+        return parseV2(bytes, separator);
     default:
         return std::nullopt;
     }
 }
 
-Bytes UddFile::serialize() const {
+Bytes UddFile::serialize(char separator) const {
     std::string body;
     for (const UddEntry& entry : entries)
-        body.append(entry.key).append(1, ' ').append(entry.phrase).append(1, '\0');
+        body.append(entry.key).append(1, separator).append(entry.phrase).append(1, '\0');
     ByteWriter out;
     out.u32(entries.size());
     out.u32(body.size());

@@ -37,10 +37,10 @@ struct UddFile {
     // A long key is cut to its limit; a long phrase is left for the caller to cut or skip.
     static std::optional<UddFile> parse(ByteView bytes, char separator = ' ');
     // The same for every known version.
-    static std::optional<UddFile> parseAnyVersion(ByteView bytes);
+    static std::optional<UddFile> parseAnyVersion(ByteView bytes, char separator = ' ');
 
     // Version 2.0.
-    Bytes serialize() const;
+    Bytes serialize(char separator = ' ') const;
 };
 
 } // namespace kavel

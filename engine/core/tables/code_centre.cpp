@@ -1,6 +1,8 @@
 // What the code tables of both engines work out in the same way.
 #include "engine/core/tables/code_centre.h"
 
+#include "support/formats/dic_line.h"
+
 #include <algorithm>
 
 namespace kavel::engine {

@@ -26,11 +26,6 @@ inline constexpr int maxWordLength = maxVocLength;
 using WordCodes = std::array<UnitCode, maxWordLength>;
 using WordChars = std::array<Big5Char, maxWordLength>;
 
-// Any two bytes that stay one character in a line of text, the user-defined ones included.
-constexpr bool isWordCharacter(Big5Char character) {
-    return isLeadByte(static_cast<char>(character.lead)) && character.trail > ' ';
-}
-
 // A word with the code of each character. The places beyond its length hold 0.
 struct SpelledWord {
     std::uint8_t length = 0;

@@ -2,6 +2,7 @@
 #include "engine/core/user/custom_base.h"
 
 #include "engine/core/user/change_files.h"
+#include "support/formats/dic_line.h"
 #include "support/io/file.h"
 
 #include <algorithm>
@@ -116,8 +117,8 @@ UserStatus customBase::changeAndLog(const WordChange& change) {
     if (const UserStatus status = apply(change); status != UserStatus::done)
         return status;
     const std::string line = logLine(change, tables_.userDialect());
-    return !name_.empty() && appendToFile(name_ + wordFileExtension, asBytes(line)) ? UserStatus::done
-                                                                                    : UserStatus::notSaved;
+    return !name_.empty() && appendToFile(name_ + dicFileExtension, asBytes(line)) ? UserStatus::done
+                                                                                   : UserStatus::notSaved;
 }
 
 SpelledWord customBase::stored(SpelledWord word) const {

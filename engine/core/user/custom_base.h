@@ -56,7 +56,6 @@ public:
 
 private:
     static constexpr const char* baseFileExtension = ".UDB";
-    static constexpr const char* wordFileExtension = ".DIC";
     static constexpr const char* shorthandFileExtension = ".BOX";
 
     const ph2b5Center& codes() const { return tables_.codes(); }

@@ -2,6 +2,7 @@
 #include "engine/core/user/custom_base.h"
 
 #include "engine/core/user/change_files.h"
+#include "support/formats/dic_line.h"
 #include "support/formats/udd_file.h"
 #include "support/io/file.h"
 
@@ -45,7 +46,7 @@ short customBase::loadCustomBase(const std::string& baseName) {
 
 short customBase::applyChangeFiles() {
     const std::optional<Bytes> box = readFile(name_ + shorthandFileExtension);
-    const std::optional<Bytes> dic = readFile(name_ + wordFileExtension);
+    const std::optional<Bytes> dic = readFile(name_ + dicFileExtension);
     const auto newPhrases = readShorthandChanges(textOf(box), tables_.userDialect());
     const auto wordChanges = readWordChanges(textOf(dic), codes(), tables_.userDialect());
 
@@ -62,7 +63,7 @@ short customBase::applyChangeFiles() {
     // The text files keep their lines until the .UDB has them.
     if (!changed || saveBinCustomVocs()) {
         leaveOnlyRefused(name_ + shorthandFileExtension, box, newPhrases.refused);
-        leaveOnlyRefused(name_ + wordFileExtension, dic, wordChanges.refused);
+        leaveOnlyRefused(name_ + dicFileExtension, dic, wordChanges.refused);
     }
     return static_cast<short>((box ? customized::shorthandChanges : 0) | (dic ? customized::wordChanges : 0) |
                               (newPhrases.refused.empty() ? 0 : customized::shorthandChangesFaulty) |

@@ -1,6 +1,7 @@
 // The reader and the writer of the .UDB file.
 #include "engine/core/user/user_base_file.h"
 
+#include "support/formats/dic_line.h"
 #include "support/io/bit_field.h"
 
 #include <algorithm>

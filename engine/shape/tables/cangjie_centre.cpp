@@ -1,6 +1,8 @@
 // The reader, the writer and the lookups of C2B.TAB.
 #include "engine/shape/tables/cangjie_centre.h"
 
+#include "support/formats/dic_line.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>

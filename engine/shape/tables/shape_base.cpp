@@ -2,6 +2,7 @@
 #include "engine/shape/tables/shape_base.h"
 
 #include "engine/core/user/user_dialect.h"
+#include "support/formats/dic_line.h"
 
 namespace kavel::engine {
 

@@ -1,0 +1,194 @@
+// lexforge.dll: the editor of the user's words, for either engine.
+#include "dictools/editors.h"
+#include "dictools/lexforge/dic_base.h"
+#include "dictools/lexforge/resource.h"
+#include "dictools/lexforge/word_list.h"
+#include "dictools/shell/editor_dialog.h"
+#include "support/formats/dic_line.h"
+#include "support/io/path.h"
+#include "support/win/install_folder.h"
+#include "support/win/shell.h"
+
+#include <set>
+
+KAVEL_EXPORT INT_PTR CALLBACK lexforgeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return kavel::Dialog::procedure(window, message, wParam, lParam);
+}
+
+KAVEL_EXPORT INT_PTR CALLBACK addDicProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return kavel::Dialog::procedure(window, message, wParam, lParam);
+}
+
+namespace kavel::dictools {
+namespace {
+
+namespace msg {
+constexpr Message caption{100, L"常用詞彙"};
+constexpr Message notBound{101, L"動態連結失敗"};
+constexpr Message noInputLine{102, L"輸入行開啟失敗（%s）\n\n%s"};
+constexpr Message noMemory{103, L"記憶體不足！"};
+constexpr Message noWords{104, L"無法讀取常用詞彙"};
+constexpr Message full{503, L"常用詞彙已滿 [%d]"};
+constexpr Message wouldOverwrite{504, L"轉換的結果不可覆蓋 %s"};
+constexpr Message fileFilter{510, L"常用詞彙 (*.DIC)|*.DIC|純文字檔 (*.TXT)|*.TXT|所有檔案 (*.*)|*.*|"};
+constexpr Message loading{520, L"載入中..."};
+constexpr Message learn{627, L"整篇學習", L"注音学习"};
+constexpr Message wordLabel{640, L"自定詞彙", L"自定词"};
+constexpr Message spellingLabel{641, L"注音碼", L"自定键"};
+} // namespace msg
+
+std::wstring limitMessage(const Shell& shell) {
+    return shell.text(msg::full, {std::to_wstring(RecordStore::maxRecords)});
+}
+
+class WordDialog final : public EntryDialog {
+public:
+    WordDialog(const Shell& shell, const WordList& words, const dicBase& engine)
+        : EntryDialog(shell, words,
+                      {.procedure = addDicProc,
+                       .text = {IDC_WORD, 2 * maxVocLength, IDC_WORD_LABEL, msg::wordLabel},
+                       .key = {IDC_SPELLING, maxSpellingSize, IDC_SPELLING_LABEL, msg::spellingLabel},
+                       .hasKey = engine.keys() != WordKeys::none}),
+          engine_(engine) {}
+
+private:
+    void onInit() override {
+        EntryDialog::onInit();
+        if (engine_.keys() != WordKeys::none)
+            return;
+        for (const int id : {IDC_SPELLING, IDC_SPELLING_LABEL, IDC_SPELL}) {
+            enable(id, false);
+            ShowWindow(item(id), SW_HIDE);
+        }
+    }
+
+    void onCommand(int id, int notification) override {
+        if (id != IDC_SPELL)
+            return EntryDialog::onCommand(id, notification);
+        if (const std::string spelling = engine_.spell(trimBlanks(typed().text)); !spelling.empty())
+            setText(IDC_SPELLING, shell().screenText().shown(spelling));
+        focus(IDC_SPELLING);
+    }
+
+    const dicBase& engine_;
+};
+
+class WordEditor final : public EditorDialog {
+public:
+    WordEditor(const Shell& shell, WordList& words, WordDialog& entry, dicBase& engine, bool isComplete)
+        : EditorDialog(shell, words, entry, {lexforgeProc, msg::fileFilter, msg::loading, L"LOADING_DIC"}),
+          words_(words), engine_(engine), isComplete_(isComplete) {}
+
+private:
+    std::wstring fullMessage() const override { return limitMessage(shell()); }
+    bool isEditable() const override { return isComplete_; }
+
+    void onInit() override {
+        EditorDialog::onInit();
+        setText(IDC_LEARN, shell().text(msg::learn));
+        // Only the phonetic engine learns, and only from Big5.
+        enable(IDC_LEARN,
+               isComplete_ && engine_.keys() == WordKeys::zhuyin && shell().codePage() != CodePage::gb);
+    }
+
+    void onCommand(int id, int notification) override {
+        if (id == IDC_LEARN)
+            learn();
+        else if (id != IDC_CONVERT)
+            EditorDialog::onCommand(id, notification);
+        else if (const std::optional<ChosenFile> file = chooseFile())
+            convertFile(*file);
+    }
+
+    std::vector<Record> readList(const ChosenFile& file, WordKeys keys) const {
+        const std::optional<std::string> utf16 = shell().screenText().fromUtf16File(file.contents);
+        ImportedText text = readWordList(utf16 ? *utf16 : asText(file.contents), keys);
+        shell().warnOf(text.badLines);
+        return std::move(text.records);
+    }
+
+    void importFile(const ChosenFile& file) override {
+        showAdded(words_.addAll(readList(file, engine_.keys())));
+    }
+
+    // Writes the file's words with their main readings into a .DIC file beside it.
+    void convertFile(const ChosenFile& file) const {
+        const std::string output = withExtension(file.path, dicFileExtension);
+        if (equalIgnoringCase(output, file.path) || equalIgnoringCase(output, words_.dicPath()))
+            return shell().warn(shell().text(msg::wouldOverwrite, {shownPath(output)}));
+        std::vector<Record> words = readList(file, WordKeys::none);
+        if (engine_.keys() == WordKeys::zhuyin) {
+            for (Record& word : words)
+                word.key = engine_.spell(word.text);
+            std::erase_if(words, [](const Record& word) { return word.key.empty(); });
+        }
+        if (!replaceFile(output, asBytes(dicLines(words, Change::add)), Backup::tilde))
+            shell().warnUnwritable(output);
+    }
+
+    // The wizard teaches the engine itself, so the list only has to catch up with what is new there.
+    void learn() {
+        const OwnedLibrary library = loadUtilsLibrary("KVLRNW.DLL");
+        auto* kavelAutoLearn = findExport<int __cdecl()>(library.get(), "kavelAutoLearn");
+        if (!kavelAutoLearn)
+            return shell().warn(shell().text(msg::notBound));
+        const std::optional<std::vector<Record>> before = engine_.loadWords();
+        EnableWindow(window(), FALSE);
+        kavelAutoLearn();
+        EnableWindow(window(), TRUE);
+        SetForegroundWindow(window());
+        std::optional<std::vector<Record>> after = engine_.loadWords();
+        if (!before || !after)
+            return shell().warn(shell().text(msg::noWords));
+        const std::set<Record> known(before->begin(), before->end());
+        std::erase_if(*after, [&](const Record& word) { return known.contains(word); });
+        showAdded(words_.addAll(std::move(*after)));
+    }
+
+    WordList& words_;
+    dicBase& engine_;
+    bool isComplete_;
+};
+
+// Nothing once the user has been told why there are no words.
+std::optional<std::vector<Record>> openDictionary(const Shell& shell, dicBase& engine) {
+    const WaitCursor hourglass;
+    if (const std::optional<std::string> complaint = engine.openInputLine()) {
+        shell.warn(shell.text(msg::noInputLine, {widen(engine.dllName()), shell.text(widen(*complaint))}));
+        return std::nullopt;
+    }
+    std::optional<std::vector<Record>> words = engine.loadWords();
+    if (!words)
+        shell.warn(shell.text(msg::noWords));
+    return words;
+}
+
+bool editWords(const Shell& shell, dicBase&& engine) try {
+    if (const dicBase::Binding binding = engine.bindEngine(); binding != dicBase::Binding::bound) {
+        if (binding == dicBase::Binding::missingFunction)
+            shell.warn(shell.text(msg::notBound));
+        return false;
+    }
+    std::optional<std::vector<Record>> loaded = openDictionary(shell, engine);
+    WordList words(engine.baseName(), engine.keys());
+    const bool isComplete = loaded && words.open(std::move(*loaded));
+    if (loaded && !isComplete)
+        shell.warn(limitMessage(shell));
+    WordDialog entry(shell, words, engine);
+    return WordEditor(shell, words, entry, engine, isComplete).edit();
+} catch (const std::bad_alloc&) {
+    shell.warn(shell.text(msg::noMemory));
+    return false;
+}
+
+} // namespace
+
+KAVEL_EXPORT std::int32_t __stdcall makeDic(std::int32_t window, const char* modeText) {
+    return guarded(false, [&] {
+        const Mode mode(window, modeText);
+        const Shell shell(msg::caption, mode.windowToNotify);
+        return mode.keys == "CJ" ? editWords(shell, cjDicBase()) : editWords(shell, phDicBase());
+    });
+}
+
+} // namespace kavel::dictools
