@@ -15,8 +15,11 @@ constexpr double shareOfUnlistedWords = 0.02;
 constexpr double smoothingCount = 10;     // added to every count
 constexpr double minCount = 0.5;          // the list has words that it never counted
 constexpr double minHomophoneCount = 500; // of a word that only a correction can bring about
-constexpr double sureCount = 2000;        // the list overstates the words below this, so such a word
+constexpr double sureCount = 1000;        // the list overstates the words below this, so such a word
 constexpr double leadOfRareWord = 2.5;    // must beat the best run of shorter ones by this logarithm
+// A common word may fall this far behind: 吧是 is not as likely as its two characters suggest, and
+// a word that is left out cannot even be chosen.
+constexpr double graceOfCommonWord = 3;
 
 // A weight is a log-likelihood ratio on this scale. The words that the user has added or taught weigh more.
 constexpr double weightOfRatioOne = 14;
@@ -83,7 +86,7 @@ Weights weightsOf(const TypedWord& typed, const Model& model) {
 bool earnsItsPlace(const TypedWord& typed, const Model& model) {
     const double best = model.asOneWord(typed.word, 0, typed.word.length);
     const bool isBest = model.logOf(typed.count) >= best;
-    const double lead = best < model.logOf(sureCount) ? leadOfRareWord : 0;
+    const double lead = best < model.logOf(sureCount) ? leadOfRareWord : -graceOfCommonWord;
     return typed.count >= (isBest ? minCount : minHomophoneCount) &&
            best >= model.asSeveralWords(typed.word, 0, typed.word.length) + lead;
 }
