@@ -10,15 +10,14 @@
 namespace kavel::ime {
 namespace {
 
-constexpr wchar_t presenceName[] = L"KavelImeUsers";
 constexpr char countSetting[] = "ImeAlive";
 constexpr char quitSetting[] = "ImeAppQuit";
 
 } // namespace
 
 void ModuleUsers::join() {
-    const bool isFirst = !mutexExists(presenceName);
-    presence_.reset(CreateMutexW(nullptr, FALSE, presenceName));
+    const bool isFirst = !mutexExists(imeUsersMutexName);
+    presence_.reset(CreateMutexW(nullptr, FALSE, imeUsersMutexName));
     if (isFirst || !findCentre())
         userReg().delSz(quitSetting);
     saveRegInt(countSetting, isFirst ? 1 : getRegInt(countSetting, 0) + 1);
@@ -26,7 +25,7 @@ void ModuleUsers::join() {
 
 bool ModuleUsers::leave() {
     presence_.reset();
-    if (mutexExists(presenceName)) {
+    if (mutexExists(imeUsersMutexName)) {
         saveRegInt(countSetting, std::max(1, getRegInt(countSetting, 0) - 1));
         return false;
     }

@@ -12,6 +12,8 @@ inline constexpr wchar_t padWindowClass[] = L"KAVEL2001_V602";
 
 // The mutex that a control centre holds open from its first instruction to its last.
 inline constexpr wchar_t centreMutexName[] = L"KavelControlCentre";
+// The mutex that every application holds open while it has the IME module loaded.
+inline constexpr wchar_t imeUsersMutexName[] = L"KavelImeUsers";
 
 // The wParam that marks a message as ours.
 inline constexpr unsigned messageMarker = 0x8888;

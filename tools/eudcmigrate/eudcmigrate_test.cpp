@@ -2,7 +2,7 @@
 #include "support/formats/key_table.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
-#include "tests/driver/desktop.h"
+#include "tests/driver/typing.h"
 #include "tests/support/test.h"
 #include "tools/eudcmigrate/test_dictionary.h"
 
@@ -32,12 +32,16 @@ std::string installedKeys(const KeyTableLayout& layout) {
 TEST_CASE("the user's own character gets into the installed tables") {
     const test::TempFolder folder;
     configure(eudc::dictionaryKinds[0], folder / "zhuyin.dic", {7, 22, 0, 40});
-    configure(eudc::dictionaryKinds[3], folder / "cangjie.dic", {15, 14, 6});
+    configure(eudc::dictionaryKinds[3], folder / "cangjie.dic", {15, 14, 6, 1, 1});
 
     CHECK(test::Program(getAppFullPath("Utils\\eudcmigrate.exe")).exitCode() == 0);
 
     CHECK(installedKeys(zhuyinTableLayout) == "su3");
     CHECK(installedKeys(pinyinTableLayout) == "ni3");
-    CHECK(installedKeys(cangjieTableLayout) == "ONF");
+    CHECK(installedKeys(cangjieTableLayout) == "ONFAA");
     CHECK(loadTBL<fakeB5Tbl>("SPKTAB\\B5EFAKEB5.TBL")->map(firstUserDefined) == "你"_b5);
+
+    const test::Typist notepad({{"ImeID", 3}});
+    test::type("onfaa \n");
+    CHECK(notepad.textOnceItIs(L"\uE000") == std::wstring(1, firstPrivateUse));
 }

@@ -54,22 +54,14 @@ void makeNotesFolder() {
         fail(L"無法設定權限", notesFolder(), error);
 }
 
-// A loaded library cannot be overwritten, but it can be renamed; Windows removes it at its next start.
-bool moveAside(const std::string& path) {
-    const std::string aside = path + "." + std::to_string(GetTickCount()) + ".old";
-    if (!moveFile(path, aside))
-        return false;
-    MoveFileExA(aside.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-    return true;
-}
-
 void copyFile(const std::string& from, const std::string& to) {
     const std::optional<Bytes> contents = readFile(from);
     if (!contents)
         fail(L"無法讀取", from);
     if (readFile(to) == contents)
         return;
-    if (!replaceFile(to, *contents) && !(fileExists(to) && moveAside(to) && replaceFile(to, *contents)))
+    if (!replaceFile(to, *contents) &&
+        !(fileExists(to) && moveAside(to, folderOf(to)) && replaceFile(to, *contents)))
         fail(L"無法寫入", to);
 }
 

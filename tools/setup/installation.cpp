@@ -1,6 +1,8 @@
-// Getting the control centre out of the way.
+// Getting the control centre and loaded libraries out of the way.
 #include "tools/setup/installation.h"
 
+#include "support/io/file.h"
+#include "support/io/path.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/handles.h"
 
@@ -11,6 +13,15 @@ namespace kavel {
 void keepImeOut() {
     constexpr DWORD everyThread = static_cast<DWORD>(-1);
     ImmDisableIME(everyThread);
+}
+
+bool moveAside(const std::string& path, std::string_view folder) {
+    const std::string aside =
+        joinPath(folder, fileNameOf(path)) + "." + std::to_string(GetTickCount()) + ".old";
+    if (!moveFile(path, aside))
+        return false;
+    MoveFileExA(aside.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    return true;
 }
 
 bool stopCentre() {

@@ -1,6 +1,8 @@
 // What an installation consists of, for the program that makes one and the program that removes it.
 #pragma once
 
+#include <string>
+
 namespace kavel {
 
 // Below HKEY_LOCAL_MACHINE.
@@ -13,6 +15,10 @@ inline constexpr char systemFilesFolder[] = "System";
 
 // Called first in a program that must neither hold the IME module nor start the control centre.
 void keepImeOut();
+
+// A loaded library can be neither overwritten nor deleted, but it can be moved to a folder of the same
+// drive, from which Windows then removes it at its next start.
+bool moveAside(const std::string& path, std::string_view folder);
 
 // Asks a running control centre to quit and waits a while for it. False when it is still there.
 bool stopCentre();

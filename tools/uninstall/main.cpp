@@ -1,6 +1,7 @@
 // Uninstkv: removes Kavel. It lies in the folder that it deletes, so it first starts a copy of itself
 // in the temporary folder. With the argument "delprev" it removes what the previous version left.
 #include "support/io/path.h"
+#include "support/protocol/commands.h"
 #include "support/text/big5.h"
 #include "support/win/install_folder.h"
 #include "support/win/messages.h"
@@ -87,6 +88,13 @@ void doUninstall(const std::string& folder) {
     progress.destroyWnd();
 }
 
+// False while an application uses it. The desktop may hold the module too, and never lets go.
+bool removeImeModule() {
+    const std::string module = systemFolder() + imeFileName;
+    return !mutexExists(imeUsersMutexName) && stopCentre() &&
+           (removeFile(module) || moveAside(module, tempFolder()));
+}
+
 int uninstall() {
     const std::string folder = getAppPath();
     if (!isInstallFolder(folder)) {
@@ -98,7 +106,7 @@ int uninstall() {
     if (ask(fillMessage(L"確定要解除%s(Sure of Uninstall)？\n\n", {productName}), L"解除安裝", MB_YESNO) !=
         IDYES)
         return 0;
-    if (!stopCentre() || !removeFile(systemFolder() + imeFileName)) {
+    if (!removeImeModule()) {
         tellError(fillMessage(L"請結束正在使用中的%s之後再執行解安裝\n(There is program still running, "
                               L"please end it first!)\n\n",
                               {productName}));

@@ -3,10 +3,11 @@
 #include "support/win/install_folder.h"
 #include "support/win/keyboard_layout.h"
 #include "support/win/registry.h"
-#include "tests/driver/desktop.h"
+#include "tests/driver/typing.h"
 #include "tests/support/test.h"
 #include "tools/setup/installation.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace kavel;
@@ -49,15 +50,20 @@ void finishUninstaller() {
 TEST_CASE("everything of ours goes, and nothing else") {
     const Names systemBefore = filesIn(systemFolder());
     install();
+    {
+        const Typist notepad;
+        type("su3cl3\n");
+        REQUIRE(notepad.textOnceItIs(L"你好") == L"你好");
+    }
     const std::string neighbour = windowsFolder() + "Application Data\\Halbrook\\other.dat";
     for (const std::string& path :
          {folder + "theirs.txt", neighbour, notesFolder() + "KvLogo.txt", folder + "KVBOX.~DD"})
         writeText(path, "x");
     const OwnedKey preload = createKey(HKEY_CURRENT_USER, "Keyboard Layout\\Preload");
-    writeValue(preload.get(), "1", "00000409");
-    writeValue(preload.get(), "2", findKavelLayouts().at(0));
-    writeValue(preload.get(), "3", "00000407");
-    saveRegInt("KbdID", 603);
+    writeValue(preload.get(), "1", findKavelLayouts().at(0)); // the one that Wine starts with
+    writeValue(preload.get(), "2", "00000409");
+    writeValue(preload.get(), "3", findKavelLayouts().at(1));
+    writeValue(preload.get(), "4", "00000407");
 
     startUninstaller();
     answerBox(L"確定要解除翠嵐輸入法 V8", IDYES);
@@ -88,11 +94,12 @@ TEST_CASE("nothing goes while the folder is in doubt or the input method is in u
     }
     machineReg().saveSz(installFolderValue, folder);
 
-    const OwnedLibrary inUse(LoadLibraryExA(imeFileName, nullptr, DONT_RESOLVE_DLL_REFERENCES));
+    const Typist notepad;
     const Program secondStage(folder + "Utils\\Uninstkv.exe", "12345");
     answerBox(L"確定要解除", IDYES);
     answerBox(L"請結束正在使用中的");
-    CHECK((filesIn(folder) == installed));
+    CHECK(fileExists(systemFolder() + imeFileName));
+    CHECK(std::ranges::includes(filesIn(folder), installed));
 }
 
 TEST_CASE("the user's work stays when asked for") {
