@@ -12,7 +12,7 @@
 #include "control/app/shared_block.h"
 #include "control/input/input_line.h"
 #include "control/input/input_options.h"
-#include "control/input/voice.h"
+#include "control/voice/speech_link.h"
 #include "control/tables/descriptors.h"
 #include "control/ui/input.h"
 #include "control/windows/kpad_wnd.h"
@@ -52,7 +52,7 @@ struct Centre::Parts {
     imeApBase client;
     kvphDLL phoneticLink;
     kvbfDLL shapeLink;
-    Voice voice;
+    speechLink voice;
     InputMethod method;
     CentreWnd window;
 

@@ -36,7 +36,7 @@ void speakOrStop(std::string_view text, bool continued) {
     if (sharedState().speaking && !continued)
         centre().voice().stopSpeech();
     else
-        centre().voice().speakTextBySyllable(text, continued);
+        centre().voice().speakTextBySyllable(text);
 }
 
 } // namespace

@@ -17,14 +17,12 @@
 #include "control/windows/lookup/lookups.h"
 #include "control/windows/toolbar/toolbar.h"
 #include "support/protocol/centre_client.h"
-#include "support/win/install_folder.h"
 
 #include <imm.h>
 
 namespace kavel {
 namespace {
 
-constexpr char voiceIndexFile[] = "SPKTAB\\OKMAIN.NDX";
 
 // Unless the user has chosen one, the output code is Unicode.
 void initOutputCode() {
@@ -48,7 +46,7 @@ bool loadInputMethod() {
 void loadUiSettings() {
     KavelShareMem& state = sharedState();
     state.caretFollow = inputWindow().isCaretFollowing();
-    state.speechOn = setting::SyncTalk.isOn() && fileExists(getAppFullPath(voiceIndexFile));
+    state.speechOn = setting::SyncTalk.isOn();
     state.voicePrompt = setting::VcPrompt.isOn();
 }
 

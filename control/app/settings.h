@@ -2,6 +2,7 @@
 // write them too. Those of the windows' look are with the look, in control/ui.
 #pragma once
 
+#include "support/voice/samples.h"
 #include "support/win/registry.h"
 
 namespace kavel {
@@ -94,6 +95,10 @@ inline constexpr TextSetting DictURL{"DictURL"}; // the dictionary's host
 // Speech.
 inline constexpr IntSetting SyncTalk{"SyncTalk", 1};
 inline constexpr IntSetting VcPrompt{"VcPrompt", 1};
+inline constexpr IntSetting nFreq{frequencyValue, normalFrequency};
+inline constexpr IntSetting nRest{restValue, 0};
+inline constexpr IntSetting nEcho{echoValue, 0};
+inline constexpr TextSetting SpeakErr{"SpeakErr"}; // why the wave device did not open
 
 } // namespace setting
 } // namespace kavel

@@ -22,7 +22,7 @@ public:
     virtual void stopPlayer() {}
 
     // Whole texts, through the speech engine. The shared state has `speaking` while one is read.
-    virtual void speakTextBySyllable(std::string_view /*text*/, bool /*continued*/) {}
+    virtual void speakTextBySyllable(std::string_view /*text*/) {}
     // The speak button: stops the reading, or else reads the clipboard.
     virtual void initSpeechEngine() {}
     // Ends the reading, if there is one, and clears `speaking`.
