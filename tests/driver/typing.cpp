@@ -51,6 +51,15 @@ FreshKavel::FreshKavel(const Settings& settings) {
         press(VK_CAPITAL);
 }
 
+MissingFile::MissingFile(std::string_view name) : path_(getAppFullPath(name)) {
+    if (!moveFile(path_, path_ + ".away"))
+        throw std::runtime_error("cannot take " + path_ + " away");
+}
+
+MissingFile::~MissingFile() {
+    static_cast<void>(moveFile(path_ + ".away", path_));
+}
+
 void quitCentre() {
     sendCommand(Command::quit);
     await(centreIsGone, "the control centre does not end");

@@ -24,6 +24,18 @@ struct FreshKavel {
     explicit FreshKavel(const Settings& settings = {});
 };
 
+// Takes a file of the install folder away while it lives.
+class MissingFile {
+public:
+    explicit MissingFile(std::string_view name);
+    MissingFile(const MissingFile&) = delete;
+    MissingFile& operator=(const MissingFile&) = delete;
+    ~MissingFile();
+
+private:
+    std::string path_;
+};
+
 // Has the control centre save everything and end, and waits until it has.
 void quitCentre();
 

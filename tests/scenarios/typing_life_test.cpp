@@ -10,24 +10,6 @@
 using namespace kavel;
 using namespace kavel::test;
 
-namespace {
-
-// Takes a file of the install folder away while it lives.
-class MissingFile {
-public:
-    explicit MissingFile(std::string_view name) : path_(getAppFullPath(name)) {
-        REQUIRE(MoveFileA(path_.c_str(), (path_ + ".away").c_str()));
-    }
-    MissingFile(const MissingFile&) = delete;
-    MissingFile& operator=(const MissingFile&) = delete;
-    ~MissingFile() { MoveFileA((path_ + ".away").c_str(), path_.c_str()); }
-
-private:
-    std::string path_;
-};
-
-} // namespace
-
 TEST_CASE("keys that come from the X server are converted") {
     const Typist notepad;
     // With no window manager, X gives the keyboard to the window that was clicked.
