@@ -105,6 +105,15 @@ TEST_CASE_FIXTURE(Listener, "a text with nothing to say ends at once") {
     }
 }
 
+TEST_CASE_FIXTURE(Listener, "the notice does not take the place of a key that is on its way to the centre") {
+    mapMem block;
+    CommandRecord& record = block.open<KavelCustomMsg>()->record;
+    record = {Command::key, 'a'};
+    KVVOC_textOut("");
+    CHECK(ends == 1);
+    CHECK((record.command == Command::key && record.value == 'a'));
+}
+
 TEST_CASE_FIXTURE(Listener, "another process cuts the pauses short, ends the speech, or takes it over") {
     // At this speed the pauses of the text add up to over a minute.
     KVVOC_setParam(999, -5, 0);

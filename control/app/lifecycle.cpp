@@ -23,7 +23,6 @@
 namespace kavel {
 namespace {
 
-
 // Unless the user has chosen one, the output code is Unicode.
 void initOutputCode() {
     const int unchosen =

@@ -16,7 +16,8 @@ bool isDigitAt(std::string_view text, std::size_t position) {
 }
 
 bool isRead(char byte) {
-    return (byte >= '0' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '(' || byte == ')' || byte == '$';
+    return (byte >= '0' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '(' || byte == ')' ||
+           byte == '$';
 }
 
 } // namespace

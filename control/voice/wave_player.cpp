@@ -107,7 +107,8 @@ bool wavePlayer::createWindow() {
     WNDCLASSW windowClass = plainWindowClass(windowClassName);
     windowClass.lpfnWndProc = windowProc;
     RegisterClassW(&windowClass);
-    window_.reset(CreateWindowW(windowClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, thisModule(), nullptr));
+    window_.reset(
+        CreateWindowW(windowClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, thisModule(), nullptr));
     return window_ && SetPropW(window_.get(), windowClassName, this);
 }
 
@@ -128,9 +129,9 @@ void wavePlayer::playGroup() {
         loadSpeechParams(state);
         voiceQueue::Group group = queue_.nextGroup(files_);
         addEcho(group.samples, state.echo);
-        const MMRESULT result = group.samples.empty()
-                                    ? MMSYSERR_NOERROR
-                                    : device_.play(std::move(group.samples), sampleRateOf(state.freq), window_.get());
+        const MMRESULT result = group.samples.empty() ? MMSYSERR_NOERROR
+                                                      : device_.play(std::move(group.samples),
+                                                                     sampleRateOf(state.freq), window_.get());
         if (result != MMSYSERR_NOERROR)
             return setting::SpeakErr.set(deviceErrorText(result));
         queue_.remove(group);

@@ -17,8 +17,17 @@ bool sendCommand(HWND centre, const CommandRecord& record, std::string_view text
     auto* message = block.open<KavelCustomMsg>();
     if (!message)
         return false;
+    const KavelCustomMsg waiting = *message;
     message->record = record;
     copyText(text, message->text, sizeof message->text);
+
+    // The speech engine sends from the centre's own thread, and so overtakes any key that is on its way.
+    if (GetWindowThreadProcessId(centre, nullptr) == GetCurrentThreadId()) {
+        const bool isAnswered = SendMessageW(centre, WM_CUSTOMMSG, messageMarker, 0) != 0;
+        if (message->record.command == record.command)
+            *message = waiting;
+        return isAnswered;
+    }
 
     // Both forms let the centre send to our windows while we wait.
     if (timeoutMs == INFINITE)

@@ -45,6 +45,8 @@ FreshKavel::FreshKavel(const Settings& settings) {
     await([] { return killOwnerOf(findCentre()), centreIsGone(); }, "the control centre cannot be killed");
     RegDeleteKeyA(HKEY_CURRENT_USER, productKeyPath);
     removeFile(getAppFullPath("Kvfnt32.log"));
+    // Keys queue up while the wave device first opens, and a command of the test's could overwrite one.
+    saveRegInt("SyncTalk", 0);
     for (const auto& [name, value] : settings)
         saveRegInt(name, value);
     if (GetKeyState(VK_CAPITAL) & 1)

@@ -19,7 +19,7 @@ using Settings = std::vector<std::pair<const char*, int>>;
 void useKavelKeyboard();
 
 // Kills the control centre if one runs, and leaves the user these settings alone. OCodePg counts only
-// together with OCodePgAuto = 0.
+// together with OCodePgAuto = 0. Typed characters are spoken only with SyncTalk = 1.
 struct FreshKavel {
     explicit FreshKavel(const Settings& settings = {});
 };

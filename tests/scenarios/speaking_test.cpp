@@ -50,7 +50,7 @@ void closeBoxAfter(Command command, std::string_view text, const wchar_t* title)
 } // namespace
 
 TEST_CASE("typed characters, another program's text and the clipboard are heard") {
-    const Typist notepad;
+    const Typist notepad({{"SyncTalk", 1}});
     const SoundCapture sound;
     type("su3cl3\n");
     CHECK(notepad.textOnceItIs(L"你好") == L"你好");
@@ -74,7 +74,7 @@ TEST_CASE("typed characters, another program's text and the clipboard are heard"
 }
 
 TEST_CASE("typing goes on during a long speech, which ends when it is asked to") {
-    const Typist notepad({{"SyncTalk", 0}, {"nRest", 200}, {"nFreq", 0}});
+    const Typist notepad({{"nRest", 200}, {"nFreq", 0}});
     std::wstring minutesOfPauses = L"好";
     minutesOfPauses.append(50, L'。') += L"好";
     setClipboard(minutesOfPauses);
@@ -99,7 +99,7 @@ TEST_CASE("typing goes on during a long speech, which ends when it is asked to")
 
 TEST_CASE("without voice files the user is told once, and typing goes on") {
     const MissingFile index("SPKTAB\\OKMAIN.NDX");
-    const Typist notepad;
+    const Typist notepad({{"SyncTalk", 1}});
     const auto hasDialog = [] { return mapMem().open<KavelShareMem>()->centreBusy != 0; };
     type("su3");
     REQUIRE(eventually(hasDialog));
@@ -114,7 +114,7 @@ TEST_CASE("without voice files the user is told once, and typing goes on") {
 
 TEST_CASE("without a wave device typing goes on, and a text gets one message") {
     REQUIRE(writeValue(createKey(HKEY_CURRENT_USER, "Software\\Wine\\Drivers").get(), "Audio", ""));
-    const Typist notepad;
+    const Typist notepad({{"SyncTalk", 1}});
     type("su3cl3\n");
     CHECK(notepad.textOnceItIs(L"你好") == L"你好");
     CHECK(eventually([] { return getRegString("SpeakErr") == "The specified device ID is out of range."; }));
