@@ -6,6 +6,7 @@
 #include "support/io/file.h"
 #include "support/text/big5.h"
 #include "support/win/code_page.h"
+#include "support/win/font_faces.h"
 #include "support/win/registry.h"
 
 #include <cstring>
@@ -23,8 +24,6 @@ constexpr Size brailleCell{18, 20};
 
 // For a system without the face that was asked for.
 constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L"WenQuanYi Micro Hei"};
-// The last of them, which is Wine's, has blanks for two of the tone marks.
-constexpr wchar_t toneMarkFace[] = L"AR PL UMing TW";
 
 struct SharedFonts {
     Font window;
@@ -43,23 +42,10 @@ LOGFONTW withFace(LOGFONTW description, const wchar_t* face) {
     return description;
 }
 
-int CALLBACK stopAtFirstFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool isInstalled(HDC dc, const wchar_t* face) {
-    LOGFONTW pattern = withFace({}, face);
-    pattern.lfCharSet = DEFAULT_CHARSET;
-    bool found = false;
-    EnumFontFamiliesExW(dc, &pattern, stopAtFirstFont, reinterpret_cast<LPARAM>(&found), 0);
-    return found;
-}
-
 // The classic Chinese faces have no room above their characters, and the layouts count on that. So a
 // stand-in is asked for by the height of its characters, and gets the cell of the face that it replaces.
-LOGFONTW standInFor(HDC dc, LOGFONTW description) {
-    const auto face = std::ranges::find_if(standInFaces, [&](auto name) { return isInstalled(dc, name); });
+LOGFONTW standInFor(LOGFONTW description) {
+    const auto face = std::ranges::find_if(standInFaces, isFaceInstalled);
     if (face != std::end(standInFaces))
         setFace(description, *face);
     description.lfHeight = -std::abs(description.lfHeight);
@@ -88,8 +74,8 @@ To withoutFace(const From& from) {
 
 bool Font::create(const LOGFONTW& wanted) {
     const WindowDc screen(nullptr);
-    const bool isGenuine = isInstalled(screen.get(), wanted.lfFaceName);
-    const LOGFONTW actual = isGenuine ? wanted : standInFor(screen.get(), wanted);
+    const bool isGenuine = isFaceInstalled(wanted.lfFaceName);
+    const LOGFONTW actual = isGenuine ? wanted : standInFor(wanted);
     OwnedFont font(CreateFontIndirectW(&actual));
     if (!font)
         return false;
@@ -105,8 +91,7 @@ bool Font::create(const LOGFONTW& wanted) {
     description_ = wanted;
     font_ = std::move(font);
     const LOGFONTW forTones = withFace(actual, toneMarkFace);
-    toneFont_.reset(!isGenuine && isInstalled(screen.get(), toneMarkFace) ? CreateFontIndirectW(&forTones)
-                                                                          : nullptr);
+    toneFont_.reset(!isGenuine && isFaceInstalled(toneMarkFace) ? CreateFontIndirectW(&forTones) : nullptr);
     return true;
 }
 

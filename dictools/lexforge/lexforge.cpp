@@ -4,6 +4,7 @@
 #include "dictools/lexforge/resource.h"
 #include "dictools/lexforge/word_list.h"
 #include "dictools/shell/editor_dialog.h"
+#include "learn/kvlrnw.h"
 #include "support/formats/dic_line.h"
 #include "support/io/path.h"
 #include "support/win/install_folder.h"
@@ -76,7 +77,9 @@ private:
 class WordEditor final : public EditorDialog {
 public:
     WordEditor(const Shell& shell, WordList& words, WordDialog& entry, dicBase& engine, bool isComplete)
-        : EditorDialog(shell, words, entry, {lexforgeProc, msg::fileFilter, msg::loading, L"LOADING_DIC"}),
+        : EditorDialog(shell, words, entry,
+                       {lexforgeProc, msg::fileFilter, msg::loading, L"LOADING_DIC",
+                        maxSpellingSize + 2 * maxVocLength}),
           words_(words), engine_(engine), isComplete_(isComplete) {}
 
 private:
@@ -129,14 +132,12 @@ private:
     // The wizard teaches the engine itself, so the list only has to catch up with what is new there.
     void learn() {
         const OwnedLibrary library = loadUtilsLibrary("KVLRNW.DLL");
-        auto* kavelAutoLearn = findExport<int __cdecl()>(library.get(), "kavelAutoLearn");
-        if (!kavelAutoLearn)
+        auto* runWizard = findExport<decltype(kavelAutoLearn)>(library.get(), "kavelAutoLearn");
+        if (!runWizard)
             return shell().warn(shell().text(msg::notBound));
         const std::optional<std::vector<Record>> before = engine_.loadWords();
-        EnableWindow(window(), FALSE);
-        kavelAutoLearn();
-        EnableWindow(window(), TRUE);
-        SetForegroundWindow(window());
+        if (!runWizard())
+            return;
         std::optional<std::vector<Record>> after = engine_.loadWords();
         if (!before || !after)
             return shell().warn(shell().text(msg::noWords));

@@ -16,25 +16,25 @@ using Outcome = RecordStore::Outcome;
 constexpr std::size_t mostLinesWithoutProgress = 100;
 constexpr LPARAM everyLine = -1;
 
-// The columns of a line are made of blanks.
-OwnedFont createListFont(CodePage codePage) {
-    LOGFONTW font{};
-    GetObjectW(GetStockObject(SYSTEM_FIXED_FONT), sizeof font, &font);
-    if (readCountry() != countryTaiwan)
-        font.lfCharSet = codePage == CodePage::gb ? GB2312_CHARSET : CHINESEBIG5_CHARSET;
-    return OwnedFont(CreateFontIndirectW(&font));
+// Of a line of blanks.
+int lineWidth(HFONT font, std::size_t columns) {
+    const OwnedMemoryDc screen(CreateCompatibleDC(nullptr));
+    SelectObject(screen.get(), font);
+    SIZE blank{};
+    GetTextExtentPoint32W(screen.get(), L" ", 1, &blank);
+    return blank.cx * static_cast<int>(columns);
 }
 
 } // namespace
 
 EditorDialog::EditorDialog(const Shell& shell, RecordStore& store, EntryDialog& entry, const Traits& traits)
-    : ShellDialog(shell, IDD_EDITOR, traits.procedure), store_(store), entry_(entry), traits_(traits),
-      listFont_(createListFont(shell.codePage())) {}
+    : ShellDialog(shell, IDD_EDITOR, traits.procedure), store_(store), entry_(entry), traits_(traits) {}
 
 void EditorDialog::onInit() {
     ShellDialog::onInit();
     SetWindowTextW(window(), (shell().caption() + L" -" + shownPath(store_.fileName())).c_str());
-    send(IDC_LIST, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()));
+    useRecordFont(IDC_LIST);
+    send(IDC_LIST, LB_SETHORIZONTALEXTENT, lineWidth(shell().recordFont(), traits_.columns));
     fillList();
     updateButtons();
 }

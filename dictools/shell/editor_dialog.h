@@ -12,6 +12,7 @@ public:
         Message fileFilter;
         Message loading;
         const wchar_t* progressClass;
+        std::size_t columns; // of the longest line
     };
 
     // True when it was left with OK.
@@ -54,7 +55,6 @@ private:
     RecordStore& store_;
     EntryDialog& entry_;
     Traits traits_;
-    OwnedFont listFont_;
 };
 
 } // namespace kavel::dictools

@@ -21,6 +21,7 @@ void EntryDialog::onInit() {
          {std::pair(form_.text, record_.text), std::pair(form_.key, record_.key)}) {
         setText(field.label, shell().text(field.name));
         setText(field.edit, shell().screenText().shown(value));
+        useRecordFont(field.edit);
         send(field.edit, EM_LIMITTEXT, field.limit);
     }
     focus(form_.text.edit);

@@ -3,6 +3,7 @@
 
 #include "support/protocol/centre_client.h"
 #include "support/text/big5.h"
+#include "support/win/font_faces.h"
 #include "support/win/module.h"
 
 #include <cstdlib>
@@ -34,6 +35,21 @@ OwnedBrush loadBackground() {
     return OwnedBrush(CreatePatternBrush(tile.get()));
 }
 
+OwnedFont createRecordFont(CodePage codePage) {
+    LOGFONTW font{};
+    if (!isFaceInstalled(L"MingLiU") && isFaceInstalled(toneMarkFace)) {
+        constexpr int characterHeight = 16;
+        font.lfHeight = -characterHeight;
+        font.lfCharSet = DEFAULT_CHARSET;
+        lstrcpyW(font.lfFaceName, toneMarkFace);
+    } else {
+        GetObjectW(GetStockObject(SYSTEM_FIXED_FONT), sizeof font, &font);
+        if (readCountry() != countryTaiwan)
+            font.lfCharSet = codePage == CodePage::gb ? GB2312_CHARSET : CHINESEBIG5_CHARSET;
+    }
+    return OwnedFont(CreateFontIndirectW(&font));
+}
+
 } // namespace
 
 Mode::Mode(std::int32_t window, const char* text) {
@@ -43,7 +59,8 @@ Mode::Mode(std::int32_t window, const char* text) {
 }
 
 Shell::Shell(const Message& caption, HWND windowToNotify)
-    : caption_(text(caption)), background_(loadBackground()), windowToNotify_(windowToNotify) {}
+    : caption_(text(caption)), background_(loadBackground()), recordFont_(createRecordFont(codePage_)),
+      windowToNotify_(windowToNotify) {}
 
 std::wstring Shell::text(const Message& message, std::initializer_list<std::wstring_view> arguments) const {
     return fillMessage(getLocalMsg({&message, 1}, message.id, codePage_), arguments);

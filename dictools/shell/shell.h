@@ -25,6 +25,8 @@ public:
     CodePage codePage() const { return codePage_; }
     const ScreenText& screenText() const { return screenText_; }
     HBRUSH background() const { return background_.get(); }
+    // Of fixed pitch, since the columns of the list are made of blanks.
+    HFONT recordFont() const { return recordFont_.get(); }
 
     const std::wstring& caption() const { return caption_; }
     std::wstring text(const Message& message, std::initializer_list<std::wstring_view> arguments = {}) const;
@@ -48,6 +50,7 @@ private:
     ScreenText screenText_{codePage_};
     std::wstring caption_;
     OwnedBrush background_;
+    OwnedFont recordFont_;
     HWND windowToNotify_;
 };
 
@@ -58,6 +61,7 @@ protected:
 
     const Shell& shell() const { return shell_; }
     void onInit() override;
+    void useRecordFont(int id) const { send(id, WM_SETFONT, reinterpret_cast<WPARAM>(shell_.recordFont())); }
 
 private:
     const Shell& shell_;

@@ -47,7 +47,9 @@ std::wstring limitMessage(const Shell& shell) {
 class PhraseEditor final : public EditorDialog {
 public:
     PhraseEditor(const Shell& shell, uddBase& phrases, EntryDialog& entry)
-        : EditorDialog(shell, phrases, entry, {wordforgeProc, msg::fileFilter, msg::loading, L"LOADING_UDD"}),
+        : EditorDialog(shell, phrases, entry,
+                       {wordforgeProc, msg::fileFilter, msg::loading, L"LOADING_UDD",
+                        UddEntry::maxKeySize + UddEntry::maxPhraseSize}),
           phrases_(phrases) {}
 
 private:

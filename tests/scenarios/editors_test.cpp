@@ -1,7 +1,8 @@
 // The phrase editor and the word editor, worked with keys and clicks, and what is typed afterwards.
 #include "dictools/lexforge/resource.h"
-#include "dictools/records/record.h"
+#include "dictools/records/record_store.h"
 #include "dictools/wordforge/resource.h"
+#include "learn/resource.h"
 #include "support/formats/udd_file.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/folders.h"
@@ -256,7 +257,39 @@ TEST_CASE("lexforge converts and imports word lists, and will not save over what
     CHECK(fileText(base + ".DIC").empty());
 }
 
+TEST_CASE("what the wizard learns joins lexforge's list, and a deleted word does not come back") {
+    const FreshKavel settings;
+    const TempFolder folder;
+    saveRegString("UsrPhDic", folder / "USER");
+    writeText(folder / "USER.DIC", "翠嵐 ㄘㄨㄟˋ ㄌㄢˊ\r\n天地 ㄊㄧㄢ ㄉㄧˋ");
+    writeText("C:\\story.txt", "林鈺璇來了。林鈺璇走了。大家都喜歡林鈺璇。");
+    Editor editor("lexforge.exe", "PH");
+    editor.push(IDC_DELETE);
+    editor.push(IDC_LEARN);
+    const HWND wizard = waitForWindow(nullptr, L"整篇學習精靈");
+    CHECK_FALSE(IsWindowEnabled(editor.window()));
+    SendDlgItemMessageW(wizard, IDC_FILE_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\story.txt"));
+    click(GetDlgItem(wizard, IDOK));
+    answerBox(L"工作完成");
+    CHECK(eventually([&] { return editor.lines().find(L"鈺璇;") != std::wstring::npos; }));
+    CHECK(editor.lines().find(L"天地") == std::wstring::npos);
+    CHECK(editor.leave(IDOK) == leftWithOk);
+}
+
+TEST_CASE("wordforge lists a full file, and says that it takes no more") {
+    std::vector<UddEntry> entries;
+    for (std::size_t i = 0; i < dictools::RecordStore::maxRecords; ++i)
+        entries.push_back({std::to_string(i), "片語"});
+    writeText(getUddName(), uddFile(entries));
+    Editor editor("wordforge.exe", "PH");
+    CHECK(SendMessageW(editor.item(IDC_LIST), LB_GETCOUNT, 0, 0) == std::ssize(entries));
+    editor.push(IDC_ADD);
+    answerBox(L"本版可使用的詞彙最多為 50000 筆");
+    CHECK(editor.leave(IDCANCEL) == 0);
+}
+
 TEST_CASE("a phrase can be typed as soon as it is applied") {
+    writeText(getUddName(), uddFile({{"tp", "台北"}})); // without a file there is no phrase method
     const Typist notepad({{"ImeID", 4}});
     Editor editor("wordforge.exe", "PH");
     confirm(editor.enter(IDC_ADD, {{IDC_PHRASE, L"翠嵐輸入法"}, {IDC_KEY, L"KV"}}));
