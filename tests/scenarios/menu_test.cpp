@@ -8,6 +8,7 @@
 #include "support/win/registry.h"
 #include "tests/scenarios/centre_windows.h"
 #include "tests/support/test.h"
+#include "tests/driver/sound.h"
 
 #include <shlwapi.h>
 
@@ -97,6 +98,24 @@ TEST_CASE("the toolbar names its buttons, and switches the language, the width a
     switchByBar(Bar::outputCode);
     checkTyping(notepad, "eji6\n", L"國");
     CHECK(GetForegroundWindow() == notepad.window());
+}
+
+TEST_CASE("the toolbar switches the voice on and off, and has the clipboard read") {
+    const Typist notepad({{"SyncTalk", 0}});
+    checkTyping(notepad, "su3cl3\n", L"你好");
+    press({VK_CONTROL, 'A'});
+    press({VK_CONTROL, 'C'});
+    REQUIRE(eventually([] { return IsClipboardFormatAvailable(CF_UNICODETEXT); }));
+
+    const SoundCapture sound;
+    switchByBar(Bar::syncTalk);
+    CHECK(settingBecomes("SyncTalk", 1));
+    CHECK(eventually([&] { return sound.heard("ㄅㄨˋ"); })); // 同步發音
+    switchByBar(Bar::syncTalk);
+    CHECK(settingBecomes("SyncTalk", 0));
+
+    clickBar(Bar::speak);
+    CHECK(eventually([&] { return sound.heard("ㄏㄠˇ"); }));
 }
 
 TEST_CASE("the toolbar stays where it is put, in the size that is chosen, and can be put away") {
@@ -207,6 +226,10 @@ TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     closeStarted(L"工作提醒");
     Menu(Row::words).choose(1);
     closeStarted(L"符號字集管理");
+    Menu(Row::words).choose(3);
+    closeStarted(L"自建詞庫");
+    Menu(Row::words).choose(5);
+    closeStarted(L"輔助辭典");
     Menu(Row::words).enter(7).choose(1);
     closeStarted(L"我的資料備份");
     Menu(Row::words).enter(7).choose(0);
