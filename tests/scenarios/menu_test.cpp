@@ -6,9 +6,9 @@
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
+#include "tests/driver/sound.h"
 #include "tests/scenarios/centre_windows.h"
 #include "tests/support/test.h"
-#include "tests/driver/sound.h"
 
 #include <shlwapi.h>
 
@@ -209,7 +209,10 @@ TEST_CASE("the menu is worked by the keyboard too, and then gives it back") {
     CHECK(eventually([] { return !isShown(menuClass); }));
 
     click(waitForWindow(toolbarClass), middleOf(Bar::logo), Button::right);
-    waitForWindow(menuClass);
+    const HWND menu = waitForWindow(menuClass);
+    // The menu has opened under the mouse, which would go on choosing the row there.
+    moveMouse(menu, {-20, -20});
+    screenshot("menu-main", menu);
     for (const int key : {VK_HOME, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN})
         press(key);
     CHECK(settingBecomes("OCodePg", 2));
@@ -218,8 +221,14 @@ TEST_CASE("the menu is worked by the keyboard too, and then gives it back") {
 
 TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     const Typist notepad;
-    const auto closeStarted = [&](const wchar_t* title) {
-        killOwnerOf(waitForWindow(nullptr, title));
+    const auto closeStarted = [&](const wchar_t* inTitle) {
+        HWND started = nullptr;
+        REQUIRE(eventually([&] {
+            for (const HWND window : visibleWindows(L"#32770"))
+                started = textOf(window).find(inTitle) != std::wstring::npos ? window : started;
+            return started != nullptr;
+        }));
+        killOwnerOf(started);
         returnTo(notepad);
     };
     Menu().choose(Row::reminder);
@@ -227,9 +236,9 @@ TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     Menu(Row::words).choose(1);
     closeStarted(L"符號字集管理");
     Menu(Row::words).choose(3);
-    closeStarted(L"自建詞庫");
+    closeStarted(L"KVBOX.UDD");
     Menu(Row::words).choose(5);
-    closeStarted(L"輔助辭典");
+    closeStarted(L"PHTAB");
     Menu(Row::words).enter(7).choose(1);
     closeStarted(L"我的資料備份");
     Menu(Row::words).enter(7).choose(0);
