@@ -24,7 +24,7 @@ constexpr const char* programFiles[] = {centreFileName, "kvtbar2.dll",    "Setup
                                         "GBINF.TBL",    "QzPhonetic.TBL", "PH.TBL",      "PY.TBL",
                                         "CJ.TBL",       "PH_B5E.TBL",     "PY_B5E.TBL",  "CJ_B5E.TBL",
                                         "KVSTROKE.TBL", "GRPCLEAN.EXE",   "PMGRPAPI.DLL"};
-constexpr const char* userFiles[] = {"KVBOX.UDD", "KVSYMBOL.TBL", "KVIDM.IDM", "Keydef"};
+constexpr const char* userFiles[] = {"KVBOX.UDD", "KVSYMBOL.TBL", "KVIDM.IDM", "Keydef", "KvTTS001.wav"};
 
 std::string parentOf(const std::string& folder) {
     const std::string path = asFolder(folder);
