@@ -90,14 +90,15 @@ bool Font::create(const LOGFONTW& wanted) {
     cell_ = {std::max<int>((ideograph.cx + 1) / 2, 1), cellHeightFor(textHeight)};
     description_ = wanted;
     font_ = std::move(font);
-    const LOGFONTW forTones = withFace(actual, toneMarkFace);
-    toneFont_.reset(!isGenuine && isFaceInstalled(toneMarkFace) ? CreateFontIndirectW(&forTones) : nullptr);
+    const LOGFONTW forSymbols = withFace(actual, toneMarkFace);
+    symbolFont_.reset(!isGenuine && isFaceInstalled(toneMarkFace) ? CreateFontIndirectW(&forSymbols) : nullptr);
     return true;
 }
 
 HFONT Font::handleFor(wchar_t character) const {
-    constexpr std::wstring_view toneMarks = L"ˊˇˋ˙";
-    return toneFont_ && toneMarks.find(character) != std::wstring_view::npos ? toneFont_.get() : handle();
+    // From the tone marks to the last of the shapes.
+    const bool isSymbol = character >= L'ˇ' && character <= L'♂';
+    return symbolFont_ && isSymbol ? symbolFont_.get() : handle();
 }
 
 LOGFONTW chineseFont(int height) {

@@ -26,7 +26,7 @@ public:
 
 private:
     OwnedFont font_;
-    OwnedFont toneFont_;
+    OwnedFont symbolFont_;
     LOGFONTW description_{};
     Size cell_;
 };

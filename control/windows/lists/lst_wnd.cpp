@@ -9,8 +9,9 @@ namespace kavel {
 namespace {
 
 constexpr int gridRow = 2;
+constexpr int rowsBelowGrid = 2;
 constexpr int fewestColumns = 28; // for the title and the buttons
-constexpr int screenKeptFree = 240;
+constexpr int screenKeptFree = 104; // pixels, for the input line and the toolbar
 constexpr int gridDrop = 6; // pixels between the header line and the grid, and again below the grid
 constexpr Size buttonGrowth{0, 2};
 
@@ -47,7 +48,8 @@ lstWnd::lstWnd(const Traits& traits) : traits_(traits) {
 void lstWnd::setItems(int total, int textWidth, int availableWidth) {
     close();
     cellWidth_ = textWidth + cellPadding;
-    list_ = {total, availableWidth / textWidth, (screenRect().height - screenKeptFree) / charHeight() + 1};
+    const int roundGrid = addFrameToSize(cellsToSize(0, gridRow + rowsBelowGrid)).height;
+    list_ = {total, availableWidth / textWidth, (workArea().height - screenKeptFree - roundGrid) / charHeight()};
     cells_.clear();
     for (int place = 0; place < list_.pageCells(); ++place)
         cells_.emplace_back(*this, place);
@@ -81,7 +83,7 @@ int lstWnd::columns() const {
 }
 
 int lstWnd::buttonRow() const {
-    return gridRow + list_.rows() + 1;
+    return gridRow + list_.rows() + rowsBelowGrid - 1;
 }
 
 Size lstWnd::getClientSize() const {

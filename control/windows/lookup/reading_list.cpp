@@ -9,7 +9,6 @@
 #include "control/ui/popup.h"
 #include "control/windows/beside_pad.h"
 #include "control/windows/kpad_wnd.h"
-#include "control/windows/lists/word_lists.h"
 #include "control/windows/lookup/key_map_text.h"
 #include "control/windows/symbols/symbols.h"
 

@@ -8,12 +8,12 @@ namespace {
 
 class SymbolPageWnd final : public selBase {
 public:
-    void showPageOf(Big5Char symbol) {
+    void showPages() {
         const SymbolPages pages = loadSymbolTbl();
         std::vector<CandidateRow> rows;
         for (int page = 0; page < pages.pageCount(); ++page)
             rows.push_back({pages.symbolPage(page).name, {}, pages.symbolPage(page).codes});
-        show(std::move(rows), pages.findSymbolPage(symbol).value_or(0));
+        show(std::move(rows));
         refreshToolbar();
     }
 
@@ -47,8 +47,8 @@ SymbolPageWnd& symbolPageWindow() {
 
 } // namespace
 
-void openSymbolPages(Big5Char symbol) {
-    symbolPageWindow().showPageOf(symbol);
+void openSymbolPages() {
+    symbolPageWindow().showPages();
 }
 
 void toggleSymbolPages() {

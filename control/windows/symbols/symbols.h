@@ -15,8 +15,8 @@ void addFrequentSymbol(Big5Char symbol);
 // Counts the symbol among the frequent ones, types it and speaks it.
 void commitSymbol(Big5Char symbol);
 
-// The window of the symbol pages. It opens at the page that holds `symbol`, if one does.
-void openSymbolPages(Big5Char symbol = {});
+// The window of the symbol pages.
+void openSymbolPages();
 void toggleSymbolPages();
 bool isSymbolPageShown();
 
