@@ -91,7 +91,8 @@ bool Font::create(const LOGFONTW& wanted) {
     description_ = wanted;
     font_ = std::move(font);
     const LOGFONTW forSymbols = withFace(actual, toneMarkFace);
-    symbolFont_.reset(!isGenuine && isFaceInstalled(toneMarkFace) ? CreateFontIndirectW(&forSymbols) : nullptr);
+    symbolFont_.reset(!isGenuine && isFaceInstalled(toneMarkFace) ? CreateFontIndirectW(&forSymbols)
+                                                                  : nullptr);
     return true;
 }
 

@@ -26,7 +26,8 @@ private:
         constexpr DWORD patienceMs = 1000;
         const HANDLE mutex = mutex_.get();
         for (DWORD start = GetTickCount(), waited = 0; waited < patienceMs; waited = GetTickCount() - start) {
-            const DWORD woken = MsgWaitForMultipleObjects(1, &mutex, FALSE, patienceMs - waited, QS_SENDMESSAGE);
+            const DWORD woken =
+                MsgWaitForMultipleObjects(1, &mutex, FALSE, patienceMs - waited, QS_SENDMESSAGE);
             if (woken != WAIT_OBJECT_0 + 1)
                 return woken == WAIT_OBJECT_0 || woken == WAIT_ABANDONED_0;
             MSG unused;

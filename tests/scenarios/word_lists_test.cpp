@@ -148,7 +148,8 @@ TEST_CASE_FIXTURE(NewUser, "words are typed by clicking the on-screen keyboard, 
     CHECK(eventually([] { return !isShown(keyboardClass); }));
 }
 
-TEST_CASE_FIXTURE(NewUser, "a homophone is chosen by key and by mouse, and the longest list pages to its end") {
+TEST_CASE_FIXTURE(NewUser,
+                  "a homophone is chosen by key and by mouse, and the longest list pages to its end") {
     const Typist notepad;
     type("g4ru4");
     openWith({VK_DOWN});
@@ -217,7 +218,8 @@ TEST_CASE_FIXTURE(NewUser, "a symbol that is added in charpalette shows in the s
         activate(form);
         click(FindWindowExW(form, nullptr, L"SysListView32", nullptr), {20, 28});
         click(controlWithText(form, L"新增符號"));
-        const HWND cell = FindWindowExW(form, FindWindowExW(form, nullptr, L"Edit", nullptr), L"Edit", nullptr);
+        const HWND cell =
+            FindWindowExW(form, FindWindowExW(form, nullptr, L"Edit", nullptr), L"Edit", nullptr);
         REQUIRE(eventually([&] { return IsWindowVisible(cell); }));
         SendMessageW(cell, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"♀"));
         click(controlWithText(form, L"更新修改"));
@@ -325,14 +327,16 @@ TEST_CASE_FIXTURE(NewUser, "a Big5 code gives its character, and a bad one the e
     checkLine(notepad, "乙");
 }
 
-TEST_CASE_FIXTURE(NewUser, "each window lies on the screen and clear of the pad, in every size and code page") {
+TEST_CASE_FIXTURE(NewUser,
+                  "each window lies on the screen and clear of the pad, in every size and code page") {
     struct Look {
         std::string name;
         int keyboard, pad, largeFont, codePage;
     };
     const Look looks[] = {{"-small", 0, 0, 0, 1}, {"-medium-gb", 1, 2, 0, 2}, {"-large", 2, 1, 1, 1}};
     for (const auto& [name, keyboard, pad, largeFont, codePage] : looks) {
-        const Typist notepad({{"KBMode", keyboard}, {"WinSize", pad}, {"UserType", largeFont}, {"DCodePg", codePage}});
+        const Typist notepad(
+            {{"KBMode", keyboard}, {"WinSize", pad}, {"UserType", largeFont}, {"DCodePg", codePage}});
         saveRegString("FqSymb", "○, △, ☆, ※, →, ℃, §, ±, Ω");
         const auto inspectPopup = [&, suffix = name](const char* what, std::initializer_list<int> keys) {
             inspect(what + suffix, openWith(keys));

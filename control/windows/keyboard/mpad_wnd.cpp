@@ -56,6 +56,8 @@ void mpadWnd::fitToScreen() {
         place = Rect::at({area.centred(place.size()).x, area.bottom() - place.height}, place.size());
     else if (place.bottom() > area.bottom())
         place.y = (follows ? toolbar->getPos().y : input.y) - place.height + 1;
+    if (toolbar && toolbar->getPos().y < input.y && place.keptInside(area).overlaps(toolbar->getWindowRect()))
+        place.y = toolbar->getPos().y - place.height;
     setPos(place.keptInside(area).corner());
 }
 

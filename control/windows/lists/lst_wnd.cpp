@@ -10,9 +10,9 @@ namespace {
 
 constexpr int gridRow = 2;
 constexpr int rowsBelowGrid = 2;
-constexpr int fewestColumns = 28; // for the title and the buttons
+constexpr int fewestColumns = 28;   // for the title and the buttons
 constexpr int screenKeptFree = 104; // pixels, for the input line and the toolbar
-constexpr int gridDrop = 6; // pixels between the header line and the grid, and again below the grid
+constexpr int gridDrop = 6;         // pixels between the header line and the grid, and again below the grid
 constexpr Size buttonGrowth{0, 2};
 
 constexpr UINT_PTR hoverTimer = 14;
@@ -49,7 +49,8 @@ void lstWnd::setItems(int total, int textWidth, int availableWidth) {
     close();
     cellWidth_ = textWidth + cellPadding;
     const int roundGrid = addFrameToSize(cellsToSize(0, gridRow + rowsBelowGrid)).height;
-    list_ = {total, availableWidth / textWidth, (workArea().height - screenKeptFree - roundGrid) / charHeight()};
+    list_ = {total, availableWidth / textWidth,
+             (workArea().height - screenKeptFree - roundGrid) / charHeight()};
     cells_.clear();
     for (int place = 0; place < list_.pageCells(); ++place)
         cells_.emplace_back(*this, place);
