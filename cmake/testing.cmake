@@ -27,21 +27,21 @@ endfunction()
 #   BARE      nothing is installed in the prefix
 #   ALSO_32   it runs on the 32-bit binaries too, which is slow where they must be emulated
 #   WRAPPER   a script that gets the test's command line, to run host programs around it
+#   SERVER    the same, but outside the sandbox, whose namespace may bind no low port
 function(kavel_wine_test name)
-  cmake_parse_arguments(ARG "BARE;ALSO_32" "WRAPPER" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "BARE;ALSO_32" "WRAPPER;SERVER" "SOURCES;LINKS" ${ARGN})
   if(NOT WIN32 OR (CMAKE_SIZEOF_VOID_P EQUAL 4 AND NOT ARG_ALSO_32))
     return()
   endif()
   _kavel_test_program(${name})
   target_link_libraries(${name} PRIVATE test_driver)
-  if(ARG_WRAPPER)
-    cmake_path(ABSOLUTE_PATH ARG_WRAPPER)
-  endif()
+  list(TRANSFORM ARG_WRAPPER PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(TRANSFORM ARG_SERVER PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   set(prefix --plain)
   if(ARG_BARE)
     set(prefix --bare)
   endif()
-  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/sandbox ${KAVEL_WINE_OPTION} ${prefix}
+  add_test(NAME ${name} COMMAND ${ARG_SERVER} ${PROJECT_SOURCE_DIR}/scripts/sandbox ${KAVEL_WINE_OPTION} ${prefix}
     ${ARG_WRAPPER} ${PROJECT_SOURCE_DIR}/scripts/wine $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
 endfunction()

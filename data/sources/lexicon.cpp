@@ -14,6 +14,7 @@ using Readings = std::vector<WordReading>;
 constexpr double minShareInWords = 0.05; // rarer readings of a character are not guessed into words
 constexpr double sideReadingShare = 0.1; // of a reading that has no share and is not Unihan's
 constexpr double olderFormShare = 0.05;  // of its count stays with a form that Taiwan writes otherwise
+constexpr double fullToneShare = 0.5;    // of a word with a neutral tone, typed with the full one
 constexpr std::size_t maxGuessedReadings = 8;
 
 // Big5 has these two twice, and Unicode follows it with characters that no source describes.
@@ -69,6 +70,20 @@ void addToneChanges(Word& word) {
         }
     }
     word.readings = std::move(all);
+}
+
+// The dictionary has 謝謝 and 媽媽 with a neutral tone only; many type the character's full one.
+void addFullTones(Word& word, const Lexicon& lexicon) {
+    WordReading full = word.readings.front();
+    for (std::size_t i = 0; i < word.length(); ++i) {
+        for (const CharReading& own : lexicon[Big5Char::at(word.text, 2 * i)].readings) {
+            if (own.code.withTone(Tone::neutral) == full.codes[i])
+                full.codes[i] = own.code;
+        }
+    }
+    full.share *= fullToneShare;
+    if (std::ranges::find(word.readings, full.codes, &WordReading::codes) == word.readings.end())
+        word.readings.push_back(std::move(full));
 }
 
 class Builder {
@@ -202,6 +217,7 @@ private:
                 continue;
             for (const std::string_view character : splitChars(text))
                 lexicon.characters[Big5Char::at(character).ordinal()].usage += word.count;
+            addFullTones(word, lexicon);
             addToneChanges(word);
             lexicon.words.push_back(std::move(word));
         }

@@ -21,11 +21,20 @@ TEST_CASE("the lexicon is whole and in Taiwan's forms") {
         return word != lexicon.words.end() &&
                std::ranges::count(word->readings, parseSyllables(reading), &WordReading::codes) == 1;
     };
-    const std::pair<std::string, std::string> words[] = {
-        {"因為", "ㄧㄣ ㄨㄟˋ"},  {"台灣", "ㄊㄞˊ ㄨㄢ"},  {"臺灣", "ㄊㄞˊ ㄨㄢ"},
-        {"看著", "ㄎㄢˋ ㄓㄜ˙"}, {"一個", "ㄧ ㄍㄜˋ"},    {"一個", "ㄧˊ ㄍㄜˋ"},
-        {"不要", "ㄅㄨˋ ㄧㄠˋ"}, {"不要", "ㄅㄨˊ ㄧㄠˋ"}, {"銀行業", "ㄧㄣˊ ㄏㄤˊ ㄧㄝˋ"},
-        {"旅居", "ㄌㄩˇ ㄐㄩ"},  {"永遠", "ㄩㄥˇ ㄩㄢˇ"}, {"知識", "ㄓ ㄕˋ"}};
+    const std::pair<std::string, std::string> words[] = {{"謝謝", "ㄒㄧㄝˋ ㄒㄧㄝˋ"},
+                                                         {"謝謝", "ㄒㄧㄝˋ ㄒㄧㄝ˙"},
+                                                         {"因為", "ㄧㄣ ㄨㄟˋ"},
+                                                         {"台灣", "ㄊㄞˊ ㄨㄢ"},
+                                                         {"臺灣", "ㄊㄞˊ ㄨㄢ"},
+                                                         {"看著", "ㄎㄢˋ ㄓㄜ˙"},
+                                                         {"一個", "ㄧ ㄍㄜˋ"},
+                                                         {"一個", "ㄧˊ ㄍㄜˋ"},
+                                                         {"不要", "ㄅㄨˋ ㄧㄠˋ"},
+                                                         {"不要", "ㄅㄨˊ ㄧㄠˋ"},
+                                                         {"銀行業", "ㄧㄣˊ ㄏㄤˊ ㄧㄝˋ"},
+                                                         {"旅居", "ㄌㄩˇ ㄐㄩ"},
+                                                         {"永遠", "ㄩㄥˇ ㄩㄢˇ"},
+                                                         {"知識", "ㄓ ㄕˋ"}};
     for (const auto& [text, reading] : words)
         CHECK(isRead(text, reading));
     CHECK_FALSE(isRead("銀行業", "ㄧㄣˊ ㄒㄧㄥˊ ㄧㄝˋ"));
