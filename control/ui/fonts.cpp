@@ -20,7 +20,6 @@ static_assert(sizeof(LOGFONTA) == 60);
 constexpr int windowFontHeight = 16;
 constexpr int smallFontHeight = 18;
 constexpr int userFontHeight = 20;
-constexpr Size brailleCell{18, 20};
 
 // For a system without the face that was asked for.
 constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L"WenQuanYi Micro Hei"};
@@ -29,7 +28,6 @@ struct SharedFonts {
     Font window;
     Font smaller;
     Font user;
-    Font braille;
     Font extraDialog;
 } fonts;
 
@@ -97,8 +95,8 @@ bool Font::create(const LOGFONTW& wanted) {
 }
 
 HFONT Font::handleFor(wchar_t character) const {
-    // From the tone marks to the last of the shapes.
-    const bool isSymbol = character >= L'ˇ' && character <= L'♂';
+    // From the third-tone vowels and the tone marks to the last of the shapes.
+    const bool isSymbol = character >= L'ǎ' && character <= L'♂';
     return symbolFont_ && isSymbol ? symbolFont_.get() : handle();
 }
 
@@ -112,14 +110,11 @@ LOGFONTW chineseFont(int height) {
 }
 
 bool createFonts() {
-    LOGFONTW braille = withFace(chineseFont(brailleCell.height), L"SimBraille");
-    braille.lfWidth = brailleCell.width;
-    braille.lfCharSet = DEFAULT_CHARSET;
     const std::optional<LOGFONTW> stored = loadLogFontFile();
     const bool hasUserFont = (stored && fonts.user.create(*stored)) ||
                              fonts.user.create(withFace(chineseFont(userFontHeight), L"細明體"));
     if (!hasUserFont || !fonts.window.create(chineseFont(windowFontHeight)) ||
-        !fonts.smaller.create(chineseFont(smallFontHeight)) || !fonts.braille.create(braille))
+        !fonts.smaller.create(chineseFont(smallFontHeight)))
         return false;
     if ((getRegInt("UserType", 0) != 0) != hasExtraDlgFont())
         createExtraDlgFont();
@@ -136,10 +131,6 @@ const Font& windowFont() {
 
 const Font& smallFont() {
     return fonts.smaller;
-}
-
-const Font& brailleFont() {
-    return fonts.braille;
 }
 
 const Font& userFont() {

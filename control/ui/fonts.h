@@ -40,7 +40,6 @@ void deleteFonts();
 
 const Font& windowFont();
 const Font& smallFont();
-const Font& brailleFont();
 // Of the input line.
 const Font& userFont();
 // Of dialogs and pop-ups: the enlarged font while there is one, else the window font.

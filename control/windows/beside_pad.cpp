@@ -8,7 +8,7 @@ namespace kavel {
 
 Point placeBesidePad(const wndBase& window, Direction side, std::optional<int> x) {
     std::vector<Rect> taken;
-    for (const WndId id : {WndId::toolbar, WndId::keyboard, WndId::keyMap})
+    for (const WndId id : {WndId::toolbar, WndId::keyboard, WndId::keyMap, WndId::idiom})
         if (const wndBase* other = findShownWnd(id); other && other != &window)
             taken.push_back(other->getWindowRect());
     const Rect pad = inputWindow().getWindowRect();

@@ -164,7 +164,7 @@ void kmapWnd::update(Focus focus) {
 
 void kmapWnd::showKeys(std::string text) {
     if (std::exchange(text_, std::move(text)) != text_)
-        invalidate();
+        redraw();
 }
 
 Size kmapWnd::getClientSize() const {

@@ -1,0 +1,207 @@
+// The lookup lists, the idiom window, the key-mapping window and the reading list, while typing into Notepad.
+#include "support/protocol/centre_client.h"
+#include "support/win/registry.h"
+#include "tests/driver/typing.h"
+#include "tests/support/test.h"
+
+#include <algorithm>
+
+using namespace kavel;
+using namespace kavel::test;
+
+namespace {
+
+constexpr wchar_t popupClass[] = L"KavelSubWnd";
+constexpr wchar_t idiomClass[] = L"KavelIdiomWnd";
+constexpr wchar_t keyMapClass[] = L"KavelKeyMapping";
+
+// Clicks in a window by its character cells. A negative row counts from the bottom.
+void clickCell(HWND window, int column, int row) {
+    constexpr POINT cell{8, 20};
+    constexpr int frame = 4;
+    const RECT rect = screenRectOf(window);
+    const int top = row < 0 ? rect.bottom - rect.top - frame : frame;
+    click(window, {frame + column * cell.x + cell.x / 2, top + row * cell.y + cell.y / 2});
+}
+
+HWND openList() {
+    press(VK_UP);
+    return waitForWindow(popupClass);
+}
+
+bool closes(const wchar_t* windowClass) {
+    return eventually([&] { return !isShown(windowClass); });
+}
+
+void pressAll(std::initializer_list<int> keys) {
+    for (const int key : keys)
+        press(key);
+}
+
+// Commits the line.
+void expectLine(const Notepad& notepad, std::wstring_view expected) {
+    type("\n");
+    CHECK(notepad.textOnceItIs(expected) == std::wstring(expected));
+    CHECK(GetForegroundWindow() == notepad.window());
+    notepad.clear();
+}
+
+std::vector<COLORREF> keyMapPicture() {
+    const HWND window = waitForWindow(keyMapClass);
+    const RECT rect = screenRectOf(window);
+    const HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> pixels;
+    for (int y = rect.top; y < rect.bottom; y += 2)
+        for (int x = rect.left; x < rect.right; x += 2)
+            pixels.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+} // namespace
+
+TEST_CASE("the near-sound list pages, scrolls and replaces the character, by keys and by clicks") {
+    const Typist notepad;
+    type("ji3g4");
+    screenshot("lookup-near-sound", openList());
+    pressAll({VK_DOWN, '1'});
+    expectLine(notepad, L"我四");
+
+    type("g4g4");
+    press(VK_HOME);
+    openList();
+    pressAll({VK_NEXT, 'A', VK_END, VK_UP, VK_RIGHT, VK_LEFT, '3'});
+    expectLine(notepad, L"思事");
+
+    type("g4");
+    const HWND list = openList();
+    clickCell(list, 40, -1); // 下頁
+    clickCell(list, 34, -1); // 上頁
+    clickCell(list, 17, 5);
+    REQUIRE(closes(popupClass));
+    expectLine(notepad, L"時");
+
+    type("<");
+    openList();
+    type("2");
+    expectLine(notepad, L"、");
+}
+
+TEST_CASE("the near-code list offers what begins and ends with the same radicals") {
+    const Typist notepad({{"ImeID", 3}});
+    type("vnd ");
+    openList();
+    type("3");
+    expectLine(notepad, L"孥");
+}
+
+TEST_CASE("the stroke list takes the place of the near-sound list, and follows the chosen base") {
+    const Typist notepad({{"MapID", 1}});
+    type("g4");
+    clickCell(openList(), 13, -1); // 部首查詢
+    REQUIRE(eventually([] { return getRegInt("Parloon", 0) == 1; }));
+    CHECK(closes(keyMapClass));
+    type("1");
+    expectLine(notepad, L"士");
+
+    type("g4");
+    const HWND list = openList();
+    screenshot("lookup-strokes", list);
+    clickCell(list, 28, -1); // 標準字庫, which has no character of seven strokes
+    REQUIRE(eventually([] { return getRegInt("QuillonFilter", 1) == 0; }));
+    clickCell(list, 17, 5);
+    press(VK_ESCAPE);
+    expectLine(notepad, L"事");
+
+    type("g4");
+    openList();
+    press({VK_CONTROL, VK_UP});
+    type("2");
+    expectLine(notepad, L"市");
+    CHECK(getRegInt("Parloon", 1) == 0);
+}
+
+TEST_CASE("the idiom window completes an idiom once, wherever its first character stands") {
+    const Typist notepad;
+    press({VK_CONTROL, VK_MENU, 'Q'});
+    type("ji3u ");
+    screenshot("lookup-idioms", waitForWindow(idiomClass));
+    type("#");
+    expectLine(notepad, L"我一心一意");
+
+    type("u cl3");
+    press(VK_HOME);
+    press({VK_SHIFT, VK_DOWN});
+    type("!");
+    expectLine(notepad, L"一天到晚好");
+    CHECK(closes(idiomClass));
+
+    type("u ");
+    clickCell(waitForWindow(idiomClass), 6, 3);
+    REQUIRE(closes(idiomClass));
+    expectLine(notepad, L"一心一意");
+    CHECK(getRegInt("IdiomW", 0) == 1);
+}
+
+TEST_CASE("the simple pad adds only the rest of an idiom") {
+    const Typist notepad({{"Expert", 0}, {"IdiomW", 1}});
+    type("u 1#");
+    CHECK(notepad.textOnceItIs(L"一心一意") == L"一心一意");
+}
+
+TEST_CASE("the key-mapping window shows each kind of code, for the character at the cursor") {
+    const Typist notepad;
+    type("vu/6g/ ");
+    std::vector<std::vector<COLORREF>> seen;
+    const auto showsSomethingNew = [&] {
+        REQUIRE(eventually([&] { return std::ranges::count(seen, keyMapPicture()) == 0; }));
+        seen.push_back(keyMapPicture());
+    };
+    for (int mapId = 1; mapId <= 5; ++mapId) {
+        INFO(mapId);
+        press(VK_HOME);
+        press({VK_CONTROL, VK_MENU, 'M'});
+        REQUIRE(eventually([&] { return getRegInt("MapID", 0) == mapId && sendCommand(Command::ignored); }));
+        showsSomethingNew();
+        screenshot("lookup-key-map-" + std::to_string(mapId), waitForWindow(keyMapClass));
+    }
+    press(VK_END);
+    showsSomethingNew();
+    press({VK_CONTROL, VK_MENU, 'M'});
+    CHECK(closes(keyMapClass));
+}
+
+TEST_CASE("the reading list follows the typing without holding it up, and leads to the other readings") {
+    const Typist notepad;
+    press({VK_CONTROL, VK_MENU, 'D'});
+    type("su3cl3");
+    waitForWindow(popupClass);
+    expectLine(notepad, L"你好");
+    CHECK(closes(popupClass));
+
+    type("ck6");
+    const HWND list = waitForWindow(popupClass);
+    screenshot("lookup-readings", list);
+    clickCell(list, 13, 2); // the arrow, which brings ㄏㄢˋ to the top
+    clickCell(list, 5, 0);
+    pressAll({VK_UP, '1'});
+    expectLine(notepad, L"漢");
+}
+
+TEST_CASE("the keys come back to the line, whichever pop-up closes first") {
+    const Typist notepad;
+    for (const bool oldestFirst : {false, true}) {
+        type("su3");
+        const HWND list = openList();
+        sendCommand(Command::configure);
+        REQUIRE(eventually([] { return visibleWindows(popupClass).size() == 2; }));
+        if (oldestFirst)
+            PostMessageW(list, WM_RBUTTONUP, 0, 0); // a mouse on its way there would close the newer one
+        else
+            press(VK_ESCAPE);
+        REQUIRE(eventually([] { return visibleWindows(popupClass).size() == 1; }));
+        press(VK_ESCAPE);
+        type("cl3");
+        expectLine(notepad, L"你好");
+    }
+}
