@@ -81,10 +81,10 @@ TEST_CASE("the near-sound list pages, scrolls and replaces the character, by key
     REQUIRE(closes(popupClass));
     expectLine(notepad, L"時");
 
-    type("<");
+    type("su3<");
     openList();
     type("2");
-    expectLine(notepad, L"、");
+    expectLine(notepad, L"你、");
 }
 
 TEST_CASE("the near-code list offers what begins and ends with the same radicals") {
@@ -93,6 +93,11 @@ TEST_CASE("the near-code list offers what begins and ends with the same radicals
     openList();
     type("3");
     expectLine(notepad, L"孥");
+
+    type("onf ,");
+    openList();
+    type("2");
+    expectLine(notepad, L"你、");
 }
 
 TEST_CASE("the stroke list takes the place of the near-sound list, and follows the chosen base") {
@@ -110,7 +115,8 @@ TEST_CASE("the stroke list takes the place of the near-sound list, and follows t
     clickCell(list, 28, -1); // 標準字庫, which has no character of seven strokes
     REQUIRE(eventually([] { return getRegInt("QuillonFilter", 1) == 0; }));
     clickCell(list, 17, 5);
-    press(VK_ESCAPE);
+    clickCell(list, 28, -2); // 取消: a click on a character leaves this list open
+    REQUIRE(closes(popupClass));
     expectLine(notepad, L"事");
 
     type("g4");
@@ -122,8 +128,7 @@ TEST_CASE("the stroke list takes the place of the near-sound list, and follows t
 }
 
 TEST_CASE("the idiom window completes an idiom once, wherever its first character stands") {
-    const Typist notepad;
-    press({VK_CONTROL, VK_MENU, 'Q'});
+    const Typist notepad({{"IdiomW", 1}});
     type("ji3u ");
     screenshot("lookup-idioms", waitForWindow(idiomClass));
     type("#");
@@ -140,7 +145,11 @@ TEST_CASE("the idiom window completes an idiom once, wherever its first characte
     clickCell(waitForWindow(idiomClass), 6, 3);
     REQUIRE(closes(idiomClass));
     expectLine(notepad, L"一心一意");
-    CHECK(getRegInt("IdiomW", 0) == 1);
+
+    press({VK_CONTROL, VK_MENU, 'Q'});
+    type("u #");
+    expectLine(notepad, L"一＃");
+    CHECK(getRegInt("IdiomW", 1) == 0);
 }
 
 TEST_CASE("the simple pad adds only the rest of an idiom") {
@@ -184,7 +193,9 @@ TEST_CASE("the reading list follows the typing without holding it up, and leads 
     screenshot("lookup-readings", list);
     clickCell(list, 13, 2); // the arrow, which brings ㄏㄢˋ to the top
     clickCell(list, 5, 0);
-    pressAll({VK_UP, '1'});
+    click(list, Button::right);
+    REQUIRE(closes(popupClass));
+    pressAll({VK_UP, '2'});
     expectLine(notepad, L"漢");
 }
 

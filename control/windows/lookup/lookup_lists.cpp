@@ -9,6 +9,7 @@
 #include "control/windows/lookup/lookups.h"
 #include "control/windows/lookup/sel_base.h"
 #include "control/windows/lookup/stroke_lookup.h"
+#include "control/windows/symbols/symbols.h"
 #include "support/win/install_folder.h"
 
 namespace kavel {
@@ -123,7 +124,12 @@ private:
 
 class SymbolList : public FocusList {
 public:
-    bool showFor(Big5Char) { return show(centre().line().nearRows()); }
+    // Without the file, the phonetic engine still has its own groups of symbols.
+    bool showFor(Big5Char symbol) {
+        const SymbolPages pages = loadSymbolTbl();
+        return show(symbolRows(pages), pages.findSymbolPage(symbol).value_or(0)) ||
+               show(centre().line().nearRows());
+    }
 
 private:
     std::string heading() const override { return "符號表"; }

@@ -9,11 +9,7 @@ namespace {
 class SymbolPageWnd final : public selBase {
 public:
     void showPages() {
-        const SymbolPages pages = loadSymbolTbl();
-        std::vector<CandidateRow> rows;
-        for (int page = 0; page < pages.pageCount(); ++page)
-            rows.push_back({pages.symbolPage(page).name, {}, pages.symbolPage(page).codes});
-        show(std::move(rows));
+        show(symbolRows(loadSymbolTbl()));
         refreshToolbar();
     }
 
@@ -46,6 +42,13 @@ SymbolPageWnd& symbolPageWindow() {
 }
 
 } // namespace
+
+std::vector<CandidateRow> symbolRows(const SymbolPages& pages) {
+    std::vector<CandidateRow> rows;
+    for (int page = 0; page < pages.pageCount(); ++page)
+        rows.push_back({pages.symbolPage(page).name, {}, pages.symbolPage(page).codes});
+    return rows;
+}
 
 void openSymbolPages() {
     symbolPageWindow().showPages();

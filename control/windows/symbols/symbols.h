@@ -1,12 +1,15 @@
 // The user's symbols: the pages of KVSYMBOL.TBL, the ones chosen lately, and the windows that offer them.
 #pragma once
 
+#include "control/input/input_line.h"
 #include "control/windows/symbols/symbol_pages.h"
 
 namespace kavel {
 
 // Read from the file at each call, so that what the symbol editor saves shows at once. No file, no pages.
 SymbolPages loadSymbolTbl();
+// For a lookup list: a row for each page.
+std::vector<CandidateRow> symbolRows(const SymbolPages& pages);
 
 // The newest first.
 std::vector<Big5Char> loadFqSymb();
