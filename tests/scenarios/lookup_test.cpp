@@ -160,7 +160,7 @@ TEST_CASE("the simple pad adds only the rest of an idiom") {
 
 TEST_CASE("the key-mapping window shows each kind of code, for the character at the cursor") {
     const Typist notepad;
-    type("vu/6g/ ");
+    type("vul3g/ ");
     std::vector<std::vector<COLORREF>> seen;
     const auto showsSomethingNew = [&] {
         REQUIRE(eventually([&] { return std::ranges::count(seen, keyMapPicture()) == 0; }));
