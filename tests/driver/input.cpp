@@ -1,7 +1,6 @@
 // Synthesised keyboard and mouse input.
 #include "tests/driver/input.h"
 
-#include "support/protocol/centre_client.h"
 #include "tests/driver/desktop.h"
 
 #include <algorithm>
@@ -21,14 +20,6 @@ void letApplicationCatchUp() {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(front, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
     }
-}
-
-// An application answers while it waits for the control centre, so it may only seem to be done.
-void letCentreCatchUp() {
-    DWORD_PTR ignored = 0;
-    if (const HWND centre = findCentre())
-        SendMessageTimeoutW(centre, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
-    letApplicationCatchUp();
 }
 
 void sendKey(int virtualKey, DWORD flags) {
@@ -51,8 +42,6 @@ void sendButton(DWORD event) {
 void press(std::initializer_list<int> virtualKeys) {
     for (const int key : virtualKeys)
         sendKey(key, 0);
-    if (virtualKeys.size() > 1)
-        letCentreCatchUp();
     for (const int key : virtualKeys | std::views::reverse)
         sendKey(key, KEYEVENTF_KEYUP);
 }

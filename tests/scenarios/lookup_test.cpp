@@ -46,13 +46,22 @@ void expectLine(const Notepad& notepad, std::wstring_view expected) {
     notepad.clear();
 }
 
-std::vector<COLORREF> keyMapPicture() {
-    const HWND window = waitForWindow(keyMapClass);
-    const RECT rect = screenRectOf(window);
+// The control centre asks for the modifiers when the key reaches it, so they stay down until it has acted.
+void pressUntil(std::initializer_list<int> modifiers, int key, const std::function<bool()>& acted) {
+    for (const int modifier : modifiers)
+        keybd_event(static_cast<BYTE>(modifier), 0, 0, 0);
+    press(key);
+    CHECK(eventually(acted));
+    for (const int modifier : modifiers)
+        keybd_event(static_cast<BYTE>(modifier), 0, KEYEVENTF_KEYUP, 0);
+}
+
+std::vector<COLORREF> pictureOf(const wchar_t* windowClass) {
+    const RECT rect = screenRectOf(waitForWindow(windowClass));
     const HDC screen = GetDC(nullptr);
     std::vector<COLORREF> pixels;
-    for (int y = rect.top; y < rect.bottom; y += 2)
-        for (int x = rect.left; x < rect.right; x += 2)
+    for (int y = rect.top; y < rect.bottom; y += 3)
+        for (int x = rect.left; x < rect.right; x += 3)
             pixels.push_back(GetPixel(screen, x, y));
     ReleaseDC(nullptr, screen);
     return pixels;
@@ -121,10 +130,9 @@ TEST_CASE("the stroke list takes the place of the near-sound list, and follows t
 
     type("g4");
     openList();
-    press({VK_CONTROL, VK_UP});
+    pressUntil({VK_CONTROL}, VK_UP, [] { return getRegInt("Parloon", 1) == 0; });
     type("2");
     expectLine(notepad, L"市");
-    CHECK(getRegInt("Parloon", 1) == 0);
 }
 
 TEST_CASE("the idiom window completes an idiom once, wherever its first character stands") {
@@ -134,9 +142,13 @@ TEST_CASE("the idiom window completes an idiom once, wherever its first characte
     type("#");
     expectLine(notepad, L"我一心一意");
 
-    type("u cl3");
-    press(VK_HOME);
-    press({VK_SHIFT, VK_DOWN});
+    type("u cl3b"); // with a syllable begun, nothing is offered
+    REQUIRE(closes(idiomClass));
+    pressAll({VK_ESCAPE, VK_HOME});
+    waitForWindow(idiomClass);
+    REQUIRE(sendCommand(Command::ignored));
+    const std::vector<COLORREF> unscrolled = pictureOf(idiomClass);
+    pressUntil({VK_SHIFT}, VK_DOWN, [&] { return pictureOf(idiomClass) != unscrolled; });
     type("!");
     expectLine(notepad, L"一天到晚好");
     CHECK(closes(idiomClass));
@@ -146,10 +158,9 @@ TEST_CASE("the idiom window completes an idiom once, wherever its first characte
     REQUIRE(closes(idiomClass));
     expectLine(notepad, L"一心一意");
 
-    press({VK_CONTROL, VK_MENU, 'Q'});
+    pressUntil({VK_CONTROL, VK_MENU}, 'Q', [] { return getRegInt("IdiomW", 1) == 0; });
     type("u #");
     expectLine(notepad, L"一＃");
-    CHECK(getRegInt("IdiomW", 1) == 0);
 }
 
 TEST_CASE("the simple pad adds only the rest of an idiom") {
@@ -163,8 +174,8 @@ TEST_CASE("the key-mapping window shows each kind of code, for the character at 
     type("vul3g/ ");
     std::vector<std::vector<COLORREF>> seen;
     const auto showsSomethingNew = [&] {
-        REQUIRE(eventually([&] { return std::ranges::count(seen, keyMapPicture()) == 0; }));
-        seen.push_back(keyMapPicture());
+        REQUIRE(eventually([&] { return std::ranges::count(seen, pictureOf(keyMapClass)) == 0; }));
+        seen.push_back(pictureOf(keyMapClass));
     };
     for (int mapId = 1; mapId <= 5; ++mapId) {
         INFO(mapId);
