@@ -6,7 +6,6 @@
 #include "control/app/engine_link.h"
 #include "control/app/shared_block.h"
 #include "control/input/input_line.h"
-#include "control/tables/code_table.h"
 #include "control/windows/lists/word_lists.h"
 #include "control/windows/symbols/symbols.h"
 #include "support/protocol/answer_blocks.h"
@@ -30,8 +29,10 @@ void answerSameCharacters() {
     if (!answer)
         return;
     *answer = {};
-    for (const Big5Char character : centre().line().mainTable().itemCodes())
-        answer->characters[answer->count++] = character.memoryOrder();
+    std::vector<Candidate> offered = centre().line().candidates();
+    offered.resize(std::min(offered.size(), std::size(answer->characters)));
+    for (const Candidate& candidate : offered)
+        answer->characters[answer->count++] = candidate.character.memoryOrder();
 }
 
 void answerSameWords(std::span<const std::string> words) {
@@ -53,9 +54,12 @@ std::optional<CodedWord> wordInBlock() {
     const auto* block = memory.open<KavelImeVoc>();
     if (!block || !centre().syncTalk() || !centre().openPhoneticLink())
         return std::nullopt;
-    return centre().phoneticLink().codedWord(
-        textInField(block->word, sizeof block->word),
-        parseSyllables(textInField(block->readings, sizeof block->readings)));
+    // Four long readings run a little past their field, into the rest of the block's page.
+    constexpr std::size_t start = offsetof(KavelImeVoc, readings);
+    const std::string_view readings =
+        textInField(reinterpret_cast<const char*>(memory.item(start)), memory.size() - start);
+    return centre().phoneticLink().codedWord(textInField(block->word, sizeof block->word),
+                                             parseSyllables(readings));
 }
 
 } // namespace

@@ -95,7 +95,10 @@ void CentreWnd::onCustomMsg(const CommandRecord& record, std::string_view text) 
     case Command::shiftSpace:
         return toggleFullWidth();
     case Command::configure:
-        return openSettingsDlg();
+        // It comes from Windows' own settings, perhaps after our windows went with their application.
+        if (inputWindow().getHwnd() || createWindowsOwnedBy(getHwnd()))
+            openSettingsDlg();
+        return;
 
     case Command::status:
     case Command::status2:

@@ -35,8 +35,8 @@ std::string userKeyFile() {
 }
 
 // Hsu's keyboard is a switch of its own, and the user's cannot be had without the file that the engine reads.
-int usableLayout(int id) {
-    const bool lacksFile = id == layoutId::userDefined && !fileExists(getAppFullPath(userKeyFileName));
+int usableLayout(int id, const InputOptions& options) {
+    const bool lacksFile = id == layoutId::userDefined && !options.userKeyOrder;
     return id == layoutId::hsu || lacksFile ? layoutId::standard : id;
 }
 
@@ -72,13 +72,12 @@ void showModes() {
     inputWindow().followCaret();
 }
 
-void storeZhuyinKeyboard(bool hsu, int layout) {
+void storeZhuyinKeyboard(bool hsu) {
     if (centre().inputKind() != InputKind::zhuyin && !selectIme(InputKind::zhuyin))
         return;
     closeAllSubWnds();
     centre().line().finishLine();
     setting::HsuID.set(hsu);
-    setting::KbdID.set(layout);
     loadImeSettings();
 }
 
@@ -99,7 +98,8 @@ void setChinese(bool chinese) {
 
 void loadImeSettings() {
     InputOptions& options = centre().options();
-    options.layout.select(usableLayout(setting::KbdID.get()), userKeyFile());
+    options.userKeyOrder = readKeyOrder(getAppFullPath(userKeyFileName));
+    options.layout.select(usableLayout(setting::KbdID.get(), options), userKeyFile());
     options.hsu = setting::HsuID.isOn();
     options.tongyong = setting::PyhID.isOn();
     options.spaceCycle = spaceCycleLength(setting::SpaceCycle.get());
@@ -140,19 +140,13 @@ bool selectIme(InputKind kind) {
 }
 
 void selectHsuKeyboard(Speak speak) {
-    storeZhuyinKeyboard(!setting::HsuID.isOn(), setting::KbdID.get());
+    storeZhuyinKeyboard(!setting::HsuID.isOn());
     if (speak == Speak::yes)
         centre().voice().speakText(centre().options().hsu ? "許氏鍵盤" : keyboardLayoutName());
 }
 
-void toggleKbdSetting() {
-    storeZhuyinKeyboard(false,
-                        centre().options().usesUserLayout() ? layoutId::standard : layoutId::userDefined);
-}
-
 void selectStdKeyboard(Speak speak) {
-    const int layout = setting::KbdID.get();
-    storeZhuyinKeyboard(false, layout == layoutId::userDefined ? layoutId::standard : layout);
+    storeZhuyinKeyboard(false);
     if (speak == Speak::yes)
         centre().voice().speakText(keyboardLayoutName());
 }

@@ -18,9 +18,8 @@ bool selectIme(InputKind kind);
 
 enum class Speak { no, yes };
 
-// Each makes Zhuyin the input method. The first two switch their keyboard on or off.
+// Each makes Zhuyin the input method. The first toggles Hsu's keyboard, the second switches it off.
 void selectHsuKeyboard(Speak speak);
-void toggleKbdSetting();
 void selectStdKeyboard(Speak speak);
 std::string_view keyboardLayoutName();
 

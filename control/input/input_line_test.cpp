@@ -133,6 +133,7 @@ TEST_CASE("keys with a wildcard wait for a choice") {
     desk.line().chooseCandidate(desk.line().candidates().back());
     CHECK(desk.shown() == "好泥");
     CHECK(desk.engine.getFocusCode() == parseSyllable("ㄋㄧˊ"));
+    CHECK(desk.engine.getCurrStrokes() == "su6");
 }
 
 TEST_CASE("the simple pad keeps nothing in the line") {

@@ -22,7 +22,7 @@ public:
 private:
     bool processKey(Keystroke key) override {
         if (key.isEnter())
-            reset();
+            resetAndRedraw();
         return kavelIME::processKey(key);
     }
     bool handleCycleKey(Keystroke) override { return false; }

@@ -22,6 +22,7 @@ void check(InputKind kind, std::initializer_list<Case> cases, int layout = 0) {
             desk.useKeyboard(layout);
         desk.type(keys);
         CHECK(desk.shown() == shown);
+        CHECK(desk.painted == shown);
         CHECK(desk.message == message);
     }
 }
@@ -51,6 +52,22 @@ TEST_CASE("pinyin") {
                              });
 }
 
+TEST_CASE("a pinyin syllable that waits for a choice shows its tone") {
+    for (const auto& [mapId, shown] : {std::pair{MapId::none, "zhong1"},
+                                       {MapId::hanyu, "zh\xCB\x3Fng"},
+                                       {MapId::tongyong, "jh\xCB\x3Fng"}}) {
+        LineFixture desk(InputKind::pinyin);
+        desk.expert = false;
+        desk.options.mapId = mapId;
+        desk.type("zhong1");
+        CHECK(desk.shown() == shown);
+    }
+    LineFixture desk(InputKind::pinyin);
+    desk.expert = false;
+    desk.type("nif");
+    CHECK(desk.shown() == "ni3");
+}
+
 TEST_CASE("Cangjie") {
     check(InputKind::cangjie, {
                                   {"onf vn", "你女弓"},
@@ -75,7 +92,7 @@ TEST_CASE("Cangjie") {
 
 TEST_CASE("Big5 codes") {
     check(InputKind::big5Code,
-          {{"a440 a4", "一A4"}, {"a4g", "A4", wrongKeyText}, {"a44 ", "A44", wrongKeyText}});
+          {{"a440 a4", "一A4"}, {"a4g", "A4", wrongKeyText}, {"a44 ", "A44", wrongKeyText}, {"a4\n", ""}});
 }
 
 TEST_CASE("phrases") {

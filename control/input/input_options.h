@@ -17,6 +17,7 @@ struct InputOptions {
 
     KeyboardLayout layout;
     bool hsu = false; // rides on top of `layout`, which is back when this goes off
+    std::optional<std::string> userKeyOrder = {}; // of the file that the engine reads too
     bool tongyong = true;
 
     // Space goes round this many homophones; with 0 it is only a blank.

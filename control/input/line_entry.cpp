@@ -154,7 +154,9 @@ std::vector<CandidateRow> kavelIME::nearRows() {
     if (keys.size() < 2 || hasWildcard(keys))
         return {};
     const std::string pattern{keys.front(), '~', keys.back()};
-    CandidateRow row{deriveReading(pattern), {}, charactersOf(findInTables(pattern, Finished::no))};
+    CandidateRow row{deriveReading(pattern), {}, mainTable_.lookupCodes(pattern)};
+    if (extTable_)
+        std::ranges::copy(extTable_->lookupCodes(pattern), std::back_inserter(row.characters));
     if (row.characters.empty())
         return {};
     return {row};

@@ -140,6 +140,7 @@ public:
     bool expert = true;
     bool keyboardShown = false;
     std::string application; // what it has received
+    std::string painted;     // the line when the pad was last told of a change
     std::string message;
     std::string opened;
 
@@ -156,7 +157,7 @@ private:
     int columns() const override { return defaultLineLength; }
     bool isKeyboardShown() const override { return keyboardShown; }
     Conversion convertLine() override { return line_->commitKeys(); }
-    void lineChanged() override {}
+    void lineChanged() override { painted = shown(); }
     void focusMoved() override {}
     void characterEntered() override {}
     void showMessage(std::string_view text) override { message = text; }

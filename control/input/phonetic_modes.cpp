@@ -60,8 +60,9 @@ std::string PhoneticMode::focusKeys() const {
 }
 
 bool PhoneticMode::putBig5Code(std::span<const Candidate> found) {
+    const Pcode14 sound = soundOf(found.front());
     // The engine may lack a syllable that only a user-defined character has.
-    return engine_.insertCode(soundOf(found.front()), keys()) || engine_.insertBig5(found.front().character);
+    return engine_.insertCode(sound, keysToReading(sound)) || engine_.insertBig5(found.front().character);
 }
 
 std::vector<CandidateRow> PhoneticMode::nearRows() {
@@ -92,7 +93,7 @@ std::string ZhuyinMode::mapKeys(std::string_view keys) const {
     if (options_.hsu)
         return hsuKeysToStandard(keys).value_or("");
     if (options_.usesUserLayout())
-        return zhuyinToKeys(engine_.keyToFullStrz(keys));
+        return zhuyinToKeys(userKeysToZhuyin(keys, options_.userKeyOrder).value_or(""));
     std::string standard;
     for (const char key : keys) {
         // A key without a symbol stays as it is, and must not pass for the standard key of one.
@@ -113,6 +114,13 @@ Pcode14 ZhuyinMode::soundOf(const Candidate& candidate) const {
 
 std::string ZhuyinMode::keysOfSyllable(Pcode14 syllable) const {
     return zhuyinToKeys(zhuyinText(syllable));
+}
+
+std::string ZhuyinMode::keysToReading(Pcode14 syllable) const {
+    const std::string standard = keysOfSyllable(syllable);
+    if (options_.hsu)
+        return standardKeysToHsu(standard);
+    return options_.usesUserLayout() ? standardKeysToUser(standard, options_.userKeyOrder) : standard;
 }
 
 std::string ZhuyinMode::labelOf(Pcode14 syllable) const {
@@ -136,6 +144,17 @@ std::string PinyinMode::mapKeys(std::string_view keys) const {
     return hasSearchWildcard(keys) ? std::string(keys) : completeSpelling(keys, options_.tongyong);
 }
 
+// Whichever key gave the tone, it shows as its digit or, beside a pinyin key map, as its mark.
+std::string PinyinMode::deriveReading(std::string_view keys) const {
+    const TypedPinyin typed = TypedPinyin::split(keys);
+    if (!typed.tone || hasSearchWildcard(keys))
+        return std::string(keys);
+    const Spelling shown = spellingOfMapId(static_cast<int>(options_.mapId));
+    return shown == Spelling::zhuyin
+               ? typed.letters + toneDigit(*typed.tone)
+               : convertSpelling(mapKeys(keys), Spelling::hanyu, shown, ToneStyle::mark);
+}
+
 Pcode14 PinyinMode::soundOf(const Candidate& candidate) const {
     const TypedPinyin typed = TypedPinyin::split(candidate.keys);
     const Pcode14 syllable = parsePinyin(typed.letters);
@@ -144,6 +163,10 @@ Pcode14 PinyinMode::soundOf(const Candidate& candidate) const {
 
 std::string PinyinMode::keysOfSyllable(Pcode14 syllable) const {
     return pinyinKey(syllable);
+}
+
+std::string PinyinMode::keysToReading(Pcode14 syllable) const {
+    return pcodeToPinyin(syllable);
 }
 
 std::string PinyinMode::labelOf(Pcode14 syllable) const {

@@ -14,6 +14,8 @@ public:
 protected:
     // The table's keys for a syllable.
     virtual std::string keysOfSyllable(Pcode14 syllable) const = 0;
+    // The keys that the engine keeps with it: the typed ones may hold a wildcard or a shorthand.
+    virtual std::string keysToReading(Pcode14 syllable) const = 0;
     virtual std::string labelOf(Pcode14 syllable) const = 0;
     virtual bool endsSyllable(std::string_view keys) const = 0;
     // Whether keys that were put right are worth having.
@@ -40,6 +42,7 @@ private:
     std::string deriveReading(std::string_view keys) const override;
     Pcode14 soundOf(const Candidate& candidate) const override;
     std::string keysOfSyllable(Pcode14 syllable) const override;
+    std::string keysToReading(Pcode14 syllable) const override;
     std::string labelOf(Pcode14 syllable) const override;
     bool endsSyllable(std::string_view keys) const override;
     bool isLikelySyllable(std::string_view keys) override;
@@ -55,8 +58,10 @@ private:
     bool isCodeKey(Keystroke key) const override { return key.isPrintable(); }
     bool lookupKeys(std::string_view keys) override;
     std::string mapKeys(std::string_view keys) const override;
+    std::string deriveReading(std::string_view keys) const override;
     Pcode14 soundOf(const Candidate& candidate) const override;
     std::string keysOfSyllable(Pcode14 syllable) const override;
+    std::string keysToReading(Pcode14 syllable) const override;
     std::string labelOf(Pcode14 syllable) const override;
     bool endsSyllable(std::string_view keys) const override;
     bool isLikelySyllable(std::string_view keys) override;

@@ -144,7 +144,10 @@ int tblBase::refine(std::string_view keys) {
 }
 
 std::vector<Big5Char> tblBase::lookupCodes(std::string_view keys, int max) {
-    return firstCodes(starSearch(keys, max));
+    std::vector<Big5Char> codes(starSearch(keys, max));
+    for (int n = 0; n < count(); ++n)
+        codes[n] = itemCode(n);
+    return codes;
 }
 
 const TableEntry* tblBase::item(int n) const {
@@ -154,29 +157,6 @@ const TableEntry* tblBase::item(int n) const {
 Big5Char tblBase::itemCode(int n) const {
     const TableEntry* entry = item(n);
     return entry && (isBig5Ext() || isLeadByte(entry->text[0])) ? Big5Char::at(entry->text) : noItem;
-}
-
-std::vector<Big5Char> tblBase::firstCodes(int wanted) const {
-    std::vector<Big5Char> codes;
-    for (int n = 0; n < std::min(wanted, count()); ++n)
-        codes.push_back(itemCode(n));
-    return codes;
-}
-
-int tblBase::findItem(Big5Char character) const {
-    const std::vector<Big5Char> codes = itemCodes();
-    const auto found = std::ranges::find(codes, character);
-    return found == codes.end() ? -1 : items_[found - codes.begin()];
-}
-
-std::string tblBase::itemText(int n) const {
-    const TableEntry* entry = item(n);
-    return entry ? entry->keys : " ";
-}
-
-std::optional<std::string> tblBase::findReading(Big5Char character) const {
-    const auto found = std::ranges::find(entries(), character.text(), &TableEntry::text);
-    return found == entries().end() ? std::nullopt : std::optional(found->keys);
 }
 
 } // namespace kavel

@@ -29,7 +29,6 @@ class tblDATA {
 public:
     virtual ~tblDATA() = default;
 
-    virtual std::size_t recordSize() const = 0;
     virtual std::string tableFile() const = 0;
     virtual std::size_t maxKeys() const = 0;
 
@@ -70,7 +69,6 @@ enum class Match {
 class tblBase : public tblDATA {
 public:
     static constexpr int maxMatches = 2000;
-    static constexpr int pageSize = 8;
     static constexpr Big5Char noItem{' ', ' '};
 
     virtual bool isBig5Ext() const { return false; }
@@ -94,14 +92,6 @@ public:
     const TableEntry* item(int n) const;
     // The first character of a match, or `noItem`.
     virtual Big5Char itemCode(int n) const;
-    // Of the first page of matches.
-    std::vector<Big5Char> itemCodes() const { return firstCodes(pageSize); }
-    // The index in entries() of the character's match on the first page, or -1.
-    int findItem(Big5Char character) const;
-    // The keys of a match, or one blank.
-    std::string itemText(int n) const;
-    // The keys of the character's first entry.
-    std::optional<std::string> findReading(Big5Char character) const;
 
 private:
     // Keys as the table has them.
@@ -110,7 +100,6 @@ private:
     template <typename Test>
     int collect(Range range, int max, Test matches);
     Range rangeFor(std::string_view pattern) const;
-    std::vector<Big5Char> firstCodes(int wanted) const;
 
     std::vector<int> items_;
 };

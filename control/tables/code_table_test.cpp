@@ -41,23 +41,19 @@ TEST_CASE("looking keys up") {
 
     CHECK(table.lookupCodes("A?T") == std::vector{"盟"_b5});
     CHECK(table.lookupCodes("A~", 2) == std::vector{"日"_b5, "曰"_b5});
-    CHECK(table.findItem("曰"_b5) == 1);
     CHECK(table.itemCode(2) == tblBase::noItem);
-    CHECK(table.itemText(-1) == " ");
 }
 
 TEST_CASE("a long list of matches is capped") {
     PhTable table;
     table.assign(std::vector<TableEntry>(tblBase::maxMatches + 1, {"u", "一"}));
     CHECK(table.search("u") == tblBase::maxMatches);
-    CHECK(table.itemCodes().size() == tblBase::pageSize);
 }
 
 TEST_CASE("the usual keys of a character have the highest order byte, read as signed") {
     PhTable table;
     table.assign({{"a", "行", '\x90'}, {"b", "行", '2'}, {"c", "行", '5'}});
     CHECK(table.findKeys("行"_b5) == "c");
-    CHECK(table.findReading("行"_b5) == "a");
     CHECK_FALSE(table.findKeys("一"_b5));
 }
 

@@ -23,11 +23,6 @@ std::string KeyFileTable::normalised(std::string_view keys) const {
     return &layout_ == &cangjieTableLayout ? toUpperAscii(keys) : toLowerAscii(keys);
 }
 
-std::size_t UddTable::recordSize() const {
-    constexpr std::size_t shownPhraseSize = 42;
-    return maxKeys() + shownPhraseSize;
-}
-
 std::size_t UddTable::maxKeys() const {
     return UddEntry::maxKeySize;
 }

@@ -9,7 +9,6 @@ namespace kavel {
 // A table that lies in a key-table file.
 class KeyFileTable : public tblBase {
 public:
-    std::size_t recordSize() const override { return layout_.recordSize; }
     std::string tableFile() const override;
     std::size_t maxKeys() const override { return layout_.keySize; }
     bool isBig5Ext() const override { return twin_ == Twin::extension; }
@@ -52,7 +51,6 @@ public:
     // The path is that of getUddName().
     explicit UddTable(std::string path) : path_(std::move(path)) {}
 
-    std::size_t recordSize() const override;
     std::string tableFile() const override { return path_; }
     std::size_t maxKeys() const override;
     // The first two bytes of the phrase, ASCII too.

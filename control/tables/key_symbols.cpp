@@ -2,7 +2,6 @@
 #include "control/tables/key_symbols.h"
 
 #include "support/text/key_caps.h"
-#include "support/text/marked_vowels.h"
 
 namespace kavel {
 namespace {
@@ -49,28 +48,9 @@ char toShiftedKey(char key) {
     return place == std::string_view::npos ? upperCase(key) : shifted[place];
 }
 
-std::string_view cutAtBlank(std::string_view text) {
-    return text.substr(0, text.find(' '));
-}
-
 int permuteIndex20(int row) {
     constexpr int groups[] = {19, 0, 1, 2, 3, 18, 13, 14, 16, 17, 11, 12, 15, 4, 5, 6, 7, 8, 9, 10};
     return row >= 0 && row < std::ssize(groups) ? groups[row] : 0;
-}
-
-std::string unitsOfText(std::string_view text) {
-    constexpr char byteUnit = '\xFF';
-    std::string units;
-    // By characters, or a trail byte and a blank after it would look like an internal code.
-    for (const std::string_view character : splitChars(text)) {
-        if (isInternalCode(Big5Char::at(character))) {
-            units += character;
-            continue;
-        }
-        for (const char byte : character)
-            units.append({byteUnit, byte});
-    }
-    return units;
 }
 
 } // namespace kavel

@@ -12,8 +12,10 @@ TEST_CASE("keys go between keyboards by their symbols") {
     CHECK(layout.toStandardKey(layoutId::hsu, 'b') == 'b');
     for (const int id :
          {layoutId::byLetterSound, layoutId::byRows, layoutId::shiftedColumns, layoutId::byPinyin}) {
-        for (const char key : standardKeyOrder)
-            CHECK(layout.toStandardKey(id, layout.fromStandardKey(id, key)) == key);
+        std::string standard;
+        for (const char key : layout.keyOrder(id))
+            standard += layout.toStandardKey(id, key);
+        CHECK(standard == standardKeyOrder);
     }
     CHECK(standardKeysToHsu("18#") == "by#");
     CHECK(hsuKeysToStandard("ba d") == "1o ");
@@ -47,6 +49,4 @@ TEST_CASE("the characters on the keys") {
     CHECK(fullWidthChar('z', true) == "Ｚ"_b5);
     CHECK(fullWidthChar(' ', true) == "　"_b5);
     CHECK(toShiftedKey('`') == '~');
-    CHECK(unitsOfText("m\xCB\x35好 ") == "\xFFm\xCB\x35\xFF\xA6\xFF\x6E\xFF ");
-    CHECK(unitsOfText("中 ") == "\xFF\xA4\xFF\xA4\xFF ");
 }

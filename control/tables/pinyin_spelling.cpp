@@ -5,7 +5,6 @@
 #include "support/text/syllables.h"
 
 #include <algorithm>
-#include <span>
 
 namespace kavel {
 namespace {
@@ -16,7 +15,7 @@ struct SpellingGroup {
     std::string_view accepted;
 };
 
-// Onto Hanyu Pinyin, or a variant that parsePinyin() reads. The first of each row is the way back.
+// Onto Hanyu Pinyin, or a variant that parsePinyin() reads.
 constexpr SpellingGroup alternatives[] = {
     {"feng", "fong feng"},
     {"wen", "wun"},
@@ -107,35 +106,6 @@ constexpr SpellingGroup alternatives[] = {
     {"zhong", "jhong jhog"},
 };
 
-// Onto Tongyong Pinyin.
-constexpr SpellingGroup canonicalGroups[] = {
-    {"jyong", "ziong zyong jiong"},
-    {"jyun", "jvn jun zvn zyun"},
-    {"jyuan", "zvan jvan juan"},
-    {"jyue", "zyue zve jve jue"},
-    {"jyu", "zyu zv jv ju"},
-    {"jiou", "ziu ziou jiu"},
-    {"ciao", "ciau qiao"},
-    {"ciou", "ciu qiu"},
-    {"cyu", "cv qu"},
-    {"cyue", "cve que"},
-    {"cyuan", "cvan quan"},
-    {"cyun", "cvn qun"},
-    {"cyong", "qiong ciong"},
-    {"siao", "siau xiau"},
-    {"siou", "siu xiu"},
-    {"syu", "xu sv"},
-    {"syong", "siong xiong"},
-    {"syuan", "svan xuan"},
-    {"s", "sih si sii s"},
-    {"c", "cii ci c cih"},
-    {"z", "zii zi z zih"},
-    {"r", "rii ri r rih"},
-    {"sh", "shii shi sh shih"},
-    {"ch", "chii chi ch chih"},
-    {"zh", "zhii zhi zh zhih"},
-};
-
 constexpr std::string_view shorthands =
     "ik wk bk pk mk uk yk fk dk dik tk nk nik lk lik gk guk kk kuk hk huk jik jhk zik cik qik xik sik "
     "zhk zhuk chk chuk jhuk shk shuk zk ck sk rk wl bl pl ml fl dl tl nl ll gl kl hl zhl chl shl zl cl sl rl";
@@ -153,27 +123,16 @@ bool listHas(std::string_view list, std::string_view spelling) {
     return false;
 }
 
-std::optional<std::string> foldBy(std::span<const SpellingGroup> groups, std::string_view letters) {
+std::optional<std::string> foldSpelling(std::string_view letters) {
     const auto group =
-        std::ranges::find_if(groups, [&](auto& row) { return listHas(row.accepted, letters); });
-    return group == groups.end() ? std::nullopt : std::optional<std::string>(group->folded);
-}
-
-struct LettersAndDigit {
-    std::string letters;
-    std::string digit;
-};
-
-LettersAndDigit setDigitAside(std::string_view spelling) {
-    const bool hasDigit = !spelling.empty() && spelling.back() >= '0' && spelling.back() <= '9';
-    const std::size_t size = spelling.size() - (hasDigit ? 1 : 0);
-    return {std::string(spelling.substr(0, size)), std::string(spelling.substr(size))};
+        std::ranges::find_if(alternatives, [&](auto& row) { return listHas(row.accepted, letters); });
+    return group == std::end(alternatives) ? std::nullopt : std::optional<std::string>(group->folded);
 }
 
 std::string toHanyu(std::string letters, bool folding) {
     letters = expandShorthand(letters).value_or(letters);
     if (folding)
-        letters = foldBy(alternatives, letters).value_or(letters);
+        letters = foldSpelling(letters).value_or(letters);
     if (listHas(shortForUo, letters))
         letters.insert(letters.size() - 1, "u");
     return letters;
@@ -216,47 +175,6 @@ std::optional<std::string> expandShorthand(std::string_view keys) {
     std::string spelling = typed.letters;
     spelling.replace(spelling.size() - 1, 1, spelling.ends_with('k') ? "ang" : "eng");
     return typed.tone ? spelling + toneDigit(*typed.tone) : spelling;
-}
-
-std::optional<std::string> foldSpelling(std::string_view spelling) {
-    const auto [letters, digit] = setDigitAside(spelling);
-    const std::optional<std::string> folded = foldBy(alternatives, letters);
-    return folded ? std::optional(*folded + digit) : std::nullopt;
-}
-
-std::optional<std::string> unfoldSpelling(std::string_view spelling) {
-    const auto [letters, digit] = setDigitAside(spelling);
-    const auto group = std::ranges::find(alternatives, std::string_view(letters), &SpellingGroup::folded);
-    if (group == std::end(alternatives))
-        return std::nullopt;
-    return std::string(group->accepted.substr(0, group->accepted.find(' '))) + digit;
-}
-
-FoldedSpelling foldRomanisation(std::string_view spelling, bool folding, bool showsPinyin) {
-    const std::string typed(spelling);
-    if (!folding)
-        return {typed, typed};
-    const auto [letters, digit] = setDigitAside(spelling);
-    std::optional<std::string> folded = foldBy(canonicalGroups, letters);
-    if (!folded && !letters.starts_with('j'))
-        folded = unfoldSpelling(letters);
-    const std::string canonical = folded.value_or(letters) + digit;
-    return {showsPinyin ? typed : canonical, canonical};
-}
-
-std::optional<std::string> foldTongyongInitial(std::string_view spelling, bool folding) {
-    constexpr std::string_view dentals = "zcs";
-    constexpr std::string_view palatals = "jqx";
-    if (!folding || spelling.empty())
-        return std::nullopt;
-    std::string changed(spelling);
-    if (spelling.starts_with("feng"))
-        return changed.replace(1, 1, "o");
-    const std::size_t dental = dentals.find(spelling.front());
-    if (dental == std::string_view::npos)
-        return std::nullopt;
-    changed.front() = palatals[dental];
-    return foldSpelling(changed) ? changed : std::string(spelling);
 }
 
 } // namespace kavel

@@ -20,18 +20,4 @@ std::string completeSpelling(std::string_view keys, bool folding);
 // A final k stands for "ang" and a final l for "eng". A tone key becomes its digit: "bkf" gives "bang3".
 std::optional<std::string> expandShorthand(std::string_view keys);
 
-// From an alternative spelling to the Hanyu one, and back. A tone digit is kept.
-std::optional<std::string> foldSpelling(std::string_view spelling);
-std::optional<std::string> unfoldSpelling(std::string_view spelling);
-
-struct FoldedSpelling {
-    std::string shown;
-    std::string canonical;
-};
-// Brings the spellings of one syllable onto one. `showsPinyin`: the key map is one of the two pinyins.
-FoldedSpelling foldRomanisation(std::string_view spelling, bool folding, bool showsPinyin);
-
-// Nothing for a spelling that it does not concern.
-std::optional<std::string> foldTongyongInitial(std::string_view spelling, bool folding);
-
 } // namespace kavel

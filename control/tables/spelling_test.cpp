@@ -40,19 +40,6 @@ TEST_CASE("shorthands and other spellings are completed") {
     CHECK_FALSE(expandShorthand("ak"));
 }
 
-TEST_CASE("folding onto one spelling") {
-    const char* const rows[][2] = {{"ziong3", "jyong3"}, {"qu", "cyu"},  {"shih4", "sh4"},
-                                   {"zhong1", "jhong1"}, {"jia", "jia"}, {"ma3", "ma3"}};
-    for (const auto& row : rows)
-        CHECK(foldRomanisation(row[0], true, false).shown == row[1]);
-    CHECK(foldRomanisation("qu4", true, true).shown == "qu4");
-    CHECK(foldRomanisation("qu4", false, false).canonical == "qu4");
-    CHECK(unfoldSpelling("xiong2") == "syong2");
-    CHECK(foldTongyongInitial("feng1", true) == "fong1");
-    CHECK(foldTongyongInitial("sv3", true) == "xv3");
-    CHECK_FALSE(foldTongyongInitial("ba", true));
-}
-
 TEST_CASE("converting a reading for display") {
     using enum Spelling;
     const struct {
@@ -79,6 +66,4 @@ TEST_CASE("converting a reading for display") {
         CHECK(convertSpelling(expected.text, expected.from, expected.to, ToneStyle::mark) ==
               expected.withMark);
     }
-    CHECK(appendToneSymbol("ㄋㄧ3", '3', 4) == "ㄋㄧˇ");
-    CHECK(appendToneSymbol("ㄋㄧ1", '1', 4) == "ㄋㄧ");
 }

@@ -5,7 +5,6 @@
 #include "support/text/pinyin.h"
 #include "support/text/romanisation.h"
 #include "support/text/syllables.h"
-#include "support/text/zhuyin_keys.h"
 
 #include <algorithm>
 
@@ -97,12 +96,6 @@ std::string markToneVowel(Pcode14 syllable, std::string_view spelling, char digi
         return letters.front() + medialUmlaut.text() + markedVowel('e', toneDigit(Tone::fourth)).text();
     const bool isUmlaut = tongyong == "nyu" || tongyong == "lyu";
     return letters.replace(vowel, 1, (isUmlaut ? finalUmlaut : markedVowel(letters[vowel], digit)).text());
-}
-
-std::string appendToneSymbol(std::string_view reading, char toneKey, std::size_t position) {
-    constexpr std::string_view markedToneKeys = "634";
-    const std::string start(reading.substr(0, position));
-    return markedToneKeys.find(toneKey) == none ? start : start + stdkey2PhStrc(toneKey).text();
 }
 
 } // namespace kavel

@@ -26,7 +26,4 @@ std::string convertSpelling(std::string_view text, Spelling from, Spelling to, T
 // With `umlaut`, the ü after n and l is shown as such.
 std::string markToneVowel(Pcode14 syllable, std::string_view spelling, char digit, bool umlaut);
 
-// The reading up to `position`, and the mark of a tone key of the standard keyboard (6, 3 or 4).
-std::string appendToneSymbol(std::string_view reading, char toneKey, std::size_t position);
-
 } // namespace kavel

@@ -42,18 +42,9 @@ std::optional<std::string> readKeyOrder(const std::string& keyFile) {
     return file ? std::optional(parseKeyOrder(asText(*file))) : std::nullopt;
 }
 
-bool KeyboardLayout::load(const std::string& keyFile) {
-    const std::optional<std::string> order = readKeyOrder(keyFile);
-    userKeyOrder_ = order.value_or(std::string(standardKeyOrder));
-    if (!order)
-        current_ = layoutId::standard;
-    return order.has_value();
-}
-
 void KeyboardLayout::select(int id, const std::string& keyFile) {
     if (id == layoutId::userDefined)
-        load(keyFile);
-    previous_ = current_;
+        userKeyOrder_ = readKeyOrder(keyFile).value_or(std::string(standardKeyOrder));
     current_ = id;
 }
 
@@ -66,10 +57,6 @@ std::string_view KeyboardLayout::keyOrder(int id) const {
 
 char KeyboardLayout::toStandardKey(int id, char key) const {
     return id == layoutId::hsu ? key : translateKey(key, keyOrder(id), standardKeyOrder);
-}
-
-char KeyboardLayout::fromStandardKey(int id, char key) const {
-    return translateKey(key, standardKeyOrder, keyOrder(id));
 }
 
 std::string standardKeysToHsu(std::string_view keys) {

@@ -25,25 +25,20 @@ std::optional<std::string> readKeyOrder(const std::string& keyFile);
 
 class KeyboardLayout {
 public:
-    // Reads the user-defined keyboard. Without its file that is the standard one, which becomes current.
-    bool load(const std::string& keyFile);
     // `keyFile`, read for the user-defined keyboard only, is the setting KBdef or else userKeyFileName
-    // in the install folder.
+    // in the install folder. Without it that keyboard is the standard one.
     void select(int id, const std::string& keyFile);
 
     int current() const { return current_; }
-    int previous() const { return previous_; }
     std::string_view keyOrder() const { return keyOrder(current_); }
     std::string_view keyOrder(int id) const;
 
-    // The key of the same symbol on the other keyboard; a key without a symbol stays as it is.
+    // The key of the same symbol on the standard keyboard; a key without a symbol stays as it is.
     // Hsu keys cannot be read one by one: see hsuKeysToStandard().
     char toStandardKey(int id, char key) const;
-    char fromStandardKey(int id, char key) const;
 
 private:
     int current_ = layoutId::standard;
-    int previous_ = layoutId::standard;
     std::string userKeyOrder_ = std::string(keyOrderSize, ' ');
 };
 

@@ -106,24 +106,6 @@ std::optional<std::string> cj2str(CJ25 code) {
     return code.isCj25() ? key2cj(cj25decode(code)) : std::nullopt;
 }
 
-std::vector<CJ25> xlatCj25(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    const std::vector<std::string_view> known = splitChars(radicals);
-    std::vector<CJ25> codes;
-    std::string keys;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const std::string_view pair = text.substr(i, 2);
-        if (pair == blankPair) {
-            codes.push_back(str2cj25(keys));
-            keys.clear();
-        } else if (const auto found = std::ranges::find(known, pair); found != known.end()) {
-            keys += keyOf(static_cast<int>(found - known.begin()) + 1);
-        }
-    }
-    codes.push_back(str2cj25(keys));
-    return codes;
-}
-
 char symbolKey2cj(char key) {
     const std::size_t found = symbolKeys.find(key);
     return found == std::string_view::npos ? ' ' : symbolLetters[found];

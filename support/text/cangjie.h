@@ -54,8 +54,6 @@ enum class Wildcard { refused, shown }; // "?" is shown as ？
 std::optional<std::string> key2cj(std::string_view keys, Wildcard wildcard = Wildcard::refused);
 // The radicals of one code.
 std::optional<std::string> cj2str(CJ25 code);
-// The codes of a text of radicals, with two blanks between codes.
-std::vector<CJ25> xlatCj25(std::string_view radicals);
 
 // The letter that stands for a punctuation key, or a blank.
 char symbolKey2cj(char key);

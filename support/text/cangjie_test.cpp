@@ -36,13 +36,12 @@ TEST_CASE("only the longer codes that begin with X are symbols") {
         CHECK_FALSE(str2cj25(keys).isSymbolCcode());
 }
 
-TEST_CASE("keys show as radicals and are read back") {
+TEST_CASE("keys show as radicals") {
     CHECK(key2cj("A b") == "日  月");
     CHECK(key2cj("a?", Wildcard::shown) == "日？");
     for (const char* refused : {"a?", "az", "a1"})
         CHECK_FALSE(key2cj(refused));
     CHECK_FALSE(key2str(" a"));
-    CHECK(xlatCj25(" 日月  簡好卜") == std::vector{str2cj25("ab"), str2cj25("zy")});
 }
 
 TEST_CASE("a near code has one inner letter changed, added or dropped") {

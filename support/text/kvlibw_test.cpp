@@ -1,6 +1,6 @@
-#include "support/text/kvlibw.h"
-
 #include "support/text/big5.h"
+#include "support/text/gb2312.h"
+#include "support/text/scan_code.h"
 #include "support/text/zhuyin.h"
 #include "tests/support/test.h"
 
@@ -9,46 +9,42 @@ using namespace kavel;
 TEST_CASE("the valid Big5 codes are numbered without a gap") {
     int ordinal = 0;
     for (int number = 0; number <= 0xFFFF; ++number) {
-        const std::uint16_t code = Big5Char::fromNumber(static_cast<std::uint16_t>(number)).memoryOrder();
-        if (!_isBig5(code))
+        const Big5Char character = Big5Char::fromNumber(static_cast<std::uint16_t>(number));
+        if (!character.isValid())
             continue;
-        REQUIRE(_b5Diff(code, 0x40A1) == ordinal);
-        REQUIRE(_b5Seek(0x40A1, ordinal++) == code);
+        REQUIRE(character.ordinal() == ordinal);
+        REQUIRE(Big5Char::fromOrdinal(ordinal++) == character);
     }
     CHECK(ordinal == 14758);
-    CHECK(_gbDiff(0xFEF7, 0xA1A1) == 8177);
+    CHECK(GbChar{0xF7, 0xFE}.ordinal() == 8177);
 }
 
 TEST_CASE("syllables, lone tones and symbols make the round trip") {
     const std::pair<std::string, int> cases[] = {
         {"ㄅ", 0x0200}, {"ㄓㄨㄤˋ", 0x1F5B}, {"ㄨㄛˇ", 0x2D12}, {"˙", 0x2C04}, {"#,", 0x2E2C}};
     for (const auto& [text, code] : cases) {
-        char back[9];
-        CHECK(_str2pcode14(text.c_str(), nullptr) == code);
-        CHECK(_pcode2str14(static_cast<std::uint16_t>(code), back) == text);
+        CHECK(parseSyllable(text).value == code);
+        CHECK(zhuyinText({static_cast<std::uint16_t>(code)}) == text);
     }
     CHECK(zhuyinText({0x0112}) == "ㄨㄛˇ");
     CHECK(zhuyinText({0xFFFF}) == "ㄩ");
 }
 
 TEST_CASE("a run of syllables is walked up to what is none") {
-    const char* end = nullptr;
-    CHECK(_str2pcode14("ㄊㄚ\xA3\xBCㄧ", &end) == parseSyllable("ㄊㄚ").value);
-    CHECK(std::string(end) == "ㄧ");
+    std::string_view text = "ㄊㄚ\xA3\xBCㄧ";
+    CHECK(takeSyllable(text) == parseSyllable("ㄊㄚ"));
+    CHECK(text == "ㄧ");
 
-    std::uint16_t codes[8];
-    REQUIRE(_str2pcodeArr14(" ㄒㄧ ㄢㄕˋ 好ㄅ", codes) == 3);
-    CHECK(zhuyinText({codes[1]}) == "ㄢ");
-    CHECK(_str2pcode14("#", nullptr) == 0);
+    const std::vector<Pcode14> codes = parseSyllables(" ㄒㄧ ㄢㄕˋ 好ㄅ");
+    REQUIRE(codes.size() == 3);
+    CHECK(zhuyinText(codes[1]) == "ㄢ");
+    CHECK_FALSE(parseSyllable("#"));
 }
 
-TEST_CASE("keys compare unsigned, and characters know their scan codes") {
-    const std::uint16_t low[] = {1, 0x7FFF}, high[] = {1, 0x8000};
-    CHECK(_int16cmp(low, high, 2) < 0);
-    CHECK(_int16cmp(low, high, 1) == 0);
+TEST_CASE("characters know their scan codes") {
     for (const auto& [key, code] :
          {std::pair{'1', 2}, {'Q', 0x10}, {'\r', 0x1C}, {'~', 0x29}, {'/', 0x35}, {'\0', 0}})
-        CHECK(_asc2scan(key) == code);
+        CHECK(scanCodeOf(key) == code);
 }
 
 TEST_CASE("text helpers never split a character or touch its trail byte") {

@@ -12,10 +12,6 @@ static_assert(radicalCaps.isComplete());
 
 } // namespace
 
-Big5Char keyToRadical(char key) {
-    return radicalCaps.shown(key);
-}
-
 std::string keysToCodes(std::string_view keys) {
     return radicalCaps.shown(keys);
 }

@@ -8,8 +8,7 @@
 
 namespace kavel {
 
-// The radical of an upper-case letter, the full-width form of a wildcard, or two blanks.
-Big5Char keyToRadical(char key);
+// For each key, the radical of an upper-case letter, the full-width form of a wildcard, or two blanks.
 std::string keysToCodes(std::string_view keys);
 // The reverse; any other character gives a blank.
 std::string radicalsToKeys(std::string_view radicals);

@@ -7,7 +7,7 @@
 #include "support/win/install_folder.h"
 #include "support/win/map_mem.h"
 #include "support/win/registry.h"
-#include "tests/driver/typing.h"
+#include "tests/scenarios/centre_windows.h"
 #include "tests/support/test.h"
 
 using namespace kavel;
@@ -32,7 +32,8 @@ void sendWord(Command command, std::string_view word, std::string_view readings)
     mapMem block;
     auto* voc = block.open<KavelImeVoc>();
     copyText(word, voc->word, sizeof voc->word);
-    copyText(readings, voc->readings, sizeof voc->readings);
+    const std::size_t start = offsetof(KavelImeVoc, readings);
+    copyText(readings, reinterpret_cast<char*>(block.item(start)), block.size() - start);
     sendCommand(command);
 }
 
@@ -62,6 +63,9 @@ TEST_CASE("one sentence in each layout and method, switched by the hot keys") {
     checkTyping(notepad, "ne3hz3\n", L"你好");
     changeSettings({{"KbdID", 608}});
     checkTyping(notepad, "nejhzj``a440 \n", L"你好一");
+    press({VK_CONTROL, VK_OEM_5});
+    press({VK_CONTROL, VK_OEM_5});
+    checkTyping(notepad, "nej\n", L"你");
 }
 
 TEST_CASE("a line longer than the pad leaves from its front, and nothing is lost") {
@@ -146,6 +150,57 @@ TEST_CASE("other programs can ask for a reading, and add and delete a word") {
     type("hjo4x06");
     CHECK(eventually([] { return askStatus().caretCell == 4; }));
     CHECK(lineText() != "脆嵐");
+    checkTyping(notepad, "\n", widen(lineText()));
+
+    const std::string longest = "ㄒㄧㄤˇ ㄒㄧㄤˋ ㄐㄧㄢˋ ㄇㄧㄢˋ";
+    sendWord(Command::addVoc, "響巷箭麵", longest);
+    checkTyping(notepad, "vu;3vu;4ru04au04\n", L"響巷箭麵");
+    sendWord(Command::delVoc, "響巷箭麵", longest);
+}
+
+TEST_CASE("other programs can ask what the open list offers") {
+    const Typist notepad;
+    mapMem wordBlock;
+    mapMem characterBlock;
+    const auto* words = wordBlock.open<KavelImeSameVc>();
+    const auto* characters = characterBlock.open<KavelImeSameB5>();
+
+    type("su3cl3");
+    press(VK_DOWN);
+    REQUIRE(eventually([&] { return sendCommand(Command::sameSound) && words->count > 0; }));
+    CHECK(words->count <= 4);
+    CHECK(std::string(words->slots).starts_with("你好     "));
+    CHECK(std::string(words->slots).size() == KavelImeSameVc::slotSize * words->count + 1);
+    CHECK(characters->count == 0);
+
+    press(VK_ESCAPE);
+    type("<");
+    press(VK_DOWN);
+    REQUIRE(eventually([&] { return sendCommand(Command::sameSound2) && characters->count > 0; }));
+    CHECK(characters->characters[0] == "，"_b5.memoryOrder());
+}
+
+TEST_CASE("a program that keeps asking about the line costs the user no key") {
+    const Typist notepad;
+    for (int round = 0; round < 5; ++round) {
+        type("su3cl3<ji3g4vm,6g/ >");
+        CHECK(eventually([] {
+            for (int i = 0; i < 50; ++i)
+                sendCommand(Command::ignored);
+            return lineText() == "你好，我是學生。";
+        }));
+        checkTyping(notepad, "\n", L"你好，我是學生。");
+    }
+}
+
+TEST_CASE("the settings open on request though no application has the windows") {
+    const Typist notepad;
+    checkTyping(notepad, "su3\n", L"你");
+    sendCommand(Command::uiDestroy, 0,
+                HandleToLong(GetWindow(FindWindowW(padWindowClass, nullptr), GW_OWNER)));
+    REQUIRE_FALSE(FindWindowW(padWindowClass, nullptr));
+    sendCommand(Command::configure);
+    CHECK(shownPopup());
 }
 
 TEST_CASE("the phrase method follows its file, and gives way to Zhuyin when that is gone") {
