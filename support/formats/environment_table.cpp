@@ -92,11 +92,6 @@ int environment::assignment(int position) const {
     return position >= 0 && position < std::ssize(assignments) ? assignments[position] : 0;
 }
 
-int environment::str2env(std::string_view englishName) const {
-    const auto found = std::ranges::find(names, englishName, &Names::english);
-    return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
-}
-
 std::string_view environment::getEnvEngName(int env) const {
     return env >= 1 && env <= count() ? names[env - 1].english : std::string_view();
 }

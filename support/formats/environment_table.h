@@ -32,7 +32,6 @@ struct environment : ParentTree {
 
     // Each of these gives 0 or empty text for what the table lacks.
     int assignment(int position) const;
-    int str2env(std::string_view englishName) const;
     std::string_view getEnvEngName(int env) const;
     std::string_view getEnvChiName(int env) const;
 };

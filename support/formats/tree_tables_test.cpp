@@ -34,8 +34,7 @@ TEST_CASE("environments have two names and a parent") {
                           "\0\x0E\0"
                           "sci科學med醫學"sv;
     const environment table = environment::parse(asBytes(file)).value();
-    CHECK(table.str2env("med") == 2);
-    CHECK(table.str2env("me") == 0);
+    CHECK(table.getEnvEngName(2) == "med");
     CHECK(table.getEnvChiName(1) == "科學");
     CHECK(table.getEnvChiName(2) == "醫學");
     CHECK(table.getEnvEngName(0).empty());

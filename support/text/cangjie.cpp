@@ -1,4 +1,4 @@
-// Cangjie keys to codes and radicals, and back.
+// Cangjie keys to codes and back, and their radicals.
 #include "support/text/cangjie.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 namespace kavel {
 namespace {
 
-constexpr std::string_view radicals = "日月金木水火土竹戈十大中一弓人心手口尸廿山女田難卜簡";
+constexpr std::string_view radicals = "日月金木水火土竹戈十大中一弓人心手口尸廿山女田難卜";
 constexpr std::string_view blankPair = "  ";
 constexpr int letterBits = 5;
 constexpr int letterMask = (1 << letterBits) - 1;
@@ -22,27 +22,6 @@ int letterValue(char key) {
 
 char keyOf(int letterValue) {
     return static_cast<char>('a' + letterValue - 1);
-}
-
-std::string_view innerKeys(std::string_view keys) {
-    return keys.substr(1, keys.size() - 2);
-}
-
-bool nearMatchCode(std::string_view a, std::string_view b) {
-    int differences = 0;
-    for (std::size_t i = 1; i + 1 < a.size(); ++i)
-        differences += a[i] != b[i];
-    return differences <= 1;
-}
-
-bool occursInOrder(std::string_view keys, std::string_view among) {
-    for (const char key : keys) {
-        const std::size_t found = among.find(key);
-        if (found == std::string_view::npos)
-            return false;
-        among.remove_prefix(found + 1);
-    }
-    return true;
 }
 
 } // namespace
@@ -72,21 +51,11 @@ std::string cj25decode(CJ25 code) {
     return keys + (last ? keyOf(last) : ' ');
 }
 
-std::string cj25decode(std::span<const CJ25> codes) {
-    std::string keys;
-    for (const CJ25 code : codes) {
-        if (!keys.empty() && keys.back() != ' ')
-            keys += ' ';
-        keys += cj25decode(code);
-    }
-    return keys;
-}
-
 char cj2hcode(CJ25 code) {
     return code.isCj25() ? static_cast<char>('A' + code.headTail / CJ25::letterValues) : '\0';
 }
 
-std::optional<std::string> key2cj(std::string_view keys, Wildcard wildcard) {
+std::optional<std::string> key2cj(std::string_view keys) {
     std::string text;
     for (const char key : keys) {
         const int letter = letterValue(key);
@@ -94,8 +63,6 @@ std::optional<std::string> key2cj(std::string_view keys, Wildcard wildcard) {
             text += radicals.substr((letter - 1) * 2, 2);
         else if (key == ' ')
             text += blankPair;
-        else if (key == '?' && wildcard == Wildcard::shown)
-            text += "？";
         else
             return std::nullopt;
     }
@@ -106,24 +73,11 @@ std::optional<std::string> cj2str(CJ25 code) {
     return code.isCj25() ? key2cj(cj25decode(code)) : std::nullopt;
 }
 
-char symbolKey2cj(char key) {
-    const std::size_t found = symbolKeys.find(key);
-    return found == std::string_view::npos ? ' ' : symbolLetters[found];
-}
-
 CJ25 symbolKeyCode(char key) {
-    const char letter = symbolKey2cj(key);
-    return letter == ' ' ? CJ25{} : str2cj25(std::string{'X', 'Z', letter, 'Z', 'X'});
-}
-
-bool checkCjCode(std::string_view a, std::string_view b) {
-    if (a.size() > b.size())
-        std::swap(a, b);
-    if (a.size() <= 2)
-        return false;
-    if (a.size() == b.size())
-        return nearMatchCode(a, b);
-    return a.size() + 1 == b.size() && occursInOrder(innerKeys(a), innerKeys(b));
+    const std::size_t found = symbolKeys.find(key);
+    if (found == std::string_view::npos)
+        return {};
+    return str2cj25(std::string{'X', 'Z', symbolLetters[found], 'Z', 'X'});
 }
 
 std::optional<std::string> key2str(std::string_view keys) {

@@ -6,10 +6,8 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kavel {
 
@@ -43,26 +41,17 @@ CJ25 str2cj25(std::string_view keys);
 
 // The code's keys in lower case; a lone letter is followed by a blank. Empty for an invalid code.
 std::string cj25decode(CJ25 code);
-// With one blank between two codes.
-std::string cj25decode(std::span<const CJ25> codes);
 
 // The first letter in upper case; 0 for an invalid code.
 char cj2hcode(CJ25 code);
 
 // The radicals of the keys a to y, with two blanks for a blank. Nothing when there is any other key.
-enum class Wildcard { refused, shown }; // "?" is shown as ？
-std::optional<std::string> key2cj(std::string_view keys, Wildcard wildcard = Wildcard::refused);
+std::optional<std::string> key2cj(std::string_view keys);
 // The radicals of one code.
 std::optional<std::string> cj2str(CJ25 code);
 
-// The letter that stands for a punctuation key, or a blank.
-char symbolKey2cj(char key);
-// X Z letter Z X; invalid for a key without a letter.
+// The code of a punctuation key: X Z, a letter of its own, Z X. Invalid for any other key.
 CJ25 symbolKeyCode(char key);
-
-// True when two key strings, whose first and last keys are known to agree, differ by at most one
-// inner letter: changed, added or dropped. Strings of two keys or fewer are never near.
-bool checkCjCode(std::string_view a, std::string_view b);
 
 // The keyboard map of the shape-code engine. A blank after at least one key ends a code.
 constexpr bool gotFreq(std::string_view keys, std::size_t position) {

@@ -23,7 +23,6 @@ TEST_CASE("Cangjie keys pack into a code and come back") {
         CHECK(str2cj25(keys).packed() == packed);
         CHECK(cj25decode(CJ25::fromPacked(packed)) == decoded);
     }
-    CHECK(cj25decode(std::array{str2cj25("ab"), str2cj25("c"), str2cj25("de")}) == "ab c de");
     CHECK(str2cj25("azb") < str2cj25("aac"));
 }
 
@@ -38,17 +37,7 @@ TEST_CASE("only the longer codes that begin with X are symbols") {
 
 TEST_CASE("keys show as radicals") {
     CHECK(key2cj("A b") == "日  月");
-    CHECK(key2cj("a?", Wildcard::shown) == "日？");
     for (const char* refused : {"a?", "az", "a1"})
         CHECK_FALSE(key2cj(refused));
     CHECK_FALSE(key2str(" a"));
-}
-
-TEST_CASE("a near code has one inner letter changed, added or dropped") {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"abcd", "abxd", true},   {"abcde", "abxye", false}, {"abd", "axbd", true},   {"abcde", "abde", true},
-        {"abce", "acbxe", false}, {"ad", "abd", false},      {"abe", "abcde", false},
-    };
-    for (const auto& [a, b, near] : cases)
-        CHECK_MESSAGE(checkCjCode(a, b) == near, std::string(a), " and ", std::string(b));
 }

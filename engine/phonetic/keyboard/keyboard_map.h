@@ -19,7 +19,6 @@ public:
     // Both decoders read every spelling of Hanyu Pinyin; the second reads Tongyong Pinyin besides.
     void setPinyinMethod(bool secondDecoder) { readsTongyong_ = secondDecoder; }
 
-    bool isReady() const { return ready_; }
     // The last one that was accepted.
     KeyboardMethod method() const { return method_; }
 

@@ -101,6 +101,5 @@ TEST_CASE("the user's keyboard tries the symbols of each key in turn") {
 TEST_CASE("an unknown method decodes nothing") {
     keyboardMap map;
     CHECK_FALSE(map.setKeyboardMethod(3, "", ""));
-    CHECK_FALSE(map.isReady());
     checkTyping(map, {{"su3", "", false}});
 }

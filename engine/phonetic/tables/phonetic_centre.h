@@ -17,7 +17,6 @@ class PhoneticCentre final : public ph2b5Center {
 public:
     static constexpr const char* fileName = "P2B.TAB";
     static constexpr std::size_t headSize = 8;
-    static constexpr std::size_t maxGestures = 40;
 
     struct Homophone {
         Big5Char character;

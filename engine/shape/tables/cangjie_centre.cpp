@@ -131,16 +131,6 @@ CJ25 CangjieCentre::c2Ccode(CodeIndex index) const {
     return isIcode11(placeOf(index)) ? codes_[placeOf(index)] : CJ25();
 }
 
-std::vector<CodeIndex> CangjieCentre::strXlat(std::string_view keys) const {
-    std::vector<CodeIndex> indices;
-    while (!keys.empty()) {
-        if (const CodeIndex index = cCode(keys); index != CodeIndex::none)
-            indices.push_back(index);
-        keys.remove_prefix(std::min(keys.find(' '), keys.size() - 1) + 1);
-    }
-    return indices;
-}
-
 std::vector<Big5Char> CangjieCentre::getBlockBig5(CodeIndex index, int skip, int max) const {
     return blocks_.slice(placeOf(index), skip, max);
 }
@@ -160,23 +150,6 @@ int CangjieCentre::getFreq(Big5Char character) const {
 CangjieCentre::CharacterInfo CangjieCentre::infoOf(Big5Char character) const {
     const bool listed = character.isValid() && character.ordinal() < std::ssize(characters_);
     return listed ? characters_[character.ordinal()] : CharacterInfo();
-}
-
-std::vector<CodeIndex> CangjieCentre::phonGuess(CJ25 code) const {
-    const std::string typed = cj25decode(code);
-    std::vector<CodeIndex> guesses;
-    for (const CJ25& other : std::ranges::equal_range(codes_, code.headTail, {}, &CJ25::headTail)) {
-        const auto index = static_cast<CodeIndex>(&other - codes_.data());
-        if (guesses.size() < maxGuesses && blocks_.size(placeOf(index)) != 0 &&
-            checkCjCode(typed, cj25decode(other)))
-            guesses.push_back(index);
-    }
-    return guesses;
-}
-
-std::vector<CodeIndex> CangjieCentre::getCjPcode(CJ25 code) const {
-    const CodeIndex index = c2Ccode(code);
-    return index != CodeIndex::none ? std::vector{index} : phonGuess(code);
 }
 
 bool CangjieCentre::isUnitCode(UnitCode code) const {

@@ -15,7 +15,6 @@ class CangjieCentre final : public ph2b5Center {
 public:
     static constexpr const char* fileName = "C2B.TAB";
     static constexpr std::size_t headSize = 12;
-    static constexpr std::size_t maxGuesses = 27;
 
     struct Filing {
         Big5Char character;
@@ -38,8 +37,6 @@ public:
     CJ25 c2Ccode(CodeIndex index) const;
     // The code of the keys up to the first blank.
     CodeIndex cCode(std::string_view keys) const { return c2Ccode(str2cj25(keys)); }
-    // The codes that exist among those of a text, which blanks separate.
-    std::vector<CodeIndex> strXlat(std::string_view keys) const;
     // The code of a punctuation key.
     CodeIndex key2code(char key) const { return c2Ccode(symbolKeyCode(key)); }
     // The radicals.
@@ -52,11 +49,6 @@ public:
     CJ25 b2Ccode(Big5Char character) const;
     CodeIndex getBlockPhon(Big5Char character) const { return c2Ccode(b2Ccode(character)); }
     int getFreq(Big5Char character) const;
-
-    // The codes that begin and end as this one does, and differ from it by one inner letter.
-    std::vector<CodeIndex> phonGuess(CJ25 code) const;
-    // The code itself when it exists, else the guesses.
-    std::vector<CodeIndex> getCjPcode(CJ25 code) const;
 
     bool isUnitCode(UnitCode code) const override;
     bool isBreakCcode(UnitCode code) const override;

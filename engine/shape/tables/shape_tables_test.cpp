@@ -6,17 +6,6 @@ using namespace kavel::engine;
 using namespace kavel::test;
 using namespace std::string_view_literals;
 
-namespace {
-
-std::string keysOf(const CangjieCentre& centre, const std::vector<CodeIndex>& indices) {
-    std::string keys;
-    for (const CodeIndex index : indices)
-        keys += cj25decode(centre.c2Ccode(index)) + '|';
-    return keys;
-}
-
-} // namespace
-
 TEST_CASE("a Cangjie code gives its characters, and a character its code") {
     const auto tables = TableFixture().cangjie("a", "日曰").cangjie("jd", "未宋朿").shape();
     const CangjieCentre& centre = tables->codes();
@@ -24,7 +13,6 @@ TEST_CASE("a Cangjie code gives its characters, and a character its code") {
     CHECK(textOf(centre.getBlockBig5(centre.cCode("JD "), 1, 9)) == "宋朿");
     CHECK(centre.getBlockBig5(centre.cCode("jd"), 3, 9).empty());
     CHECK(centre.cCode("jj") == CodeIndex::none);
-    CHECK(keysOf(centre, centre.strXlat("jd jj a")) == "jd|a |");
     CHECK(centre.ccode2str(centre.getBlockPhon("宋"_b5)) == "十木");
     CHECK(centre.getFreq("宋"_b5) == 3);
     CHECK(centre.nextSpWord("朿"_b5, "宋"_b5, 9) == "朿"_b5);
@@ -39,18 +27,6 @@ TEST_CASE("a Cangjie code gives its characters, and a character its code") {
     CHECK(centre.isBreakCcode("。"_b5.memoryOrder()));
     CHECK_FALSE(centre.isBreakCcode("「"_b5.memoryOrder()));
     CHECK(centre.isSymbolCcode("「"_b5.memoryOrder()));
-}
-
-TEST_CASE("a mistyped code is guessed among those that begin and end alike") {
-    TableFixture fixture;
-    for (const char* keys : {"abcd", "abxd", "axyd", "abd", "abcxd", "abce", "ad", "zaz"})
-        fixture.cangjie(keys, "日");
-    const auto tables = fixture.shape();
-    const CangjieCentre& centre = tables->codes();
-    CHECK(keysOf(centre, centre.getCjPcode(str2cj25("abcd"))) == "abcd|");
-    CHECK(keysOf(centre, centre.getCjPcode(str2cj25("abmd"))) == "abd|abcd|abxd|");
-    CHECK(centre.getCjPcode(str2cj25("bbmd")).empty());
-    CHECK(keysOf(centre, centre.getCjPcode(str2cj25("zbz"))) == "zaz|"); // and none of the fillers
 }
 
 TEST_CASE("no code gets the number that means none") {
