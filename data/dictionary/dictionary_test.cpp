@@ -3,7 +3,7 @@
 #include "data/dictionary/word_choice.h"
 
 #include "engine/core/analysis/super_base.h"
-#include "engine/core/analysis/translator.h"
+#include "engine/core/line/editable_translator.h"
 #include "engine/testing/table_fixture.h"
 #include "tests/support/test.h"
 
@@ -32,6 +32,28 @@ std::string convert(const dataBase& tables, const std::vector<std::vector<UnitCo
         line.insertUnit(line.unitCount(), {.codes = codes});
     return line.getResult(false).text;
 }
+
+// Types the same unit again and again, as the only one of its line.
+struct LoneUnit {
+    const dataBase& tables;
+    std::vector<UnitCode> codes;
+    customBase user{tables};
+    superBase base{user};
+    std::string released{};
+    editableTranslator line{base, lineFlags::all, {}, {released, nullptr, SendCodes::no}};
+
+    std::string type() {
+        line.reset();
+        line.insert(codes, "");
+        return line.analysis().getResult(false).text;
+    }
+    std::string typeAfterPicking(std::string_view character) {
+        type();
+        line.stabilize(character);
+        line.analysis().translate();
+        return type();
+    }
+};
 
 // Each character is typed with one letter.
 TypedWord typed(std::string_view keys, std::string_view text, double count) {
@@ -113,5 +135,27 @@ TEST_CASE("a word decides between characters that share a Cangjie code") {
                 units.back().push_back(alike.memoryOrder());
         }
         CHECK(convert(tables, units) == text);
+    }
+}
+
+TEST_CASE("a corrected character wins on its own, unless it is up against one of the commonest") {
+    const auto& phonetic = builtTables<PhoneticBase>("PHTAB");
+    LoneUnit syllable{phonetic, codesOf(phonetic, "ㄌㄧㄣˊ")};
+    REQUIRE(syllable.type() == "林");
+    for (const char* picked : {"琳", "鱗", "林", "琳", "林", "琳", "林"})
+        CHECK(syllable.typeAfterPicking(picked) == picked);
+    CHECK(LoneUnit{phonetic, codesOf(phonetic, "ㄕˋ")}.typeAfterPicking("釋") == "是");
+
+    LoneUnit shape{builtTables<ShapeBase>("B5TAB"), {"日"_b5.memoryOrder(), "曰"_b5.memoryOrder()}};
+    for (const char* picked : {"曰", "日"})
+        CHECK(shape.typeAfterPicking(picked) == picked);
+}
+
+TEST_CASE("a suppressed character gives way to the next commonest") {
+    const auto& tables = builtTables<PhoneticBase>("PHTAB");
+    LoneUnit syllable{tables, codesOf(tables, "ㄌㄧㄣˊ")};
+    for (int place = 1; place < 4; ++place) {
+        syllable.user.addCustVoc(spelled(tables, syllable.type(), "ㄌㄧㄣˊ"), WordType::suppressed);
+        CHECK(syllable.type() == tables.codes().characterOf(syllable.codes[0], place).text());
     }
 }

@@ -1,6 +1,8 @@
 // Choosing and weighing words by a model in which every word is drawn on its own.
 #include "data/dictionary/word_choice.h"
 
+#include "engine/core/rules/cluster.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -25,6 +27,11 @@ constexpr double graceOfCommonWord = 3;
 constexpr double weightOfRatioOne = 14;
 constexpr double weightPerLog = 1.2;
 constexpr long maxWeight = 18;
+
+// A default like 的 or 是 is right far too often to give way, after one correction, to a much rarer
+// character.
+constexpr double countOfFirmDefault = 200000;
+constexpr double leadOfFirmDefault = 10;
 
 class Model {
 public:
@@ -111,6 +118,19 @@ std::vector<MainWord> chooseWords(std::vector<TypedWord> typed) {
 
 double countOutsideWords(double alone, double insideWords) {
     return alone + shareOfUnlistedWords * insideWords;
+}
+
+bool isLearnedAlone(double count, double countOfDefault) {
+    return countOfDefault < std::max(countOfFirmDefault, leadOfFirmDefault * count);
+}
+
+Readings addLearnAloneReading(TableSource& source) {
+    const Readings readings{static_cast<std::uint32_t>(source.ruleArea.size()), 1};
+    ByteWriter out;
+    out.bytes(source.ruleArea);
+    candidateInfo{.semantic = source.grammar.special(SpecialClass::learnInclude)}.write(out);
+    source.ruleArea = out.take();
+    return readings;
 }
 
 std::string summaryOf(std::span<const MainWord> words) {

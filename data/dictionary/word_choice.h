@@ -1,7 +1,7 @@
 // Which words go into a main dictionary, and with what weights.
 #pragma once
 
-#include "engine/core/tables/main_vocabulary.h"
+#include "engine/core/tables/data_base.h"
 
 namespace kavel::data {
 
@@ -21,6 +21,14 @@ std::vector<engine::MainWord> chooseWords(std::vector<TypedWord> typed);
 
 // How often a character stands where no word covers it: alone, or in a word that the dictionary lacks.
 double countOutsideWords(double alone, double insideWords);
+
+// Whether a character that the user has picked is to replace the default of its keys the next time that
+// it stands alone. The counts are those outside words. The default itself is never learned in this way:
+// two corrections would suppress it, however often it was right between them.
+bool isLearnedAlone(double count, double countOfDefault);
+
+// Adds the reading that has the engine learn such a character to the rule area.
+engine::Readings addLearnAloneReading(engine::TableSource& source);
 
 // For the build log.
 std::string summaryOf(std::span<const engine::MainWord> words);

@@ -13,10 +13,15 @@ using namespace kavel::engine;
 
 namespace {
 
+// The analysis compares 40 words at a time, and the user's own characters come after the table's.
+constexpr int maxSinglesOfCode = 24;
+
 // Of one character under one syllable.
 struct Use {
     double alone = 0;
     double insideWords = 0;
+
+    double outsideWords() const { return countOutsideWords(alone, insideWords); }
 };
 using Uses = std::map<Pcode14, std::map<Big5Char, Use>>;
 using Homophones = std::map<Pcode14, std::vector<PhoneticCentre::Homophone>>;
@@ -46,9 +51,8 @@ std::vector<Big5Char> inOrderOfUse(const std::map<Big5Char, Use>& uses) {
     std::ranges::stable_sort(characters, std::greater(), [&](Big5Char character) {
         return uses.at(character).alone + uses.at(character).insideWords;
     });
-    const auto first = std::ranges::max_element(characters, {}, [&](Big5Char character) {
-        return countOutsideWords(uses.at(character).alone, uses.at(character).insideWords);
-    });
+    const auto first = std::ranges::max_element(
+        characters, {}, [&](Big5Char character) { return uses.at(character).outsideWords(); });
     std::rotate(characters.begin(), first, first + 1);
     return characters;
 }
@@ -81,7 +85,7 @@ std::vector<TypedWord> typedWords(const Lexicon& lexicon, const Uses& uses, cons
     std::vector<TypedWord> typed;
     for (const auto& [syllable, usesOfSyllable] : uses) {
         for (const auto& [character, use] : usesOfSyllable) {
-            typed.push_back({{}, countOutsideWords(use.alone, use.insideWords)});
+            typed.push_back({{}, use.outsideWords()});
             typed.back().word.append(centre.Icode14to11(syllable), character);
         }
     }
@@ -104,14 +108,32 @@ std::vector<TypedWord> typedWords(const Lexicon& lexicon, const Uses& uses, cons
     return typed;
 }
 
+// Only a character with a record can have a class. The commonest goes last, because the last record
+// takes the place of a default that the user has suppressed.
+void addSingles(TableSource& source, const Uses& uses, const PhoneticCentre& centre) {
+    for (UnitCode code = 0; code < centre.codeCount(); ++code)
+        source.words.emplace_back().word.append(code, centre.characterOf(code));
+
+    const Readings learnedAlone = addLearnAloneReading(source);
+    for (const auto& [syllable, usesOfSyllable] : uses) {
+        const UnitCode code = centre.Icode14to11(syllable);
+        const double countOfDefault = usesOfSyllable.at(centre.characterOf(code)).outsideWords();
+        for (int place = std::min<int>(std::ssize(usesOfSyllable), maxSinglesOfCode); --place > 0;) {
+            const Big5Char character = centre.characterOf(code, place);
+            if (!isLearnedAlone(usesOfSyllable.at(character).outsideWords(), countOfDefault))
+                continue;
+            source.words.push_back({{}, {}, learnedAlone});
+            source.words.back().word.append(code, character);
+        }
+    }
+}
+
 TableFiles makeTables(const Lexicon& lexicon) {
     const Uses uses = countUses(lexicon);
     const PhoneticCentre centre = makeCentre(lexicon, uses);
     TableSource source;
     source.words = chooseWords(typedWords(lexicon, uses, centre));
-    // One character for each code: more would crowd the user's own out of the comparison.
-    for (UnitCode code = 0; code < centre.codeCount(); ++code)
-        source.words.emplace_back().word.append(code, centre.characterOf(code));
+    addSingles(source, uses, centre);
     report("PHTAB: " + summaryOf(source.words));
     return PhoneticBase::write(centre, std::move(source));
 }

@@ -73,14 +73,18 @@ TableFiles makeTables(const Lexicon& lexicon) {
     const CangjieCentre centre = makeCentre(lexicon);
     TableSource source;
     source.words = chooseWords(typedWords(lexicon, centre));
+    const Readings learnedAlone = addLearnAloneReading(source);
     // Every ideograph is a word, so that each alternative of a unit is offered for correction.
     for (const Character& character : lexicon.characters) {
         if (!character.code.isIdeograph())
             continue;
         MainWord& single = source.words.emplace_back();
         single.word.append(0, character.code);
-        single.weights.baseWeight =
-            centre.getBlockBig5(centre.getBlockPhon(character.code), 0, 1)[0] == character.code;
+        const Big5Char itsDefault = centre.getBlockBig5(centre.getBlockPhon(character.code), 0, 1)[0];
+        if (itsDefault == character.code)
+            single.weights.baseWeight = 1;
+        else if (isLearnedAlone(countOf(character), countOf(lexicon[itsDefault])))
+            single.readings = learnedAlone;
     }
     // The line knows characters, not the codes that they were typed with.
     for (MainWord& entry : source.words)
