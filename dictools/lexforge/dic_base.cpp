@@ -57,6 +57,8 @@ std::string dicBase::baseName() const {
     return name;
 }
 
+// The index stops counting once it is full of keys that several words share. So we walk the keys until
+// one has no word, and the count only shows that the walk did not end early.
 std::optional<std::vector<Record>> dicBase::readWords() const {
     sameVocIndex index[maxSameVocRecords];
     const int closing = getCustIndex_(index);
@@ -64,24 +66,23 @@ std::optional<std::vector<Record>> dicBase::readWords() const {
         return std::nullopt;
 
     std::vector<Record> words;
-    std::int32_t entry = 0;
-    short number = 0;
-    for (std::int32_t seen = 0; seen < index[closing].position;) {
+    std::int32_t seen = 0;
+    std::int32_t key = 0;
+    while (const short count = readWordsOfKey(key++, words))
+        seen += count;
+    return seen < index[closing].position ? std::nullopt : std::optional(std::move(words));
+}
+
+short dicBase::readWordsOfKey(std::int32_t key, std::vector<Record>& words) const {
+    for (short number = 0;; ++number) {
         short codes[maxVocLength];
         char text[vocTextSize] = {};
-        const int kind = getCustIndexedVoc_(entry, number++, codes, text);
+        const int kind = getCustIndexedVoc_(key, number, codes, text);
+        if (kind < 0)
+            return number;
         if (kind == userVocKind)
             words.push_back({{}, text});
-        if (kind >= 0) {
-            ++seen;
-        } else if (number == 1) {
-            return std::nullopt; // every entry has a word
-        } else {
-            ++entry;
-            number = 0;
-        }
     }
-    return words;
 }
 
 bool phDicBase::bindFunctions() {

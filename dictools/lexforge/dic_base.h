@@ -46,6 +46,8 @@ private:
     virtual const char* apiPrefix() const = 0;
     virtual std::optional<std::vector<Record>> readWords() const;
 
+    // Appends the added words, and answers how many the key has with the suppressed ones.
+    short readWordsOfKey(std::int32_t key, std::vector<Record>& words) const;
     kernelConfigRec config() const;
     void closeEngine();
 
@@ -80,7 +82,7 @@ public:
 private:
     const char* apiPrefix() const override { return "KVPH_"; }
     bool bindFunctions() override;
-    // The index cannot reach every word where many share their keys, so these come from a dump.
+    // These come from a dump, which spells them out.
     std::optional<std::vector<Record>> readWords() const override;
 
     decltype(KVPH_dumpCustomBase)* dumpCustomBase_ = nullptr;

@@ -13,8 +13,6 @@ class GlyphswapLink {
 public:
     GlyphswapLink();
 
-    bool isBound() const { return toGb_ != nullptr; }
-
     // Nothing when the library is missing.
     std::optional<std::string> toGb(std::string_view big5) const;
     std::optional<std::string> toBig5(std::string_view gb) const;

@@ -13,7 +13,7 @@ TEST_CASE("a paragraph goes into GB2312 and back") {
         L"翠岚输入法（Kavel 8）让您用注音、拼音或仓颉输入整句中文，并且学习您的选字习惯。"
         L"许多成功的使用者说：「为什么没有早点发现这个软体？」";
     const GlyphswapLink glyphswap;
-    REQUIRE(glyphswap.isBound());
+    REQUIRE(glyphswap.toGb(""));
     const std::string gb = glyphswap.toGb(big5).value();
     CHECK(widen(gb, CodePage::gb) == simplified);
     CHECK(widen(glyphswap.toBig5(gb).value()) == widen(big5));

@@ -70,7 +70,6 @@ void progressWnd::initialStep(int total) {
     const int share = total <= 100 ? total / 10 : total / 100;
     step_ = std::max((share + 9) / 10 * 10, 1);
     SendMessageW(bar_, PBM_SETRANGE32, 0, total);
-    SendMessageW(bar_, PBM_SETSTEP, step_, 0);
 }
 
 void progressWnd::checkProgressing() {
@@ -81,15 +80,9 @@ void progressWnd::checkProgressing() {
 void progressWnd::setProgress() {
     if (!bar_)
         return;
-    SendMessageW(bar_, PBM_STEPIT, 0, 0);
+    // PBM_STEPIT would start again from nothing when there are more units than were announced.
+    SendMessageW(bar_, PBM_DELTAPOS, step_, 0);
     UpdateWindow(bar_); // the loop that counts lets no messages through
-}
-
-void progressWnd::moveProgress(int n) {
-    if (!bar_)
-        return;
-    counted_ = n;
-    SendMessageW(bar_, PBM_SETSTEP, n, 0);
 }
 
 void progressWnd::endProgress() {

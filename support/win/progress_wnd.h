@@ -19,7 +19,6 @@ public:
     void initialStep(int total);
     void checkProgressing();
     void setProgress();
-    void moveProgress(int n);
     void endProgress();
 
 protected:

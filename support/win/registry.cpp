@@ -52,7 +52,10 @@ bool wndRegistry::createRegSection() const {
 }
 
 bool wndRegistry::saveSz(const char* name, const std::string& text) const {
-    return writeValue(createKey(defRoot(), productKeyPath).get(), name, text);
+    const auto write = [&] {
+        return writeValue(openKey(defRoot(), productKeyPath, KEY_SET_VALUE).get(), name, text);
+    };
+    return write() || (createRegSection() && write());
 }
 
 bool wndRegistry::saveInt(const char* name, int value) const {

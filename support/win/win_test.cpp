@@ -76,7 +76,7 @@ TEST_CASE("messages follow the code page") {
 TEST_CASE("the progress bar moves in steps, whatever the total") {
     const struct {
         int total, counted, position;
-    } cases[] = {{250, 25, 20}, {5, 3, 3}, {12345, 259, 130}, {100000, 70500, 70000}};
+    } cases[] = {{250, 25, 20}, {5, 3, 3}, {12345, 259, 130}, {100000, 70500, 70000}, {100, 130, 100}};
     progressWnd progress;
     for (const auto& [total, counted, position] : cases) {
         progress.checkProgressing();

@@ -224,6 +224,22 @@ TEST_CASE("lexforge keeps suppressed words and shorthand, in either engine and e
     }
 }
 
+TEST_CASE("lexforge lists every word, however many share their Cangjie keys") {
+    const FreshKavel settings;
+    const int sharedKeys = 60;
+    std::string changes;
+    for (int i = 0; i < sharedKeys; ++i) {
+        const std::string second = Big5Char::fromOrdinal("的"_b5.ordinal() + i).text();
+        changes += "日" + second + "\r\n曰" + second + "\r\n";
+    }
+    const std::string base = getAppFullPath("B5TAB\\USER");
+    writeText(base + ".DIC", changes);
+    Editor editor("lexforge.exe", "CJ");
+    CHECK(SendMessageW(editor.item(IDC_LIST), LB_GETCOUNT, 0, 0) == 2 * sharedKeys);
+    CHECK(editor.leave(IDCANCEL) == 0);
+    removeFile(base + ".UDB");
+}
+
 TEST_CASE("lexforge converts and imports word lists, and will not save over what it could not read") {
     const FreshKavel settings;
     const std::string base = getAppFullPath("PHTAB\\USER");

@@ -5,8 +5,8 @@
 #include "support/text/big5.h"
 #include "support/win/code_page.h"
 #include "support/win/folders.h"
-#include "support/win/install_folder.h"
 #include "tools/backup/resource.h"
+#include "tools/setup/installation.h"
 
 namespace kavel {
 namespace {
@@ -49,7 +49,7 @@ void BackupForm::onCommand(int id, int notification) {
     if (id == IDC_BROWSE) {
         setText(IDC_LOCATION, widen(browse().value_or(""), CodePage::system));
         showFolders();
-    } else if (id == IDOK && getAppPath().empty()) {
+    } else if (id == IDOK && !folderExists(installFolderOrDefault())) {
         tell(L"找不到翠嵐輸入法的安裝資料夾", MB_ICONERROR);
     } else if (id == IDOK) {
         execute(location());

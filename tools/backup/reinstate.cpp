@@ -1,8 +1,8 @@
 // reinstate: brings the user's files back from an archive.
+#include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/win/code_page.h"
 #include "support/win/folders.h"
-#include "support/win/install_folder.h"
 #include "support/win/shell.h"
 #include "tools/backup/archive.h"
 #include "tools/backup/backup_form.h"
@@ -43,7 +43,7 @@ Failure restore(const std::string& archivePath) {
         const std::optional<std::string> path = restoredPathOf(member.name);
         if (!path)
             return L"備份檔含有不明的檔案 " + widen(member.name, CodePage::system);
-        member.name = getAppFullPath(*path);
+        member.name = installFolderOrDefault() + *path;
     }
     // A running control centre would save its own learning over what we restore.
     return stopCentre() ? writeAll(*members) : L"輸入法仍在執行";

@@ -1,13 +1,14 @@
 // safekeep: packs the user's files into one archive.
+#include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/code_page.h"
 #include "support/win/folders.h"
-#include "support/win/install_folder.h"
 #include "support/win/shell.h"
 #include "tools/backup/archive.h"
 #include "tools/backup/backup_form.h"
 #include "tools/backup/user_files.h"
+#include "tools/setup/installation.h"
 
 namespace kavel {
 namespace {
@@ -36,16 +37,16 @@ private:
     std::optional<std::vector<ArchiveMember>> readUserFiles() const {
         constexpr DWORD patienceMs = 5000;
         sendCommand(findCentre(), {Command::saveLearning}, {}, patienceMs);
+        const std::string home = installFolderOrDefault();
         std::vector<ArchiveMember> members;
         for (const auto& [folder, pattern] : userFilePatterns) {
-            for (const FolderEntry& entry : listFolder(getAppFullPath(folder), std::string(pattern))) {
+            for (const FolderEntry& entry : listFolder(joinPath(home, folder), std::string(pattern))) {
                 const std::string name = folder.empty() ? entry.name : std::string(folder) + '/' + entry.name;
                 if (entry.isFolder || !restoredPathOf(name))
                     continue;
-                std::optional<Bytes> contents = readFile(getAppFullPath(name));
+                std::optional<Bytes> contents = readFile(home + name);
                 if (!contents) {
-                    tell(L"執行失敗 - 無法讀取 " + widen(getAppFullPath(name), CodePage::system),
-                         MB_ICONERROR);
+                    tell(L"執行失敗 - 無法讀取 " + widen(home + name, CodePage::system), MB_ICONERROR);
                     return std::nullopt;
                 }
                 members.push_back({name, std::move(*contents)});

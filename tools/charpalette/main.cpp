@@ -1,14 +1,15 @@
 // charpalette: the editor of the symbol pages.
+#include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/text/big5.h"
 #include "support/win/code_page.h"
 #include "support/win/dialog.h"
-#include "support/win/install_folder.h"
 #include "support/win/messages.h"
 #include "support/win/shell.h"
 #include "tools/charpalette/palette.h"
 #include "tools/charpalette/resource.h"
 #include "tools/charpalette/symbol_grid.h"
+#include "tools/setup/installation.h"
 
 #include <shlobj.h>
 
@@ -16,6 +17,10 @@
 
 namespace kavel {
 namespace {
+
+std::string tablePath() {
+    return installFolderOrDefault() + SymbolTable::fileName;
+}
 
 std::string documentsFolder() {
     char path[MAX_PATH] = "";
@@ -204,7 +209,7 @@ private:
                         {std::to_wstring(SymbolTable::maxPages), std::to_wstring(SymbolTable::maxSymbols)});
         if (palette_.exceedsLimits() && tell(warning, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
             return;
-        const std::string path = getAppFullPath(SymbolTable::fileName);
+        const std::string path = tablePath();
         if (!replaceFile(path, asBytes(palette_.table().serialize())))
             return tellFailure(L"無法寫入 %s", path);
         close(IDOK);
@@ -224,6 +229,6 @@ private:
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     using namespace kavel;
-    const std::optional<Bytes> file = readForEditing(getAppFullPath(SymbolTable::fileName), L"符號字集管理");
+    const std::optional<Bytes> file = readForEditing(tablePath(), L"符號字集管理");
     return !file || Form1(SymbolTable::parse(asText(*file))).runAsMain() < 0;
 }

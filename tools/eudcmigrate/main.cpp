@@ -3,6 +3,7 @@
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
 #include "tools/eudcmigrate/migration.h"
+#include "tools/setup/installation.h"
 
 using namespace kavel;
 using namespace kavel::eudc;
@@ -11,8 +12,8 @@ namespace {
 
 // Where Kavel is not installed, the tables of the current folder are merged.
 std::string tableFolder() {
-    const auto folder = readValue(openKey(HKEY_LOCAL_MACHINE, productKeyPath).get(), installFolderValue);
-    return folder && folder->empty() ? "C:\\KAVEL32\\" : folder.value_or("");
+    const OwnedKey product = openKey(HKEY_LOCAL_MACHINE, productKeyPath);
+    return readValue(product.get(), installFolderValue) ? installFolderOrDefault() : getAppPath();
 }
 
 Big5Char toBig5(char16_t unicode) {

@@ -96,13 +96,42 @@ void registerProduct(const std::string& target) {
                                    {"UninstallString", '"' + target + "Utils\\Uninstkv.exe\""}});
 }
 
+// Without this the layout would be gone from the language bar at the next logon.
+void preloadLayout(const std::string& layout) {
+    const OwnedKey preload = createKey(HKEY_CURRENT_USER, preloadKeyPath);
+    int place = 1;
+    for (; const auto entry = readValue(preload.get(), std::to_string(place).c_str()); ++place) {
+        if (equalIgnoringCase(*entry, layout))
+            return;
+    }
+    if (!writeValue(preload.get(), std::to_string(place).c_str(), layout))
+        fail(L"無法寫入登錄", preloadKeyPath, ERROR_ACCESS_DENIED);
+}
+
 void registerLayout() {
     const std::string module = systemFolder() + imeFileName;
     // Every call of ImmInstallIME adds another layout.
-    if (!fileExists(module) || !findKavelLayouts().empty())
+    if (!findKavelLayouts().empty())
         return;
     if (!ImmInstallIMEW(widen(module, CodePage::system).c_str(), productCaption))
         fail(L"無法登錄輸入法", module);
+    for (const std::string& layout : findKavelLayouts())
+        preloadLayout(layout);
+}
+
+// Whatever lies beside us is copied, so that must be Kavel's tree. The installed one has given its
+// IME module away to the system folder.
+void checkFolders(const std::string& source, const std::string& target) {
+    const std::string centre = source + centreFileName;
+    const std::string modules =
+        equalIgnoringCase(source, target) ? systemFolder() : source + systemFilesFolder;
+    for (const std::string& path : {centre, joinPath(modules, imeFileName)}) {
+        if (!fileExists(path))
+            fail(L"找不到", path, ERROR_FILE_NOT_FOUND);
+    }
+    // The uninstaller would refuse it.
+    if (target.ends_with(":\\"))
+        fail(L"無法安裝到磁碟的根目錄", target, ERROR_DIRECTORY);
 }
 
 } // namespace
@@ -110,6 +139,7 @@ void registerLayout() {
 void install(const std::string& sourceFolder, const std::string& targetFolder) {
     const std::string source = asFolder(sourceFolder);
     const std::string target = asFolder(targetFolder);
+    checkFolders(source, target);
     if (!stopCentre())
         throw InstallError{L"輸入法仍在執行，請關閉使用它的程式後再試一次。"};
     makeFolder(target);

@@ -1,14 +1,19 @@
-// Getting the control centre and loaded libraries out of the way.
+// Finding the installation, and getting the control centre and loaded libraries out of the way.
 #include "tools/setup/installation.h"
 
 #include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/protocol/centre_client.h"
-#include "support/win/handles.h"
+#include "support/win/install_folder.h"
 
 #include <imm.h>
 
 namespace kavel {
+
+std::string installFolderOrDefault() {
+    const std::string registered = getAppPath();
+    return registered.empty() ? "C:\\Kavel32\\" : registered;
+}
 
 void keepImeOut() {
     constexpr DWORD everyThread = static_cast<DWORD>(-1);

@@ -1,4 +1,4 @@
-// What an installation consists of, for the program that makes one and the program that removes it.
+// What an installation consists of, for the programs that make one, remove one and work on its files.
 #pragma once
 
 #include <string>
@@ -8,10 +8,16 @@ namespace kavel {
 // Below HKEY_LOCAL_MACHINE.
 inline constexpr char uninstallKeyPath[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavel32";
 
+// Below HKEY_CURRENT_USER: the layouts of the language bar, as the values "1", "2" and so on without a gap.
+inline constexpr char preloadKeyPath[] = "Keyboard Layout\\Preload";
+
 inline constexpr wchar_t uninstallDisplayName[] = L"翠嵐輸入法 8";
 
 // The folder of the install tree whose files go into Windows' system folder.
 inline constexpr char systemFilesFolder[] = "System";
+
+// The registered install folder, else the usual one. It ends with a backslash.
+std::string installFolderOrDefault();
 
 // Called first in a program that must neither hold the IME module nor start the control centre.
 void keepImeOut();

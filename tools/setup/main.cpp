@@ -26,9 +26,7 @@ std::string fullPathOf(const wchar_t* path) {
 }
 
 Options readOptions() {
-    Options options{.folder = getAppPath()};
-    if (options.folder.empty())
-        options.folder = "C:\\Kavel32";
+    Options options{.folder = installFolderOrDefault()};
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     for (int i = 1; i < count; ++i) {

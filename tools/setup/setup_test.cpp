@@ -25,6 +25,11 @@ TEST_CASE("a failure is told, and nothing is registered") {
     answerBox(L"要將翠嵐輸入法安裝到 C:\\taken");
     answerBox(L"安裝失敗：無法建立資料夾");
     CHECK(setup.exitCode() == 1);
+    CHECK(Program(setupPath(), "/quiet C:\\").exitCode() == 1);
+
+    const TempFolder downloads; // Setup alone, among other people's files
+    writeText(downloads / "Setup.exe", fileText(setupPath()));
+    CHECK(Program(downloads / "Setup.exe", "/quiet").exitCode() == 1);
     CHECK(getAppPath() == "");
 }
 
@@ -48,5 +53,12 @@ TEST_CASE("Setup fills a fresh system, and a second run mends it and keeps the u
     CHECK(fileText(folder + "KVSYMBOL.TBL") == "mine");
     CHECK(fileText(folder + "USER.DIC") == "mine");
     CHECK(fileText(folder + "NOTICE.txt").starts_with("Kavel"));
-    CHECK(findKavelLayouts().size() == fileExists(systemFolder() + imeFileName));
+    CHECK(Program(folder + "Setup.exe", "/quiet").exitCode() == 0);
+
+    REQUIRE(findKavelLayouts().size() == 1);
+    const OwnedKey preload = openKey(HKEY_CURRENT_USER, preloadKeyPath);
+    int listed = 0;
+    for (const char* place : {"1", "2", "3"})
+        listed += readValue(preload.get(), place) == findKavelLayouts()[0];
+    CHECK(listed == 1);
 }

@@ -6,6 +6,7 @@
 #include "support/win/install_folder.h"
 #include "support/win/messages.h"
 #include "support/win/shell.h"
+#include "support/win/unique_wnd.h"
 #include "tools/setup/installation.h"
 #include "tools/uninstall/remove_files.h"
 #include "tools/uninstall/remove_registry.h"
@@ -14,6 +15,7 @@ namespace kavel {
 namespace {
 
 constexpr wchar_t productName[] = L"翠嵐輸入法 V8";
+constexpr wchar_t markerClass[] = L"KavelUninstaller";
 
 int ask(std::wstring_view text, std::wstring_view caption, UINT style) {
     return MessageBoxW(nullptr, getAppTxt(text).c_str(), getAppTxt(caption).c_str(),
@@ -27,13 +29,13 @@ void tellError(std::wstring_view text) {
 int startCopy() {
     const std::string copy = tempFolder() + "Uninstkv.exe";
     SetCurrentDirectoryA(tempFolder().c_str()); // the copy must not hold on to one of our folders
-    if (!CopyFileA(modulePath(nullptr).c_str(), copy.c_str(), FALSE) || !startProgram(copy, "12345")) {
+    if (!CopyFileA(modulePath(nullptr).c_str(), copy.c_str(), FALSE)) {
         const std::wstring reason = systemErrorText(GetLastError());
         tellError(L"無法執行 " + widen(copy, CodePage::system) + L'\n' + reason);
         return 1;
     }
     MoveFileExA(copy.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-    return 0;
+    return runExternal(copy, "12345", ShowErrors::yes) ? 0 : 1;
 }
 
 int delPreVersionFiles() {
@@ -96,6 +98,7 @@ bool removeImeModule() {
 }
 
 int uninstall() {
+    const OwnedWindow marker = createUniqueWnd(markerClass);
     const std::string folder = getAppPath();
     if (!isInstallFolder(folder)) {
         tellError(L"找不到翠嵐輸入法的安裝資料夾。");
@@ -129,6 +132,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     const std::string_view argument = trimBlanks(commandLine);
     if (equalIgnoringCase(argument, "delprev"))
         return delPreVersionFiles();
+    if (FindWindowW(markerClass, nullptr))
+        return 0; // it is waiting for an answer already
     const bool isCopy = !argument.empty() || equalIgnoringCase(folderOf(modulePath(nullptr)), tempFolder());
     return isCopy ? uninstall() : startCopy();
 }

@@ -4,6 +4,7 @@
 #include "support/io/path.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
+#include "support/win/shell.h"
 
 namespace kavel {
 namespace {
@@ -12,10 +13,13 @@ constexpr const char* systemFiles[] = {imeFileName, "KVRC32.DLL", "KVPH32.DLL", 
 constexpr char speechLibrary[] = "KVVC32.DLL";
 constexpr char speechSharingIme[] = "Kvwx.IME";
 
-constexpr const char* ownFolders[] = {"Doc", "CeTab", "Utils", "Skins", "Help", "SPKTAB"};
+constexpr const char* ownFolders[] = {"Utils", "Help"};
+constexpr char speechFolder[] = "SPKTAB";
 
-constexpr const char* tableFiles[] = {"C2B.TAB",   "P2B.TAB",    "CAMN.TAB",   "ENV.TAB",  "BATCH.TAB",
-                                      "KAVEL.TAB", "PHRASE.TAB", "GNRULE.TAB", "KVDIC.EXE"};
+// What goes from a table folder whose other files stay.
+constexpr const char* tableFiles[] = {"C2B.TAB",   "P2B.TAB",    "CAMN.TAB",   "ENV.TAB",      "BATCH.TAB",
+                                      "KAVEL.TAB", "PHRASE.TAB", "GNRULE.TAB", "KVDIC.EXE",    "S2P.TAB",
+                                      "B2P.TAB",   "OKMAIN.NDX", "OKMAIN.WAV", "B5EFAKEB5.TBL"};
 
 // Directly in the install folder, which may be one that other programs use too. Each goes with its
 // backup. The second list is the user's work.
@@ -25,6 +29,9 @@ constexpr const char* programFiles[] = {centreFileName, "kvtbar2.dll",    "Setup
                                         "CJ.TBL",       "PH_B5E.TBL",     "PY_B5E.TBL",  "CJ_B5E.TBL",
                                         "KVSTROKE.TBL", "GRPCLEAN.EXE",   "PMGRPAPI.DLL"};
 constexpr const char* userFiles[] = {"KVBOX.UDD", "KVSYMBOL.TBL", "KVIDM.IDM", "Keydef", "KvTTS001.wav"};
+
+// The control centre writes it, with the text that the user last looked up.
+constexpr char queryPage[] = "ChinaBig5.htm";
 
 std::string parentOf(const std::string& folder) {
     const std::string path = asFolder(folder);
@@ -42,7 +49,7 @@ bool isInstallFolder(const std::string& folder) {
 }
 
 bool hasUserFiles(const std::string& tableFolder) {
-    return !listFolder(tableFolder, "USER.*").empty();
+    return fileExist(tableFolder, "USER.*").has_value();
 }
 
 void FileRemover::removeAll(KeptFiles kept) {
@@ -52,10 +59,12 @@ void FileRemover::removeAll(KeptFiles kept) {
         removeDir(folder_ + name);
     removeTables(phoneticFolder, kept.phonetic);
     removeTables(shapeFolder, kept.shape);
+    removeTables(speechFolder, keepUserFiles);
     if (!keepUserFiles)
         removeDir(notesFolder());
     removeEmptyNotesFolders();
     removeLooseFiles(keepUserFiles);
+    remove(tempFolder() + queryPage);
     removeIfEmpty(folder_);
 }
 

@@ -15,7 +15,7 @@ bool isInstallFolder(const std::string& folder);
 
 bool hasUserFiles(const std::string& tableFolder);
 
-// Whose words stay. With either, the user's phrases, symbols and keyboard stay too.
+// Whose words stay. With either, the user's phrases, symbols, keyboard, readings and voices stay too.
 struct KeptFiles {
     bool phonetic = false;
     bool shape = false;

@@ -14,9 +14,8 @@
 namespace kavel {
 namespace {
 
-// The list is the values "1", "2" and so on, without a gap.
 void unregKavel(const std::string& layout) {
-    const OwnedKey preload = openKey(HKEY_CURRENT_USER, "keyboard layout\\preload", KEY_READ | KEY_WRITE);
+    const OwnedKey preload = openKey(HKEY_CURRENT_USER, preloadKeyPath, KEY_READ | KEY_WRITE);
     int read = 0;
     int kept = 0;
     while (const auto entry = readValue(preload.get(), std::to_string(read + 1).c_str())) {

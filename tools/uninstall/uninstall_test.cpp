@@ -56,10 +56,11 @@ TEST_CASE("everything of ours goes, and nothing else") {
         REQUIRE(notepad.textOnceItIs(L"你好") == L"你好");
     }
     const std::string neighbour = windowsFolder() + "Application Data\\Halbrook\\other.dat";
+    REQUIRE(createFolder(folder + "Doc"));
     for (const std::string& path :
-         {folder + "theirs.txt", neighbour, notesFolder() + "KvLogo.txt", folder + "KVBOX.~DD"})
+         {folder + "Doc\\theirs.txt", neighbour, notesFolder() + "KvLogo.txt", folder + "KVBOX.~DD"})
         writeText(path, "x");
-    const OwnedKey preload = createKey(HKEY_CURRENT_USER, "Keyboard Layout\\Preload");
+    const OwnedKey preload = createKey(HKEY_CURRENT_USER, preloadKeyPath);
     writeValue(preload.get(), "1", findKavelLayouts().at(0)); // the one that Wine starts with
     writeValue(preload.get(), "2", "00000409");
     writeValue(preload.get(), "3", findKavelLayouts().at(1));
@@ -69,7 +70,7 @@ TEST_CASE("everything of ours goes, and nothing else") {
     answerBox(L"確定要解除翠嵐輸入法 V8", IDYES);
     finishUninstaller();
 
-    CHECK(listed(filesIn(folder)) == "theirs.txt ");
+    CHECK(listed(filesIn(folder)) == "Doc\\theirs.txt ");
     CHECK(listFolder(folder).size() == 1);
     CHECK((filesIn(systemFolder()) == systemBefore));
     CHECK(fileExists(neighbour));
@@ -80,7 +81,7 @@ TEST_CASE("everything of ours goes, and nothing else") {
     CHECK_FALSE(openKey(HKEY_CURRENT_USER, "Software\\Norvane"));
     CHECK_FALSE(openKey(HKEY_LOCAL_MACHINE, "Software\\Norvane"));
     CHECK_FALSE(openKey(HKEY_LOCAL_MACHINE, uninstallKeyPath));
-    removeFile(folder + "theirs.txt");
+    removeFile(folder + "Doc\\theirs.txt");
 }
 
 TEST_CASE("nothing goes while the folder is in doubt or the input method is in use") {
@@ -104,11 +105,13 @@ TEST_CASE("nothing goes while the folder is in doubt or the input method is in u
 
 TEST_CASE("the user's work stays when asked for") {
     install();
-    const Names usersWork = {"B5TAB\\USER.LRN", "KVBOX.UDD", "KVIDM.IDM",
-                             "KVSYMBOL.TBL",    "Keydef",    "PHTAB\\USER.UDB"};
+    const Names usersWork = {"B5TAB\\USER.LRN", "KVBOX.UDD",       "KVIDM.IDM",       "KVSYMBOL.TBL",
+                             "Keydef",          "PHTAB\\USER.UDB", "SPKTAB\\USER.DIC"};
     for (const std::string& name : usersWork)
         writeText(folder + name, "mine");
     startUninstaller();
+    waitForWindow(nullptr, L"解除安裝");
+    startUninstaller(); // leaves the job to the first
     answerBox(L"確定要解除", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\PHTAB）", IDYES);
     finishUninstaller();
