@@ -31,6 +31,7 @@ constexpr Message noMemory{103, L"記憶體不足！"};
 constexpr Message noWords{104, L"無法讀取常用詞彙"};
 constexpr Message full{503, L"常用詞彙已滿 [%d]"};
 constexpr Message wouldOverwrite{504, L"轉換的結果不可覆蓋 %s"};
+constexpr Message crowded{505, L"同音的詞最多只能有 %d 個：%s"};
 constexpr Message fileFilter{510, L"常用詞彙 (*.DIC)|*.DIC|純文字檔 (*.TXT)|*.TXT|所有檔案 (*.*)|*.*|"};
 constexpr Message loading{520, L"載入中..."};
 constexpr Message learn{627, L"整篇學習", L"注音学习"};
@@ -85,6 +86,14 @@ public:
 private:
     std::wstring fullMessage() const override { return limitMessage(shell()); }
     bool isEditable() const override { return isComplete_; }
+
+    bool isFitToSave() const override {
+        const std::string spelling = words_.crowdedSpelling();
+        if (!spelling.empty())
+            shell().warn(
+                shell().text(msg::crowded, {std::to_wstring(WordList::maxWordsOfSpelling), widen(spelling)}));
+        return spelling.empty();
+    }
 
     void onInit() override {
         EditorDialog::onInit();

@@ -3,7 +3,9 @@
 
 #include "support/formats/dic_line.h"
 #include "support/io/file.h"
+#include "support/text/zhuyin.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace kavel::dictools {
@@ -37,6 +39,18 @@ bool WordList::open(std::vector<Record> words) {
 
 std::string WordList::dicPath() const {
     return baseName_ + dicFileExtension;
+}
+
+std::string WordList::crowdedSpelling() const {
+    std::unordered_map<std::string, int> wordsOfSound;
+    for (const Record& word : records()) {
+        std::string sound; // the blanks between syllables do not count
+        for (const Pcode14 syllable : parseSyllables(word.key))
+            sound += zhuyinText(syllable) + ' ';
+        if (!sound.empty() && ++wordsOfSound[sound] > maxWordsOfSpelling)
+            return word.key;
+    }
+    return {};
 }
 
 std::string WordList::getText(std::size_t position) const {

@@ -11,6 +11,8 @@ namespace kavel::dictools {
 // and shorthand, stays as it is.
 class WordList final : public RecordStore {
 public:
+    static constexpr int maxWordsOfSpelling = 16;
+
     WordList(std::string baseName, WordKeys keys) : baseName_(std::move(baseName)), keys_(keys) {}
 
     // Starts from the engine's words, and forgets deletions that were never saved. False when there
@@ -18,6 +20,8 @@ public:
     bool open(std::vector<Record> words);
 
     std::string dicPath() const;
+    // A spelling that has more words than the engine would keep; empty when there is none.
+    std::string crowdedSpelling() const;
 
     const std::string& fileName() const override { return baseName_; }
     std::string getText(std::size_t position) const override;

@@ -2,6 +2,7 @@
 #include "dictools/lexforge/word_list.h"
 
 #include "support/io/file.h"
+#include "support/text/big5.h"
 #include "tests/support/test.h"
 
 #include <sys/stat.h>
@@ -67,4 +68,15 @@ TEST_CASE("word lists") {
         CHECK(dicLines(read.records, Change::add) == lines);
         CHECK(read.badLines == (bad ? std::vector{*bad} : std::vector<BadLine>()));
     }
+}
+
+TEST_CASE("a spelling with more words than the engine keeps is found, however it is spaced") {
+    const test::TempFolder folder;
+    WordList words(folder / "USER", WordKeys::zhuyin);
+    for (int i = 0; i < WordList::maxWordsOfSpelling; ++i)
+        words.add({"ㄕˋ ㄕˊ", "事" + Big5Char::fromOrdinal("的"_b5.ordinal() + i).text()});
+    words.add({"ㄕˋ ㄕˋ", "世事"});
+    CHECK(words.crowdedSpelling() == "");
+    words.add({"ㄕˋㄕˊ", "適時"});
+    CHECK(words.crowdedSpelling() == "ㄕˋㄕˊ");
 }

@@ -116,6 +116,8 @@ void EditorDialog::deleteRecords() {
 }
 
 bool EditorDialog::save() {
+    if (!isFitToSave())
+        return false;
     if (const WaitCursor hourglass; store_.save()) {
         shell().notify();
         return true;

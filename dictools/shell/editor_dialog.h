@@ -39,6 +39,8 @@ private:
     virtual std::wstring fullMessage() const = 0;
     // Not when the list lacks some of what the files hold.
     virtual bool isEditable() const { return true; }
+    // False once the user has been told what to change first.
+    virtual bool isFitToSave() const { return true; }
 
     void addRecord();
     void modifyRecord();

@@ -5,6 +5,7 @@
 #include "learn/resource.h"
 #include "support/formats/udd_file.h"
 #include "support/protocol/centre_client.h"
+#include "support/text/big5.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
