@@ -1,0 +1,231 @@
+// Sending events, waiting for them, and clearing away what they open.
+#include "tests/soak/desk.h"
+
+#include "support/protocol/centre_client.h"
+#include "support/protocol/shared_state.h"
+#include "support/win/map_mem.h"
+#include "support/win/code_page.h"
+#include "support/win/install_folder.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+
+namespace kavel::soak {
+namespace {
+
+using namespace test;
+
+constexpr DWORD hangMs = 30'000;
+constexpr wchar_t menuClass[] = L"#32768";
+
+DWORD processIdOf(HWND window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    return id;
+}
+
+// All but the control centre, which may just be starting.
+std::set<DWORD> runningProcesses() {
+    std::set<DWORD> ids;
+    const OwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
+         more = Process32NextW(snapshot.get(), &entry)) {
+        if (narrow(entry.szExeFile) != centreFileName)
+            ids.insert(entry.th32ProcessID);
+    }
+    return ids;
+}
+
+bool isDialog(HWND window) {
+    return GetClassLongW(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+}
+
+void sendKey(int key, DWORD flags = 0) {
+    keybd_event(static_cast<BYTE>(key), static_cast<BYTE>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)), flags, 0);
+}
+
+bool answers(HWND window) {
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, hangMs, nullptr) || !IsWindow(window);
+}
+
+bool isPopUpOpen() {
+    mapMem block;
+    return !block.open<KavelShareMem>()->ready;
+}
+
+} // namespace
+
+Desk::Desk(Report& report) : report_(report) {
+    constexpr int offset = 60;
+    SetWindowPos(front().window(), nullptr, offset, offset, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    waitForCentre();
+    residents_ = runningProcesses();
+}
+
+void Desk::press(int key) {
+    report_.add(Count::events);
+    sendKey(key);
+    sendKey(key, KEYEVENTF_KEYUP);
+}
+
+// The centre asks which modifiers are down when the key reaches it.
+void Desk::press(std::initializer_list<int> modifiers, int key) {
+    settle();
+    for (const int modifier : modifiers)
+        sendKey(modifier);
+    press(key);
+    settle();
+    for (const int modifier : modifiers)
+        sendKey(modifier, KEYEVENTF_KEYUP);
+}
+
+void Desk::type(std::string_view keys) {
+    for (const char character : keys) {
+        const SHORT key = VkKeyScanW(character);
+        const bool shifted = HIBYTE(key) & 1;
+        if (shifted)
+            sendKey(VK_SHIFT);
+        press(LOBYTE(key));
+        if (shifted)
+            sendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+    }
+}
+
+void Desk::useMouse(DWORD action) {
+    mouse_event(action, 0, 0, 0, 0);
+    if (const std::vector<HWND> shown = targets(); !shown.empty())
+        drain(shown.front(), "the control centre");
+}
+
+void Desk::click(POINT point, Button button) {
+    SetCursorPos(point.x, point.y);
+    useMouse(MOUSEEVENTF_MOVE);
+    if (!isTarget(WindowFromPoint(point)))
+        return;
+    report_.add(Count::events);
+    useMouse(button == Button::left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);
+    useMouse(button == Button::left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
+}
+
+void Desk::drag(POINT from, POINT to) {
+    if (!isTarget(WindowFromPoint(from)))
+        return;
+    report_.add(Count::events);
+    SetCursorPos(from.x, from.y);
+    useMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN);
+    SetCursorPos(to.x, to.y);
+    useMouse(MOUSEEVENTF_MOVE);
+    useMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void Desk::switchApplication() {
+    settle();
+    report_.add(Count::events);
+    front_ = 1 - front_;
+    returnToApplication();
+}
+
+// Not the system's dialogs: chance is not to be let loose on files.
+bool Desk::isTarget(HWND window) const {
+    return centre_ && processIdOf(window) == GetProcessId(centre()) && !isDialog(GetAncestor(window, GA_ROOT));
+}
+
+std::vector<HWND> Desk::targets() const {
+    std::vector<HWND> shown;
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, nullptr, nullptr));) {
+        if (IsWindowVisible(window) && isTarget(window))
+            shown.push_back(window);
+    }
+    return shown;
+}
+
+// A thread takes a sent message ahead of its input, but paints only when no input is left.
+void Desk::drain(HWND window, const std::string& who) {
+    constexpr RECT corner{0, 0, 1, 1};
+    const DWORD start = GetTickCount();
+    RedrawWindow(window, &corner, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+    for (bool painted = false; !painted;) {
+        painted = !GetUpdateRect(window, nullptr, FALSE) || !IsWindowVisible(window);
+        if (!answers(window) || GetTickCount() - start > hangMs)
+            throw Breakdown(Count::hangs, who + " hangs");
+        if (!painted)
+            Sleep(1);
+    }
+}
+
+void Desk::checkAlive() {
+    if (!front().program().isRunning() || !back().program().isRunning())
+        throw std::runtime_error("a Notepad has ended");
+    if (DWORD code = 0; centre_ && GetExitCodeProcess(centre(), &code) && code != STILL_ACTIVE)
+        throw Breakdown(Count::crashes, "the control centre has ended with code " + std::to_string(code));
+}
+
+void Desk::settle() {
+    drain(front().window(), "the application");
+    if (centre_ && !answers(findCentre()))
+        throw Breakdown(Count::hangs, "the control centre hangs");
+    checkAlive();
+}
+
+void Desk::returnToApplication() {
+    if (GetForegroundWindow() == front().window())
+        return;
+    if (!IsWindowEnabled(front().window()))
+        closeMenusAndDialogs();
+    activate(front().window());
+}
+
+void Desk::endOtherPrograms() {
+    for (const DWORD id : runningProcesses()) {
+        if (residents_.contains(id))
+            continue;
+        const OwnedHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+        if (process && TerminateProcess(process.get(), 1)) {
+            WaitForSingleObject(process.get(), hangMs);
+            report_.add(Count::programsClosed);
+        }
+    }
+}
+
+// True when there were none.
+bool Desk::closeMenusAndDialogs() {
+    const std::vector<HWND> menus = visibleWindows(menuClass);
+    const std::vector<HWND> dialogs = visibleWindows(WC_DIALOG);
+    for (const HWND menu : menus)
+        PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    for (const HWND dialog : dialogs)
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+    return menus.empty() && dialogs.empty();
+}
+
+void Desk::tidy() {
+    const auto isTidy = [&] {
+        settle();
+        endOtherPrograms();
+        if (!closeMenusAndDialogs())
+            return false;
+        returnToApplication();
+        if (!centre_ || !isPopUpOpen())
+            return true;
+        press(VK_ESCAPE);
+        return false;
+    };
+    if (!eventually(isTidy))
+        throw Breakdown(Count::hangs, "a menu, a dialog or a pop-up does not close");
+}
+
+void Desk::killCentre() {
+    TerminateProcess(centre(), 1);
+    WaitForSingleObject(centre(), hangMs);
+    centre_.reset();
+}
+
+void Desk::waitForCentre() {
+    front().waitForCentre();
+    centre_.reset(OpenProcess(PROCESS_ALL_ACCESS, FALSE, processIdOf(findCentre())));
+}
+
+} // namespace kavel::soak
