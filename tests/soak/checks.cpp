@@ -4,7 +4,7 @@
 #include "control/app/settings.h"
 #include "control/input/kinds.h"
 #include "engine/core/learning/learn_file.h"
-#include "engine/core/user/custom_base.h"
+#include "engine/core/user/user_base_file.h"
 #include "engine/phonetic/tables/phonetic_base.h"
 #include "engine/shape/tables/shape_base.h"
 #include "support/formats/big5_tables.h"
@@ -18,11 +18,11 @@ namespace kavel::soak {
 namespace {
 
 using namespace test;
-using engine::customBase;
 using engine::LearnFile;
 
 constexpr char phoneticUser[] = "PHTAB\\USER";
 constexpr char shapeUser[] = "B5TAB\\USER";
+constexpr char wordsExtension[] = ".UDB";
 
 // Text leaves as it stands on the line while this lives.
 class PlainOutput {
@@ -73,7 +73,7 @@ void typePassage(User& user) {
     const std::size_t length = user.dice.between(1, 40);
     std::string keys;
     for (std::size_t i = 0; i < length; ++i)
-        keys += zhuyinKeysOf(randomSyllable(user.dice));
+        keys += zhuyinSyllable(user.dice);
     user.report.step("passage " + keys);
     user.desk.type(keys + '\r');
     if (!user.desk.centre()) {
@@ -113,7 +113,7 @@ void killInSave(User& user) {
 
     const bool words = user.dice.oneIn(2);
     const std::string draft =
-        getAppFullPath(phoneticUser) + (words ? customBase::baseFileExtension : LearnFile::extension) + ".new";
+        getAppFullPath(phoneticUser) + (words ? wordsExtension : LearnFile::extension) + ".new";
     removeFile(draft);
     startCommand(words ? Command::addVoc : Command::saveLearning);
     for (const DWORD start = GetTickCount(); !fileExists(draft) && GetTickCount() - start < patienceMs;) {}
@@ -138,7 +138,7 @@ void checkFile(Report& report, const std::string& name, const std::function<bool
 void checkFilesOf(Report& report, const std::string& user, const engine::dataBase& tables) {
     checkFile(report, user + LearnFile::extension,
               [](ByteView file) { return LearnFile::parse(file).has_value(); });
-    checkFile(report, user + customBase::baseFileExtension, [&](ByteView file) {
+    checkFile(report, user + wordsExtension, [&](ByteView file) {
         return engine::UserBaseFile::parse(file, tables.userDialect()).has_value();
     });
 }

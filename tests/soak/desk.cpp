@@ -47,6 +47,12 @@ void sendKey(int key, DWORD flags = 0) {
     keybd_event(static_cast<BYTE>(key), static_cast<BYTE>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)), flags, 0);
 }
 
+// Under Wine, an application that had lost the keyboard when they were let go still holds them.
+void releaseModifiers() {
+    for (const int modifier : {VK_MENU, VK_CONTROL, VK_SHIFT})
+        sendKey(modifier, KEYEVENTF_KEYUP);
+}
+
 bool answers(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, hangMs, nullptr) || !IsWindow(window);
 }
@@ -78,8 +84,7 @@ void Desk::press(std::initializer_list<int> modifiers, int key) {
         sendKey(modifier);
     press(key);
     settle();
-    for (const int modifier : modifiers)
-        sendKey(modifier, KEYEVENTF_KEYUP);
+    releaseModifiers();
 }
 
 void Desk::type(std::string_view keys) {
@@ -176,6 +181,7 @@ void Desk::returnToApplication() {
     if (!IsWindowEnabled(front().window()))
         closeMenusAndDialogs();
     activate(front().window());
+    releaseModifiers();
 }
 
 void Desk::endOtherPrograms() {
@@ -208,6 +214,7 @@ void Desk::tidy() {
         if (!closeMenusAndDialogs())
             return false;
         returnToApplication();
+        releaseModifiers();
         if (!centre_ || !isPopUpOpen())
             return true;
         press(VK_ESCAPE);

@@ -3,9 +3,8 @@
 
 #include "control/app/settings.h"
 #include "control/input/kinds.h"
-#include "support/text/pinyin.h"
-#include "support/text/syllables.h"
-#include "support/text/zhuyin_keys.h"
+#include "support/formats/key_table.h"
+#include "support/win/install_folder.h"
 
 namespace kavel::soak {
 namespace {
@@ -30,15 +29,24 @@ std::string randomKeys(Dice& dice, int most, char first, char last) {
     return keys;
 }
 
-std::string keysOfCharacter(Dice& dice) {
-    switch (inputKind()) {
-    case InputKind::zhuyin:
-        return zhuyinKeysOf(randomSyllable(dice));
-    case InputKind::pinyin:
-        return pinyinKey(randomSyllable(dice));
-    default:
-        return randomKeys(dice, 2, 'a', 'y') + ' ';
+// The keys of every ideograph, with the blank that ends those that have no tone key.
+std::vector<std::string> keysIn(const KeyTableLayout& layout, std::string_view toneKeys) {
+    const KeyTable table = KeyTable::parse(readFile(getAppFullPath(layout.fileName)).value(), layout).value();
+    std::vector<std::string> all;
+    for (const KeyRecord& record : table.records) {
+        const bool ended = toneKeys.find(record.keys.back()) != toneKeys.npos;
+        if (!record.character.isSymbol())
+            all.push_back(toLowerAscii(record.keys) + (ended ? "" : " "));
     }
+    return all;
+}
+
+std::string keysOfCharacter(Dice& dice) {
+    static const std::vector<std::string> pinyin = keysIn(pinyinTableLayout, "12345");
+    static const std::vector<std::string> cangjie = keysIn(cangjieTableLayout, "");
+    if (inputKind() == InputKind::zhuyin)
+        return zhuyinSyllable(dice);
+    return dice.pick(inputKind() == InputKind::pinyin ? pinyin : cangjie);
 }
 
 void typeKeys(User& user, const std::string& keys) {
@@ -144,16 +152,9 @@ void makeGesture(User& user) {
     user.desk.settle();
 }
 
-Pcode14 randomSyllable(Dice& dice) {
-    for (;;) {
-        const Pcode14 syllable = dice.pick(allSyllables());
-        if (const Pcode14 code = syllable.withTone(static_cast<Tone>(dice.between(0, 3))); takesTone(code))
-            return code;
-    }
-}
-
-std::string zhuyinKeysOf(Pcode14 syllable) {
-    return zhuyinToKeys(zhuyinText(syllable)) + (syllable.tone() == Tone::first ? " " : "");
+std::string zhuyinSyllable(Dice& dice) {
+    static const std::vector<std::string> zhuyin = keysIn(zhuyinTableLayout, "3467");
+    return dice.pick(zhuyin);
 }
 
 bool typesStandardZhuyin() {
