@@ -147,8 +147,8 @@ TEST_CASE("no reader is harmed by a damaged file") {
         {"Cangjie changes", changes, readChangesFor<engine::ShapeBase>("B5TAB")},
         {"user-defined characters", Bytes(1000, std::byte{2}), readUserCharacters},
     };
-    for (const auto& [name, file, read] : cases) {
-        MESSAGE(name);
-        forEachDamagedCopy(file, read);
+    for (const auto& sample : cases) {
+        INFO(sample.name);
+        forEachDamagedCopy(sample.file, sample.read);
     }
 }

@@ -97,7 +97,7 @@ void startCommand(Command command) {
 
 // Has the centre save a new word, or what it has learned, and kills it once the draft is there.
 void killInSave(User& user) {
-    constexpr DWORD patienceMs = 500;
+    constexpr DWORD patienceMs = 200;
     constexpr std::string_view characters = "山水風月花鳥雲石";
     constexpr std::string_view readings[] = {"ㄕㄢ", "ㄕㄨㄟˇ", "ㄈㄥ", "ㄩㄝˋ", "ㄏㄨㄚ", "ㄋㄧㄠˇ", "ㄩㄣˊ", "ㄕˊ"};
     std::string word, spelling;

@@ -19,12 +19,6 @@ using namespace test;
 constexpr DWORD hangMs = 30'000;
 constexpr wchar_t menuClass[] = L"#32768";
 
-DWORD processIdOf(HWND window) {
-    DWORD id = 0;
-    GetWindowThreadProcessId(window, &id);
-    return id;
-}
-
 // All but the control centre, which may just be starting.
 std::set<DWORD> runningProcesses() {
     std::set<DWORD> ids;
@@ -99,31 +93,36 @@ void Desk::type(std::string_view keys) {
     }
 }
 
-void Desk::useMouse(DWORD action) {
+void Desk::useMouse(HWND over, DWORD action) {
     mouse_event(action, 0, 0, 0, 0);
-    if (const std::vector<HWND> shown = targets(); !shown.empty())
-        drain(shown.front(), "the control centre");
+    drain(over, "the control centre");
+}
+
+// Null unless the window there is a target. The move may close a pop-up, or open a submenu.
+HWND Desk::moveMouse(POINT point) {
+    SetCursorPos(point.x, point.y);
+    if (const HWND window = WindowFromPoint(point); isTarget(window))
+        useMouse(window, MOUSEEVENTF_MOVE);
+    const HWND window = WindowFromPoint(point);
+    return isTarget(window) ? window : nullptr;
 }
 
 void Desk::click(POINT point, Button button) {
-    SetCursorPos(point.x, point.y);
-    useMouse(MOUSEEVENTF_MOVE);
-    if (!isTarget(WindowFromPoint(point)))
-        return;
-    report_.add(Count::events);
-    useMouse(button == Button::left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);
-    useMouse(button == Button::left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
+    if (const HWND window = moveMouse(point)) {
+        report_.add(Count::events);
+        useMouse(window, button == Button::left ? MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP
+                                                : MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP);
+    }
 }
 
 void Desk::drag(POINT from, POINT to) {
-    if (!isTarget(WindowFromPoint(from)))
-        return;
-    report_.add(Count::events);
-    SetCursorPos(from.x, from.y);
-    useMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN);
-    SetCursorPos(to.x, to.y);
-    useMouse(MOUSEEVENTF_MOVE);
-    useMouse(MOUSEEVENTF_LEFTUP);
+    if (const HWND window = moveMouse(from)) {
+        report_.add(Count::events);
+        useMouse(window, MOUSEEVENTF_LEFTDOWN);
+        SetCursorPos(to.x, to.y);
+        useMouse(window, MOUSEEVENTF_MOVE);
+        useMouse(window, MOUSEEVENTF_LEFTUP);
+    }
 }
 
 void Desk::switchApplication() {
@@ -135,15 +134,17 @@ void Desk::switchApplication() {
 
 // Not the system's dialogs: chance is not to be let loose on files.
 bool Desk::isTarget(HWND window) const {
-    return centre_ && processIdOf(window) == GetProcessId(centre()) && !isDialog(GetAncestor(window, GA_ROOT));
+    return GetWindowThreadProcessId(window, nullptr) == centreThread_ && !isDialog(GetAncestor(window, GA_ROOT));
 }
 
 std::vector<HWND> Desk::targets() const {
     std::vector<HWND> shown;
-    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, nullptr, nullptr));) {
-        if (IsWindowVisible(window) && isTarget(window))
-            shown.push_back(window);
-    }
+    const WNDENUMPROC collect = [](HWND window, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    };
+    EnumThreadWindows(centreThread_, collect, reinterpret_cast<LPARAM>(&shown));
+    std::erase_if(shown, [](HWND window) { return !IsWindowVisible(window) || isDialog(window); });
     return shown;
 }
 
@@ -232,7 +233,9 @@ void Desk::killCentre() {
 
 void Desk::waitForCentre() {
     front().waitForCentre();
-    centre_.reset(OpenProcess(PROCESS_ALL_ACCESS, FALSE, processIdOf(findCentre())));
+    DWORD id = 0;
+    centreThread_ = GetWindowThreadProcessId(findCentre(), &id);
+    centre_.reset(OpenProcess(PROCESS_ALL_ACCESS, FALSE, id));
 }
 
 } // namespace kavel::soak

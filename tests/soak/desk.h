@@ -50,7 +50,8 @@ public:
 
 private:
     bool isTarget(HWND window) const;
-    void useMouse(DWORD action);
+    HWND moveMouse(POINT point);
+    void useMouse(HWND over, DWORD action);
     void drain(HWND window, const std::string& who);
     void checkAlive();
     void endOtherPrograms();
@@ -60,6 +61,7 @@ private:
     test::Notepad notepads_[2];
     int front_ = 1;
     OwnedHandle centre_; // null while it is known to be dead
+    DWORD centreThread_ = 0;
     std::set<DWORD> residents_;
 };
 
