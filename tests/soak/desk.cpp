@@ -17,6 +17,7 @@ namespace {
 using namespace test;
 
 constexpr DWORD hangMs = 30'000;
+constexpr DWORD pollMs = 2;
 constexpr wchar_t menuClass[] = L"#32768";
 
 // All but the control centre, which may just be starting.
@@ -59,8 +60,13 @@ bool isPopUpOpen() {
 } // namespace
 
 Desk::Desk(Report& report) : report_(report) {
-    constexpr int offset = 60;
-    SetWindowPos(front().window(), nullptr, offset, offset, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Small, and without the status bar that is redrawn at every key: that is much quicker.
+    constexpr int side = 240;
+    int left = 0;
+    for (const Notepad& notepad : notepads_) {
+        SetWindowPos(notepad.window(), nullptr, std::exchange(left, side), 0, side, side, SWP_NOZORDER);
+        ShowWindow(FindWindowExW(notepad.window(), nullptr, L"msctls_statusbar32", nullptr), SW_HIDE);
+    }
     waitForCentre();
     residents_ = runningProcesses();
 }
@@ -153,13 +159,13 @@ void Desk::drain(HWND window, const std::string& who) {
     constexpr RECT corner{0, 0, 1, 1};
     const DWORD start = GetTickCount();
     RedrawWindow(window, &corner, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
-    for (bool painted = false; !painted;) {
-        painted = !GetUpdateRect(window, nullptr, FALSE) || !IsWindowVisible(window);
-        if (!answers(window) || GetTickCount() - start > hangMs)
-            throw Breakdown(Count::hangs, who + " hangs");
-        if (!painted)
-            Sleep(1);
-    }
+    bool inTime = true;
+    do {
+        Sleep(pollMs);
+        inTime = GetTickCount() - start < hangMs;
+    } while (inTime && GetUpdateRect(window, nullptr, FALSE) && IsWindowVisible(window));
+    if (!inTime || !answers(window))
+        throw Breakdown(Count::hangs, who + " hangs");
 }
 
 void Desk::checkAlive() {
@@ -171,7 +177,7 @@ void Desk::checkAlive() {
 
 void Desk::settle() {
     drain(front().window(), "the application");
-    if (centre_ && !answers(findCentre()))
+    if (centre_ && !answers(centreWindow_))
         throw Breakdown(Count::hangs, "the control centre hangs");
     checkAlive();
 }
@@ -234,7 +240,8 @@ void Desk::killCentre() {
 void Desk::waitForCentre() {
     front().waitForCentre();
     DWORD id = 0;
-    centreThread_ = GetWindowThreadProcessId(findCentre(), &id);
+    centreWindow_ = findCentre();
+    centreThread_ = GetWindowThreadProcessId(centreWindow_, &id);
     centre_.reset(OpenProcess(PROCESS_ALL_ACCESS, FALSE, id));
 }
 

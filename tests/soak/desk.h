@@ -61,6 +61,7 @@ private:
     test::Notepad notepads_[2];
     int front_ = 1;
     OwnedHandle centre_; // null while it is known to be dead
+    HWND centreWindow_ = nullptr;
     DWORD centreThread_ = 0;
     std::set<DWORD> residents_;
 };

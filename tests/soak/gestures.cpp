@@ -66,7 +66,7 @@ void pressKey(User& user, std::initializer_list<int> modifiers, int key) {
 
 void typeWords(User& user) {
     std::string keys;
-    for (int characters = user.dice.between(1, 4); characters > 0; --characters)
+    for (int characters = user.dice.between(1, 6); characters > 0; --characters)
         keys += keysOfCharacter(user.dice);
     typeKeys(user, keys);
 }
@@ -134,8 +134,8 @@ constexpr Gesture gestures[] = {
     {5, [](User& user) { pressKey(user, {VK_CONTROL, VK_MENU}, user.dice.pick(ctrlAltKeys)); }},
     {2, [](User& user) { pressKey(user, {}, VK_CAPITAL); }},
     {4, returnToZhuyin},
-    {30, clickAround},
-    {4, dragSomething},
+    {16, clickAround},
+    {3, dragSomething},
     {3, switchApplication},
 };
 

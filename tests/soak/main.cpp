@@ -38,6 +38,7 @@ enum class Kills { none, some };
 void playUntil(User& user, int events, Kills kills) {
     while (user.report[Count::events] < events && user.report.faults() < mostFaults) {
         try {
+            user.report.showProgress();
             makeGesture(user);
             if (user.dice.oneIn(gesturesPerLine))
                 checkLine(user);

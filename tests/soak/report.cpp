@@ -40,6 +40,15 @@ int Report::faults() const {
     return std::accumulate(counts_.begin() + static_cast<int>(Count::crashes), counts_.end(), 0);
 }
 
+void Report::showProgress() {
+    constexpr int eventsPerNote = 2000;
+    if ((*this)[Count::events] < shown_ + eventsPerNote)
+        return;
+    shown_ += eventsPerNote;
+    std::fprintf(stderr, "%d events\n", shown_);
+    std::fflush(stderr);
+}
+
 void Report::print() const {
     for (std::size_t i = 0; i < counts_.size(); ++i)
         std::printf("%s %d\n", names[i], counts_[i]);

@@ -35,11 +35,13 @@ public:
     void fault(Count kind, const std::string& what);
     int faults() const;
 
+    void showProgress();
     void print() const;
 
 private:
     std::array<int, static_cast<std::size_t>(Count::end)> counts_{};
     std::deque<std::string> steps_;
+    int shown_ = 0;
 };
 
 } // namespace kavel::soak
