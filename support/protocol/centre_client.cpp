@@ -7,38 +7,41 @@
 namespace kavel {
 namespace {
 
-// All senders share one block, so they take turns: else one that asks for the line's text while the user
-// types would wipe out a key, or have it typed twice.
-class SendersTurn {
+constexpr wchar_t sendingMutexName[] = L"KavelCustomMsgSending";
+constexpr wchar_t writingMutexName[] = L"KavelCustomMsgWriting";
+
+// Holds a named mutex. It does not wait for long: the holder may be waiting for the centre, and the
+// centre for us, and by then the holder's command has been read.
+class Turn {
 public:
-    SendersTurn() : mutex_(CreateMutexW(nullptr, FALSE, L"KavelCustomMsgTurn")), isOurs_(mutex_ && await()) {}
-    SendersTurn(const SendersTurn&) = delete;
-    SendersTurn& operator=(const SendersTurn&) = delete;
-    ~SendersTurn() {
-        if (isOurs_)
+    explicit Turn(const wchar_t* name) : mutex_(CreateMutexW(nullptr, FALSE, name)) {
+        constexpr DWORD patienceMs = 1000;
+        const DWORD start = GetTickCount();
+        const HANDLE mutex = mutex_.get();
+        DWORD woken = WaitForSingleObject(mutex, 0);
+        while ((woken == WAIT_TIMEOUT || woken == WAIT_OBJECT_0 + 1) && GetTickCount() - start < patienceMs) {
+            MSG ignored; // looking is enough to answer what is sent to our windows
+            PeekMessageW(&ignored, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+            woken = MsgWaitForMultipleObjects(1, &mutex, FALSE, patienceMs, QS_SENDMESSAGE);
+        }
+        held_ = woken == WAIT_OBJECT_0 || woken == WAIT_ABANDONED_0;
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        if (held_)
             ReleaseMutex(mutex_.get());
     }
 
 private:
-    // The centre may be waiting for us on the other sender's behalf. So sent messages are let through,
-    // and after a while, when the centre has long read the block, we go ahead.
-    bool await() const {
-        constexpr DWORD patienceMs = 1000;
-        const HANDLE mutex = mutex_.get();
-        for (DWORD start = GetTickCount(), waited = 0; waited < patienceMs; waited = GetTickCount() - start) {
-            const DWORD woken =
-                MsgWaitForMultipleObjects(1, &mutex, FALSE, patienceMs - waited, QS_SENDMESSAGE);
-            if (woken != WAIT_OBJECT_0 + 1)
-                return woken == WAIT_OBJECT_0 || woken == WAIT_ABANDONED_0;
-            MSG unused;
-            PeekMessageW(&unused, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        }
-        return false;
-    }
-
     OwnedHandle mutex_;
-    bool isOurs_;
+    bool held_;
 };
+
+void write(KavelCustomMsg& message, const CommandRecord& record, std::string_view text) {
+    message.record = record;
+    copyText(text, message.text, sizeof message.text);
+}
 
 } // namespace
 
@@ -49,21 +52,26 @@ HWND findCentre() {
 bool sendCommand(HWND centre, const CommandRecord& record, std::string_view text, DWORD timeoutMs) {
     if (!IsWindow(centre))
         return false;
-    const SendersTurn turn;
     mapMem block; // held until the centre has answered
     auto* message = block.open<KavelCustomMsg>();
     if (!message)
         return false;
-    const KavelCustomMsg waiting = *message;
-    message->record = record;
-    copyText(text, message->text, sizeof message->text);
 
     // The speech engine sends from the centre's own thread, and so overtakes any key that is on its way.
     if (GetWindowThreadProcessId(centre, nullptr) == GetCurrentThreadId()) {
+        const Turn toWrite(writingMutexName);
+        const KavelCustomMsg waiting = *message;
+        write(*message, record, text);
         const bool isAnswered = SendMessageW(centre, WM_CUSTOMMSG, messageMarker, 0) != 0;
-        if (message->record.command == record.command)
-            *message = waiting;
+        *message = waiting;
         return isAnswered;
+    }
+
+    // There is one block for all senders: out of turn, one command would be lost and another read twice.
+    const Turn toSend(sendingMutexName);
+    {
+        const Turn toWrite(writingMutexName);
+        write(*message, record, text);
     }
 
     // Both forms let the centre send to our windows while we wait.

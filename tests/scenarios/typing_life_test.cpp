@@ -5,6 +5,7 @@
 #include "tests/driver/typing.h"
 #include "tests/support/test.h"
 
+#include <atomic>
 #include <optional>
 
 using namespace kavel;
@@ -47,6 +48,21 @@ TEST_CASE("typing works again after the control centre is killed in mid-line, or
     notepad.restartCentre();
     type("ji3\n");
     CHECK(notepad.textOnceItIs(L"你好我") == L"你好我");
+}
+
+TEST_CASE("the commands of another program do not take the place of keys") {
+    const Typist notepad;
+    std::atomic<bool> isTyping = true;
+    const LPTHREAD_START_ROUTINE chatter = [](void* goOn) -> DWORD {
+        while (*static_cast<std::atomic<bool>*>(goOn))
+            sendCommand(Command::ignored);
+        return 0;
+    };
+    const OwnedHandle thread(CreateThread(nullptr, 0, chatter, &isTyping, 0, nullptr));
+    type("su3cl3su3cl3su3cl3\n");
+    CHECK(notepad.textOnceItIs(L"你好你好你好") == L"你好你好你好");
+    isTyping = false;
+    WaitForSingleObject(thread.get(), INFINITE);
 }
 
 TEST_CASE("with a table missing, the user is told and the application keeps its keyboard") {
