@@ -18,6 +18,7 @@ namespace kavel {
 namespace {
 
 int showBox(const std::wstring& text, UINT type) {
+    ReplyMessage(TRUE); // the application whose key led here must not wait for the user
     return MessageBoxW(nullptr, text.c_str(), getAppTxt(productCaption).c_str(), type);
 }
 
