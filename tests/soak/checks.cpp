@@ -69,6 +69,8 @@ void expectNothingAtBack(User& user) {
 }
 
 void typePassage(User& user) {
+    user.desk.front().clear();
+    user.desk.back().clear();
     const PlainOutput plain;
     const std::size_t length = user.dice.between(1, 40);
     std::string keys;
@@ -165,11 +167,8 @@ void checkLine(User& user) {
 
 void checkPassage(User& user) {
     checkLine(user);
-    if (!typesStandardZhuyin())
-        return;
-    releaseCapsLock(user.desk);
-    prepare(user.desk);
-    typePassage(user);
+    if (user.desk.isChinese() && typesStandardZhuyin())
+        typePassage(user);
 }
 
 void checkCrash(User& user) {
@@ -184,9 +183,8 @@ void checkCrash(User& user) {
     for (const IntSetting& typing : {setting::ImeID, setting::HsuID, setting::KbdID, setting::Expert})
         typing.remove();
     user.desk.tidy();
-    releaseCapsLock(user.desk);
-    user.desk.front().clear();
-    user.desk.back().clear();
+    if (GetKeyState(VK_CAPITAL) & 1)
+        user.desk.press(VK_CAPITAL);
     typePassage(user);
 }
 

@@ -2,8 +2,6 @@
 #include "tests/soak/desk.h"
 
 #include "support/protocol/centre_client.h"
-#include "support/protocol/shared_state.h"
-#include "support/win/map_mem.h"
 #include "support/win/code_page.h"
 #include "support/win/install_folder.h"
 
@@ -50,11 +48,6 @@ void releaseModifiers() {
 
 bool answers(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, hangMs, nullptr) || !IsWindow(window);
-}
-
-bool isPopUpOpen() {
-    mapMem block;
-    return !block.open<KavelShareMem>()->ready;
 }
 
 } // namespace
@@ -222,7 +215,7 @@ void Desk::tidy() {
             return false;
         returnToApplication();
         releaseModifiers();
-        if (!centre_ || !isPopUpOpen())
+        if (!centre_ || shared_.ready)
             return true;
         press(VK_ESCAPE);
         return false;

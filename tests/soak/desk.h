@@ -2,6 +2,8 @@
 // they wait for the programs only when asked to.
 #pragma once
 
+#include "support/protocol/shared_state.h"
+#include "support/win/map_mem.h"
 #include "tests/driver/typing.h"
 #include "tests/soak/report.h"
 
@@ -24,6 +26,7 @@ public:
     const test::Notepad& front() const { return notepads_[front_]; }
     const test::Notepad& back() const { return notepads_[1 - front_]; }
     HANDLE centre() const { return centre_.get(); }
+    bool isChinese() const { return shared_.modeWord != 0; }
 
     // Each key, click and drag is one event.
     void press(int key);
@@ -64,6 +67,8 @@ private:
     HWND centreWindow_ = nullptr;
     DWORD centreThread_ = 0;
     std::set<DWORD> residents_;
+    mapMem block_;
+    const KavelShareMem& shared_ = *block_.open<KavelShareMem>();
 };
 
 } // namespace kavel::soak

@@ -78,7 +78,8 @@ void chooseAnotherWord(User& user) {
 
 // Chance alone would seldom be in the mode that people use most.
 void returnToZhuyin(User& user) {
-    releaseCapsLock(user.desk);
+    if (!user.desk.isChinese())
+        pressKey(user, {}, VK_CAPITAL);
     for (int tries = 2; tries > 0 && (inputKind() != InputKind::zhuyin || setting::HsuID.isOn()); --tries)
         pressKey(user, {VK_CONTROL}, VK_OEM_5);
 }
@@ -160,12 +161,6 @@ std::string zhuyinSyllable(Dice& dice) {
 bool typesStandardZhuyin() {
     return inputKind() == InputKind::zhuyin && !setting::HsuID.isOn() && setting::Expert.isOn() &&
            setting::KbdID.get() == setting::KbdID.fallback;
-}
-
-void releaseCapsLock(Desk& desk) {
-    desk.returnToApplication();
-    if (GetKeyState(VK_CAPITAL) & 1)
-        desk.press(VK_CAPITAL);
 }
 
 } // namespace kavel::soak

@@ -20,6 +20,5 @@ std::string zhuyinSyllable(Dice& dice);
 
 // Whether the settings are such that those keys go into a line that converts them.
 bool typesStandardZhuyin();
-void releaseCapsLock(Desk& desk);
 
 } // namespace kavel::soak
