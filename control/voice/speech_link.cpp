@@ -47,8 +47,11 @@ bool handToEngine(const std::function<int()>& textOut) {
     KVVOC_autoConvertTone23(true);
     const int error = textOut();
     state.centreBusy = wasBusy;
+    if (error == static_cast<int>(SpeechError::none))
+        return true;
+    ReplyMessage(TRUE); // the application whose key led here must not wait for the message box
     KVVOC_showLastError(error);
-    return error == static_cast<int>(SpeechError::none);
+    return false;
 }
 
 bool speakPiece(const std::string& piece) {

@@ -219,6 +219,15 @@ TEST_CASE("the menu is worked by the keyboard too, and then gives it back") {
     checkTyping(notepad, "eji6\n", L"国");
 }
 
+TEST_CASE("the application goes on while a hot key's message box is open") {
+    const Typist notepad;
+    press({VK_CONTROL, VK_MENU, 'V'}); // reads the clipboard aloud, which is empty
+    const HWND box = waitForWindow(WC_DIALOG);
+    returnTo(notepad);
+    checkTyping(notepad, "su3\n", L"你");
+    SendMessageW(box, WM_CLOSE, 0, 0);
+}
+
 TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     const Typist notepad;
     const auto closeStarted = [&](const wchar_t* inTitle) {

@@ -99,7 +99,7 @@ void startCommand(Command command) {
 
 // Has the centre save a new word, or what it has learned, and kills it once the draft is there.
 void killInSave(User& user) {
-    constexpr DWORD patienceMs = 200;
+    constexpr DWORD patienceMs = 300;
     constexpr std::string_view characters = "山水風月花鳥雲石";
     constexpr std::string_view readings[] = {"ㄕㄢ", "ㄕㄨㄟˇ", "ㄈㄥ", "ㄩㄝˋ", "ㄏㄨㄚ", "ㄋㄧㄠˇ", "ㄩㄣˊ", "ㄕˊ"};
     std::string word, spelling;
@@ -113,11 +113,13 @@ void killInSave(User& user) {
     copyText(word, request.word, sizeof request.word);
     copyText(spelling, request.readings, sizeof request.readings);
 
+    sendCommand(Command::addVoc);
+
     const bool words = user.dice.oneIn(2);
     const std::string draft =
         getAppFullPath(phoneticUser) + (words ? wordsExtension : LearnFile::extension) + ".new";
     removeFile(draft);
-    startCommand(words ? Command::addVoc : Command::saveLearning);
+    startCommand(words ? Command::reloadDict : Command::saveLearning);
     for (const DWORD start = GetTickCount(); !fileExists(draft) && GetTickCount() - start < patienceMs;) {}
     user.desk.killCentre();
     if (fileExists(draft))

@@ -126,7 +126,7 @@ struct Gesture {
 };
 
 constexpr Gesture gestures[] = {
-    {60, typeWords},
+    {80, typeWords},
     {16, [](User& user) { typeKeys(user, randomKeys(user.dice, 5, ' ', '~')); }},
     {50, [](User& user) { pressKey(user, {}, user.dice.pick(editingKeys)); }},
     {4, [](User& user) { pressKey(user, {VK_SHIFT}, user.dice.pick(editingKeys)); }},
