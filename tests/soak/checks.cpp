@@ -101,7 +101,8 @@ void startCommand(Command command) {
 void killInSave(User& user) {
     constexpr DWORD patienceMs = 300;
     constexpr std::string_view characters = "山水風月花鳥雲石";
-    constexpr std::string_view readings[] = {"ㄕㄢ", "ㄕㄨㄟˇ", "ㄈㄥ", "ㄩㄝˋ", "ㄏㄨㄚ", "ㄋㄧㄠˇ", "ㄩㄣˊ", "ㄕˊ"};
+    constexpr std::string_view readings[] = {"ㄕㄢ",   "ㄕㄨㄟˇ", "ㄈㄥ",  "ㄩㄝˋ",
+                                             "ㄏㄨㄚ", "ㄋㄧㄠˇ", "ㄩㄣˊ", "ㄕˊ"};
     std::string word, spelling;
     for (int i = 0; i < maxVocLength; ++i) {
         const int chosen = user.dice.between(0, std::size(readings) - 1);
@@ -120,7 +121,8 @@ void killInSave(User& user) {
         getAppFullPath(phoneticUser) + (words ? wordsExtension : LearnFile::extension) + ".new";
     removeFile(draft);
     startCommand(words ? Command::reloadDict : Command::saveLearning);
-    for (const DWORD start = GetTickCount(); !fileExists(draft) && GetTickCount() - start < patienceMs;) {}
+    for (const DWORD start = GetTickCount(); !fileExists(draft) && GetTickCount() - start < patienceMs;) {
+    }
     user.desk.killCentre();
     if (fileExists(draft))
         user.report.add(Count::killsInSave);

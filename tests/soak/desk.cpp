@@ -133,7 +133,8 @@ void Desk::switchApplication() {
 
 // Not the system's dialogs: chance is not to be let loose on files.
 bool Desk::isTarget(HWND window) const {
-    return GetWindowThreadProcessId(window, nullptr) == centreThread_ && !isDialog(GetAncestor(window, GA_ROOT));
+    return GetWindowThreadProcessId(window, nullptr) == centreThread_ &&
+           !isDialog(GetAncestor(window, GA_ROOT));
 }
 
 std::vector<HWND> Desk::targets() const {

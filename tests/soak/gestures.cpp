@@ -11,11 +11,12 @@ namespace {
 
 using namespace test;
 
-constexpr int editingKeys[] = {VK_BACK, VK_BACK, VK_DELETE, VK_LEFT,  VK_LEFT,  VK_LEFT, VK_RIGHT,
-                               VK_UP,   VK_DOWN, VK_DOWN,   VK_HOME,  VK_END,   VK_TAB,  VK_ESCAPE,
-                               VK_PRIOR, VK_NEXT, VK_SPACE, VK_RETURN, VK_NUMPAD1, VK_INSERT};
-constexpr int ctrlKeys[] = {'0', '1', '3', '5', '7', '9', 'Q', VK_F1, VK_OEM_PLUS, VK_OEM_MINUS,
-                            VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_4, VK_OEM_5, VK_UP, VK_DOWN};
+constexpr int editingKeys[] = {VK_BACK,  VK_BACK, VK_DELETE, VK_LEFT,   VK_LEFT,    VK_LEFT,  VK_RIGHT,
+                               VK_UP,    VK_DOWN, VK_DOWN,   VK_HOME,   VK_END,     VK_TAB,   VK_ESCAPE,
+                               VK_PRIOR, VK_NEXT, VK_SPACE,  VK_RETURN, VK_NUMPAD1, VK_INSERT};
+constexpr int ctrlKeys[] = {'0',      '1',      '3',         '5',          '7',          '9',
+                            'Q',      VK_F1,    VK_OEM_PLUS, VK_OEM_MINUS, VK_OEM_COMMA, VK_OEM_PERIOD,
+                            VK_OEM_4, VK_OEM_5, VK_UP,       VK_DOWN};
 constexpr std::string_view ctrlAltKeys = "ABCDEGHIKLMOQVWX";
 
 InputKind inputKind() {
@@ -93,7 +94,8 @@ std::optional<POINT> aim(User& user, const std::string& step) {
     const RECT rect = screenRectOf(window);
     if (IsRectEmpty(&rect))
         return std::nullopt;
-    const POINT point{user.dice.between(rect.left, rect.right - 1), user.dice.between(rect.top, rect.bottom - 1)};
+    const POINT point{user.dice.between(rect.left, rect.right - 1),
+                      user.dice.between(rect.top, rect.bottom - 1)};
     char className[MAX_PATH] = {};
     GetClassNameA(window, className, MAX_PATH);
     user.report.step(step + ' ' + className + ' ' + std::to_string(point.x - rect.left) + ',' +
@@ -112,7 +114,8 @@ void clickAround(User& user) {
 void dragSomething(User& user) {
     constexpr int reach = 200;
     if (const std::optional<POINT> from = aim(user, "drag"))
-        user.desk.drag(*from, {from->x + user.dice.between(-reach, reach), from->y + user.dice.between(-reach, reach)});
+        user.desk.drag(
+            *from, {from->x + user.dice.between(-reach, reach), from->y + user.dice.between(-reach, reach)});
 }
 
 void switchApplication(User& user) {
@@ -132,7 +135,10 @@ constexpr Gesture gestures[] = {
     {4, [](User& user) { pressKey(user, {VK_SHIFT}, user.dice.pick(editingKeys)); }},
     {12, chooseAnotherWord},
     {10, [](User& user) { pressKey(user, {VK_CONTROL}, user.dice.pick(ctrlKeys)); }},
-    {5, [](User& user) { pressKey(user, {VK_CONTROL, VK_MENU}, user.dice.pick(ctrlAltKeys)); }},
+    {5,
+     [](User& user) {
+         pressKey(user, {VK_CONTROL, VK_MENU}, user.dice.pick(ctrlAltKeys));
+     }},
     {2, [](User& user) { pressKey(user, {}, VK_CAPITAL); }},
     {4, returnToZhuyin},
     {16, clickAround},

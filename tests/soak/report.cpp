@@ -12,9 +12,9 @@ namespace {
 constexpr std::size_t stepsKept = 25;
 
 constexpr const char* names[] = {
-    "events",        "kills",   "kills_in_save", "programs_closed", "lines_checked", "passages_checked",
-    "files_checked", "crashes", "hangs",         "wrong_texts",     "damaged_files", "leaks",
-    "busy_when_idle"};
+    "events",           "kills",         "kills_in_save", "programs_closed", "lines_checked",
+    "passages_checked", "files_checked", "crashes",       "hangs",           "wrong_texts",
+    "damaged_files",    "leaks",         "busy_when_idle"};
 static_assert(std::size(names) == static_cast<std::size_t>(Count::end));
 
 } // namespace

@@ -74,8 +74,8 @@ double kernelHandles(HANDLE process) {
     };
     const auto table = std::make_unique<Table>();
     NtQuerySystemInformation(SystemHandleInformation, table.get(), sizeof(Table), nullptr);
-    return static_cast<double>(
-        std::ranges::count(std::span(table->entries, table->count), GetProcessId(process), &Entry::processId));
+    return static_cast<double>(std::ranges::count(std::span(table->entries, table->count),
+                                                  GetProcessId(process), &Entry::processId));
 }
 
 double processorSeconds(HANDLE process) {
