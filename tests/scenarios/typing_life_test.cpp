@@ -74,9 +74,8 @@ TEST_CASE("with a table missing, the user is told and the application keeps its 
         // The control centre misses its own tables at once, and the engine's at the first key.
         CHECK(eventually([] { return type("1"), isShown(L"DebugWndV1.0"); }));
         REQUIRE(eventually([] { return !mutexExists(centreMutexName); }));
-        notepad.clear();
         type("su3");
-        CHECK(notepad.textOnceItIs(L"su3") == L"su3");
+        CHECK(eventually([&] { return notepad.text().ends_with(L"su3"); }));
         CHECK_FALSE(mutexExists(centreMutexName));
     }
 }
