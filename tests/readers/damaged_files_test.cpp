@@ -1,6 +1,8 @@
 // The readers that have no such test beside them get cut and changed files, and what they accept is used.
 #include "control/tables/descriptors.h"
 #include "control/windows/idle/idle_texts.h"
+#include "dictools/lexforge/word_text.h"
+#include "dictools/wordforge/phrase_text.h"
 #include "engine/core/user/change_files.h"
 #include "engine/phonetic/tables/phonetic_base.h"
 #include "engine/shape/tables/shape_base.h"
@@ -104,6 +106,15 @@ std::function<void(ByteView)> readChangesFor(const char* folder) {
     };
 }
 
+void importText(ByteView file) {
+    using namespace dictools;
+    readDump(asText(file));
+    for (const WordKeys keys : {WordKeys::none, WordKeys::zhuyin})
+        readWordList(asText(file), keys);
+    for (const PhraseFileKind kind : {PhraseFileKind::narrow, PhraseFileKind::utf16})
+        readPhraseText(asText(file), kind);
+}
+
 void readUserCharacters(ByteView file) {
     for (const eudc::DictionaryKind& kind : eudc::dictionaryKinds)
         eudc::parseDictionary(file, kind);
@@ -149,6 +160,8 @@ TEST_CASE("no reader is harmed by a damaged file") {
         {"the user's readings", changes, [](ByteView file) { speech::customBase4s2p::parse(asText(file)); }},
         {"phonetic changes", changes, readChangesFor<engine::PhoneticBase>("PHTAB")},
         {"Cangjie changes", changes, readChangesFor<engine::ShapeBase>("B5TAB")},
+        {"words to import", changes, importText},
+        {"phrases to import", bytesOf("nh 你好 您好\r\nzj 再見\r\n"), importText},
         {"user-defined characters", Bytes(1000, std::byte{2}), readUserCharacters},
     };
     for (const auto& sample : cases) {
