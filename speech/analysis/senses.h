@@ -1,7 +1,7 @@
 // The senses of a word and their context rules, as the rule area of S2P.TAB holds them.
 #pragma once
 
-#include "engine/core/rules/pattern.h"
+#include "support/analysis/pattern.h"
 #include "speech/analysis/word_table.h"
 
 namespace kavel::speech {

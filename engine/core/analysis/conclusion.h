@@ -1,7 +1,7 @@
 // Choosing among the words that are left in a sentence, and writing the winners into their units.
 #pragma once
 
-#include "engine/core/analysis/overlap.h"
+#include "support/analysis/overlap.h"
 #include "engine/core/analysis/sentence.h"
 
 namespace kavel::engine {

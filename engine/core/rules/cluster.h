@@ -2,7 +2,7 @@
 // dictionary word that carry the clusters. Anything that is cut short fails the reader.
 #pragma once
 
-#include "engine/core/rules/pattern.h"
+#include "support/analysis/pattern.h"
 
 #include <optional>
 

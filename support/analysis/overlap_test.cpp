@@ -1,4 +1,4 @@
-#include "engine/core/analysis/overlap.h"
+#include "support/analysis/overlap.h"
 
 #include "tests/support/test.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/rules/pattern.h"
+#include "support/analysis/pattern.h"
 
 #include "support/io/bit_field.h"
 
