@@ -2,7 +2,7 @@
 #include "speech/kvvc32.h"
 
 #include "support/formats/big5_tables.h"
-#include "support/protocol/commands.h"
+#include "support/protocol/centre_client.h"
 #include "support/voice/voice_files.h"
 #include "support/win/install_folder.h"
 #include "support/win/map_mem.h"
@@ -24,6 +24,7 @@ class Listener {
 public:
     Listener() {
         ends = 0;
+        onCommand = [](Command) {};
         WNDCLASSW windowClass = plainWindowClass(centreWindowClass);
         windowClass.lpfnWndProc = procedure;
         RegisterClassW(&windowClass);
@@ -31,11 +32,15 @@ public:
             CreateWindowW(centreWindowClass, L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
     }
     static inline int ends = 0;
+    static inline std::function<void(Command)> onCommand;
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_CUSTOMMSG && wParam == messageMarker)
-            ends += mapMem().open<KavelCustomMsg>()->record.command == Command::speechDone;
+        if (message == WM_CUSTOMMSG && wParam == messageMarker) {
+            const Command command = mapMem().open<KavelCustomMsg>()->record.command;
+            ends += command == Command::speechDone;
+            onCommand(command);
+        }
         return DefWindowProcW(window, message, wParam, lParam);
     }
 
@@ -79,6 +84,14 @@ TEST_CASE("breaker" * doctest::skip()) {
     KVVOC_break();
 }
 
+TEST_CASE("typist" * doctest::skip()) {
+    sendCommand(Command::key);
+}
+
+TEST_CASE("notifier" * doctest::skip()) {
+    SendNotifyMessageW(findCentre(), WM_CUSTOMMSG, messageMarker, 0);
+}
+
 TEST_CASE("talker" * doctest::skip()) {
     REQUIRE(KVVOC_textOut(longText) == 0);
     CHECK(eventually(KVVOC_isStop));
@@ -112,6 +125,21 @@ TEST_CASE_FIXTURE(Listener, "the notice does not take the place of a key that is
     KVVOC_textOut("");
     CHECK(ends == 1);
     CHECK((record.command == Command::key && record.value == 'a'));
+}
+
+TEST_CASE_FIXTURE(Listener, "the notice does not wait for the turn of the key that ends the speech") {
+    // A wait for the turn lets sent messages in, so one that is kept ready gives it away.
+    std::vector<Command> heard;
+    onCommand = [&](Command command) {
+        heard.push_back(command);
+        if (heard.size() > 1)
+            return;
+        WaitForSingleObject(OtherProcess("notifier").process(), INFINITE);
+        KVVOC_textOut("");
+        CHECK(heard == std::vector{Command::key, Command::speechDone});
+    };
+    const OtherProcess typist("typist");
+    CHECK(eventually([&] { return heard.size() == 3; }));
 }
 
 TEST_CASE_FIXTURE(Listener, "another process cuts the pauses short, ends the speech, or takes it over") {

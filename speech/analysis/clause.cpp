@@ -1,9 +1,9 @@
 // The rules score the words, the words compete, and the winners are nailed.
 #include "speech/analysis/clause.h"
 
-#include "support/analysis/overlap.h"
 #include "speech/analysis/context_rules.h"
 #include "speech/analysis/tones.h"
+#include "support/analysis/overlap.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The senses of a word and their context rules, as the rule area of S2P.TAB holds them.
 #pragma once
 
-#include "support/analysis/pattern.h"
 #include "speech/analysis/word_table.h"
+#include "support/analysis/pattern.h"
 
 namespace kavel::speech {
 

@@ -1,7 +1,6 @@
 // The control centre speaks what is typed, and what other programs ask it to.
 #include "speech/client/kvvcapi.h"
 #include "speech/kvvc32.h"
-#include "support/protocol/centre_client.h"
 #include "support/protocol/shared_state.h"
 #include "support/win/map_mem.h"
 #include "support/win/registry.h"
@@ -36,12 +35,7 @@ void setClipboard(std::wstring_view text) {
 
 constexpr wchar_t messageBoxClass[] = L"#32770";
 
-// The centre answers only once its box is closed, so its answer is not waited for.
-void closeBoxAfter(Command command, std::string_view text, const wchar_t* title) {
-    constexpr DWORD timeToReadCommandMs = 1000;
-    mapMem block;
-    block.open<KavelCustomMsg>();
-    sendCommand(findCentre(), {command}, text, timeToReadCommandMs);
+void closeBox(const wchar_t* title) {
     const HWND box = waitForWindow(messageBoxClass, title);
     PostMessageW(box, WM_CLOSE, 0, 0);
     CHECK(eventually([&] { return !IsWindow(box); }));
@@ -67,7 +61,8 @@ TEST_CASE("typed characters, another program's text and the clipboard are heard"
 
     // Were the flag left set, the next Esc would be lost to the application.
     setClipboard(L"");
-    closeBoxAfter(Command::speakClipboard, "", L"翠嵐輸入法");
+    KVIME_speechFromClipboard(); // which does not wait for the box
+    closeBox(L"翠嵐輸入法");
     CHECK_FALSE(isSpeaking());
     KVIME_speechText("。");
     CHECK_FALSE(isSpeaking());
@@ -119,10 +114,14 @@ TEST_CASE("without a wave device typing goes on, and a text gets one message") {
     CHECK(notepad.textOnceItIs(L"你好") == L"你好");
     CHECK(eventually([] { return getRegString("SpeakErr") == "The specified device ID is out of range."; }));
 
-    closeBoxAfter(Command::speakText, "你好，再見", L"翠嵐聲音模組");
-    notepad.waitForCentre();
-    type("su3\n");
-    CHECK(notepad.textOnceItIs(L"你好你") == L"你好你");
+    KVIME_speechText("你好，再見");
+    closeBox(L"翠嵐聲音模組");
+    // Under Wine, Notepad may hear late that it lost the keyboard to the box, and give it up once more.
+    CHECK(eventually([&] {
+        notepad.waitForCentre();
+        type("su3\n");
+        return notepad.text().starts_with(L"你好你");
+    }));
     CHECK_FALSE(isShown(messageBoxClass));
     CHECK_FALSE(isSpeaking());
 }

@@ -1,8 +1,8 @@
 // Choosing among the words that are left in a sentence, and writing the winners into their units.
 #pragma once
 
-#include "support/analysis/overlap.h"
 #include "engine/core/analysis/sentence.h"
+#include "support/analysis/overlap.h"
 
 namespace kavel::engine {
 
