@@ -143,16 +143,16 @@ KAVEL_EXPORT void __stdcall KVVOC_getPath(char* buffer) {
     guarded([&] { copyText(engine.getDataDir(), buffer, buffer ? MAX_PATH : 0); });
 }
 
-KAVEL_EXPORT int __stdcall KVVOC_text2ph(const char* text, char* out) {
-    return KVVOC_text2MapCode(text, out, 0, static_cast<int>(MapScheme::zhuyin));
-}
-
 KAVEL_EXPORT int __stdcall KVVOC_text2MapCode(const char* text, char* out, int withTone, int scheme) {
     return convertText(textOf(text), out, nullptr, [&](const s2pAnalysis& analysis) {
         const Reading reading = textToPhonetic(text, ChunkUse::reading, analysis, engine.variantMap());
         return Conversion{
             mapCodeText(reading, static_cast<MapScheme>(scheme), withTone), {}, shownItems(reading)};
     });
+}
+
+KAVEL_EXPORT int __stdcall KVVOC_text2ph(const char* text, char* out) {
+    return KVVOC_text2MapCode(text, out, 0, static_cast<int>(MapScheme::zhuyin));
 }
 
 KAVEL_EXPORT int __stdcall KVVOC_text2Bril(const char* text, char* out, char* marks) {

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-extern "C" LRESULT CALLBACK vocWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+KAVEL_EXPORT LRESULT CALLBACK vocWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace kavel::speech {
 namespace {
