@@ -10,18 +10,28 @@
 namespace kavel::test {
 namespace {
 
-// The control centre asks which modifiers are down when a key reaches it, so a modifier must stay
-// down, or up, until the application has dealt with the keys before. An application takes a sent
-// message ahead of its input, hence the look at whether it is idle.
-void letApplicationCatchUp() {
-    const HWND front = GetForegroundWindow();
-    for (int round = 0; front && round < 3; ++round) {
+// Returns when the window's thread has dealt with the input so far. A thread paints only once its input
+// has run out, so one spoiled pixel that has been mended says so.
+void letCatchUp(HWND window) {
+    constexpr DWORD patienceMs = 3000;
+    if (!IsWindowVisible(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        return;
+    const RECT pixel{0, 0, 1, 1};
+    InvalidateRect(window, &pixel, FALSE);
+    const DWORD start = GetTickCount();
+    do
         Sleep(1);
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(front, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
-    }
+    while (GetUpdateRect(window, nullptr, FALSE) && GetTickCount() - start < patienceMs);
 }
 
+HWND focusWindow() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(0, &thread) ? thread.hwndFocus : nullptr;
+}
+
+// The control centre asks which modifiers are down when a key reaches it, so each key is dealt with
+// before the next goes down or up.
 void sendKey(int virtualKey, DWORD flags) {
     constexpr int extendedKeys[] = {VK_PRIOR, VK_NEXT,  VK_END,  VK_HOME,   VK_LEFT,
                                     VK_UP,    VK_RIGHT, VK_DOWN, VK_INSERT, VK_DELETE};
@@ -29,12 +39,22 @@ void sendKey(int virtualKey, DWORD flags) {
         flags |= KEYEVENTF_EXTENDEDKEY;
     keybd_event(static_cast<BYTE>(virtualKey), static_cast<BYTE>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)),
                 flags, 0);
-    letApplicationCatchUp();
+    letCatchUp(focusWindow());
 }
 
-void sendButton(DWORD event) {
-    mouse_event(event, 0, 0, 0, 0);
-    letApplicationCatchUp();
+POINT onScreen(HWND window, POINT point) {
+    const RECT rect = screenRectOf(window);
+    return {rect.left + point.x, rect.top + point.y};
+}
+
+// Each event names its place: the display's late report of an earlier move may have put the mouse back.
+void sendMouse(POINT place, DWORD event) {
+    constexpr int range = 0x10000;
+    const auto scaled = [](LONG pixel, int size) { return (pixel * range + range / 2) / size; };
+    mouse_event(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | event,
+                scaled(place.x, GetSystemMetrics(SM_CXSCREEN)),
+                scaled(place.y, GetSystemMetrics(SM_CYSCREEN)), 0, 0);
+    letCatchUp(WindowFromPoint(place));
 }
 
 } // namespace
@@ -57,15 +77,16 @@ void type(std::string_view keys) {
 }
 
 void moveMouse(HWND window, POINT point) {
-    const RECT rect = screenRectOf(window);
-    SetCursorPos(rect.left + point.x, rect.top + point.y);
-    sendButton(MOUSEEVENTF_MOVE);
+    const POINT place = onScreen(window, point);
+    SetCursorPos(place.x, place.y);
+    sendMouse(place, 0);
 }
 
 void click(HWND window, POINT point, Button button) {
+    const POINT place = onScreen(window, point);
     moveMouse(window, point);
-    sendButton(button == Button::left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);
-    sendButton(button == Button::left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
+    sendMouse(place, button == Button::left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);
+    sendMouse(place, button == Button::left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
 }
 
 void click(HWND window, Button button) {
@@ -74,10 +95,16 @@ void click(HWND window, Button button) {
 }
 
 void drag(HWND window, POINT from, POINT to) {
+    const POINT start = onScreen(window, from);
+    const POINT end = onScreen(window, to);
     moveMouse(window, from);
-    sendButton(MOUSEEVENTF_LEFTDOWN);
-    moveMouse(window, to);
-    sendButton(MOUSEEVENTF_LEFTUP);
+    sendMouse(start, MOUSEEVENTF_LEFTDOWN);
+    moveMouse(GetDesktopWindow(), end);
+    sendMouse(end, MOUSEEVENTF_LEFTUP);
+}
+
+void parkMouse() {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, 0);
 }
 
 void activate(HWND window) {

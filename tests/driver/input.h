@@ -25,6 +25,10 @@ void click(HWND window, POINT point, Button button = Button::left);
 void click(HWND window, Button button = Button::left); // its middle
 void drag(HWND window, POINT from, POINT to);
 
+// Moves the mouse off every window. Whenever it comes to be over another one, Wine asks the display which
+// modifiers are down, and so lets go of ours.
+void parkMouse();
+
 // Brings a top-level window to the front and gives it the keyboard.
 void activate(HWND window);
 

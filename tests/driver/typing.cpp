@@ -43,6 +43,7 @@ void useKavelKeyboard() {
 
 FreshKavel::FreshKavel(const Settings& settings) {
     await([] { return killOwnerOf(findCentre()), centreIsGone(); }, "the control centre cannot be killed");
+    parkMouse();
     RegDeleteKeyA(HKEY_CURRENT_USER, productKeyPath);
     removeFile(getAppFullPath("Kvfnt32.log"));
     // Keys queue up while the wave device first opens, and a command of the test's could overwrite one.

@@ -128,6 +128,7 @@ TEST_CASE("the stroke list takes the place of the near-sound list, and follows t
     REQUIRE(closes(popupClass));
     expectLine(notepad, L"事");
 
+    parkMouse();
     type("g4");
     openList();
     pressUntil({VK_CONTROL}, VK_UP, [] { return getRegInt("Parloon", 1) == 0; });

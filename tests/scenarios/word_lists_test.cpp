@@ -48,12 +48,6 @@ void closePopup() {
     waitUntilClosed();
 }
 
-// When a window comes or goes under the mouse, Wine reads the modifiers from the display, which knows
-// nothing of ours, and so spoils the next hot key.
-void parkMouse() {
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, 0);
-}
-
 // The middle of a cell, in a window that is a grid of them.
 void clickCell(HWND window, POINT cell, SIZE grid) {
     const SIZE size = sizeOf(window);
