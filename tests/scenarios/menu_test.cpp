@@ -221,7 +221,10 @@ TEST_CASE("the menu is worked by the keyboard too, and then gives it back") {
 
 TEST_CASE("the application goes on while a hot key's message box is open") {
     const Typist notepad;
-    press({VK_CONTROL, VK_MENU, 'V'}); // reads the clipboard aloud, which is empty
+    REQUIRE(eventually([] { return OpenClipboard(nullptr); }));
+    EmptyClipboard();
+    CloseClipboard();
+    press({VK_CONTROL, VK_MENU, 'V'}); // reads the clipboard aloud
     const HWND box = waitForWindow(L"#32770");
     returnTo(notepad);
     checkTyping(notepad, "su3\n", L"你");
