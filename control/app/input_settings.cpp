@@ -104,6 +104,7 @@ void loadImeSettings() {
     options.tongyong = setting::PyhID.isOn();
     options.spaceCycle = spaceCycleLength(setting::SpaceCycle.get());
     options.mapId = setting::MapID.get();
+    options.autoPhrase = setting::AutoPhrase.isOn();
 
     if (kvDLL& link = centre().link(); link.isOpen()) {
         link.setKeyboardMethod(keyboardMethodOf(options), std::string(options.layout.keyOrder()));

@@ -111,4 +111,9 @@ TEST_CASE("phrases") {
     desk.type(" 2");
     CHECK(desk.message == chooseOneText);
     CHECK(desk.application == "多謝");
+
+    desk.options.autoPhrase = true;
+    desk.application.clear();
+    desk.type("tahish");
+    CHECK(desk.application == "謝謝他的");
 }

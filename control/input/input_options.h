@@ -23,6 +23,7 @@ struct InputOptions {
     // Space goes round this many homophones; with 0 it is only a blank.
     int spaceCycle = shortCycle;
     MapId mapId = MapId::none;
+    bool autoPhrase = false; // a phrase needs no Space once its whole abbreviation has singled it out
 
     bool usesUserLayout() const { return !hsu && layout.current() == layoutId::userDefined; }
 };

@@ -19,7 +19,7 @@ std::unique_ptr<tblBase> tableOf(InputKind kind) {
                    {"HQPI", "牠"}, {"ONF", "你"}, {"VND", "好"},  {"XYAMB", "龜"}};
     } else if (kind == InputKind::phrases) {
         table = std::make_unique<UddTable>("");
-        entries = {{"ad", "台北\\n信義路"}, {"hi", "你好"}, {"ta", "謝謝"}, {"tb", "多謝"}};
+        entries = {{"ad", "台北\\n信義路"}, {"hi", "你好"}, {"his", "他的"}, {"ta", "謝謝"}, {"tb", "多謝"}};
     } else {
         const bool pinyin = kind == InputKind::pinyin;
         table = pinyin ? std::unique_ptr<tblBase>(new PyTable) : std::make_unique<PhTable>();

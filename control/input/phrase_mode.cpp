@@ -26,10 +26,20 @@ bool PhraseMode::processKey(Keystroke key) {
 
 bool PhraseMode::handleOtherKey(Keystroke key) {
     clearRows();
-    if (onCodeKey(key))
-        return true;
+    if (!onCodeKey(key)) {
+        lookupKeys(keys());
+        return false;
+    }
+    if (options_.autoPhrase && isSingledOut())
+        chooseRow(0);
+    return true;
+}
+
+// The typed keys are the whole abbreviation of one phrase, and begin no other.
+bool PhraseMode::isSingledOut() {
+    const bool alone = mainTable().search(keys()) == 1;
     lookupKeys(keys());
-    return false;
+    return alone && equalIgnoringCase(row(0)->keys, keys());
 }
 
 Conversion PhraseMode::commitKeys() {

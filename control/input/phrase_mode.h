@@ -30,6 +30,7 @@ public:
 private:
     bool processKey(Keystroke key) override;
     bool handleOtherKey(Keystroke key) override;
+    bool isSingledOut();
     void clearRows();
 
     int firstRow_ = 0;

@@ -9,8 +9,6 @@
 namespace kavel {
 namespace {
 
-constexpr int shadowDistance = 2;
-
 // In the order of MetalTone.
 constexpr COLORREF metalColors[] = {RGB(250, 175, 154), RGB(225, 225, 225), RGB(224, 236, 242),
                                     RGB(195, 225, 178), RGB(225, 195, 222), RGB(254, 241, 184)};
@@ -73,8 +71,7 @@ void Canvas::drawText(Rect rect, std::string_view text, Color ink, Align align) 
 
 void Canvas::drawText(Rect rect, std::wstring_view text, Color ink, Align align) const {
     const std::vector<Run> runs = runsOf(dc_, font_, text);
-    const int spare = rect.width - widthOf(runs);
-    int x = rect.x + (align == Align::left ? 0 : align == Align::centre ? spare / 2 : spare);
+    int x = rect.x + (align == Align::centre ? (rect.width - widthOf(runs)) / 2 : 0);
     const RECT bounds = toRECT(rect);
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, getUiColor(ink));
@@ -99,27 +96,12 @@ void Canvas::drawTextCodePage(Rect firstCell, std::string_view text, Color ink) 
     }
 }
 
-void Canvas::drawTextInset(Rect rect, std::string_view text, Color ink, Align align) const {
-    drawText(rect.moved(shadowDistance, shadowDistance), text, Color::white, align);
-    drawText(rect, text, ink, align);
-}
-
-void Canvas::drawTextOnFill(Rect rect, std::string_view text, Color ink, Align align) const {
-    drawText(rect, text, Color::white, align);
-    drawText(rect.moved(shadowDistance, shadowDistance), text, ink, align);
-}
-
 int Canvas::textWidth(std::string_view text) const {
     return widthOf(runsOf(dc_, font_, displayText(text, codePage_)));
 }
 
 void Canvas::fillRectColor(Rect rect, Color color) const {
     fill(dc_, rect, getUiColor(color));
-}
-
-void Canvas::fillRectBrush(Rect rect, HBRUSH brush) const {
-    const RECT area = toRECT(rect);
-    FillRect(dc_, &area, brush);
 }
 
 void Canvas::drawHLine(int from, int to, int y, Color color) const {
@@ -130,19 +112,13 @@ void Canvas::drawVLine(int x, int from, int to, Color color) const {
     fillRectColor({x, from, 1, to - from}, color);
 }
 
-void Canvas::drawGapFrame(Rect rect, Bevel bevel, int gap) const {
-    constexpr int gapIndent = 20;
-    const int gapStart = gap > 0 ? rect.x + gapIndent : rect.right();
-    drawHLine(rect.x, gapStart, rect.y, bevel.topLeft);
-    drawHLine(gapStart + gap, rect.right(), rect.y, bevel.topLeft);
-    drawVLine(rect.x, rect.y, rect.bottom(), bevel.topLeft);
-    drawHLine(rect.x, rect.right(), rect.bottom() - 1, bevel.bottomRight);
-    drawVLine(rect.right() - 1, rect.y, rect.bottom(), bevel.bottomRight);
-}
-
 void Canvas::drawFrame(Rect rect, Bevel bevel, int passes) const {
-    for (int pass = 0; pass < passes; ++pass)
-        drawGapFrame(rect.inset(pass), bevel, 0);
+    for (int pass = 0; pass < passes; ++pass, rect = rect.inset(1)) {
+        drawHLine(rect.x, rect.right(), rect.y, bevel.topLeft);
+        drawVLine(rect.x, rect.y, rect.bottom(), bevel.topLeft);
+        drawHLine(rect.x, rect.right(), rect.bottom() - 1, bevel.bottomRight);
+        drawVLine(rect.right() - 1, rect.y, rect.bottom(), bevel.bottomRight);
+    }
 }
 
 void Canvas::drawRoundFrame(Rect rect, Bevel bevel) const {
@@ -157,16 +133,6 @@ void Canvas::drawRoundFrame(Rect rect, Bevel bevel) const {
         fillRectColor({x, rect.y + 1, 1, 1}, bevel.topLeft);
         fillRectColor({x, bottom - 1, 1, 1}, bevel.bottomRight);
     }
-}
-
-void Canvas::drawDoubleFrame(Rect rect) const {
-    drawFrame(rect, bevels::window);
-    drawFrame(rect.inset(1), bevels::raised);
-}
-
-void Canvas::drawEtchedFrame(Rect rect, int gap) const {
-    drawGapFrame(rect, bevels::sunken, gap);
-    drawGapFrame(rect.inset(1), bevels::raised, gap);
 }
 
 void Canvas::drawTabFrame(Rect rect, int tabX, Size tab) const {

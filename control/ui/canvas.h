@@ -10,7 +10,7 @@
 
 namespace kavel {
 
-enum class Align { left, centre, right };
+enum class Align { left, centre };
 
 // No operation leaves anything selected into the device context.
 class Canvas {
@@ -18,7 +18,7 @@ public:
     Canvas(HDC dc, const Font& font, CodePage codePage) : dc_(dc), font_(font), codePage_(codePage) {}
 
     HDC dc() const { return dc_; }
-    // The same surface with another font: canvas.with(smallFont()).drawText(...).
+    // The same surface with another font: canvas.with(windowFont()).drawText(...).
     Canvas with(const Font& font) const { return {dc_, font, codePage_}; }
 
     // One line, centred between top and bottom, cut off at the edges, with nothing filled behind it.
@@ -27,13 +27,9 @@ public:
     void drawText(Rect rect, std::wstring_view text, Color ink, Align align = Align::left) const;
     // Each character in the middle of its own one or two cells, from `firstCell` on.
     void drawTextCodePage(Rect firstCell, std::string_view text, Color ink) const;
-    // With a white shadow below it, or above it.
-    void drawTextInset(Rect rect, std::string_view text, Color ink, Align align = Align::left) const;
-    void drawTextOnFill(Rect rect, std::string_view text, Color ink, Align align = Align::left) const;
     int textWidth(std::string_view text) const;
 
     void fillRectColor(Rect rect, Color color) const;
-    void fillRectBrush(Rect rect, HBRUSH brush) const;
     // Lines end before `to`.
     void drawHLine(int from, int to, int y, Color color) const;
     void drawVLine(int x, int from, int to, Color color) const;
@@ -41,10 +37,6 @@ public:
     // Frames lie inside their rectangle.
     void drawFrame(Rect rect, Bevel bevel, int passes = 1) const;
     void drawRoundFrame(Rect rect, Bevel bevel) const;
-    // The frame of a window: dark, and raised inside that.
-    void drawDoubleFrame(Rect rect) const;
-    // A groove round a group, with `gap` pixels left open near the top left for its caption.
-    void drawEtchedFrame(Rect rect, int gap = 0) const;
     // A page with one tab, which stands inside the rectangle's top `tab.height` pixels.
     void drawTabFrame(Rect rect, int tabX, Size tab) const;
     void drawDottedBox(Rect rect, Color color) const;
@@ -63,13 +55,11 @@ public:
     void drawBitmap(Rect rect, HBITMAP bitmap, Point origin) const;
     void blitBitmap(Point corner, HBITMAP bitmap) const;
     void stretchBitmap(Rect rect, HBITMAP bitmap) const;
-    void drawBitmapTransparent(Point corner, HBITMAP bitmap, COLORREF clear = RGB(0, 0, 0)) const;
+    void drawBitmapTransparent(Point corner, HBITMAP bitmap, COLORREF clear) const;
     // The windows' background, in step with what is already there.
     void drawBgBitmap(Rect rect) const;
 
 private:
-    void drawGapFrame(Rect rect, Bevel bevel, int gap) const;
-
     HDC dc_;
     const Font& font_;
     CodePage codePage_;

@@ -68,8 +68,6 @@ struct Bevel {
 
 namespace bevels {
 inline constexpr Bevel window{Color::shadow, Color::black};
-inline constexpr Bevel raised{Color::white, Color::shadow};
-inline constexpr Bevel sunken{Color::shadow, Color::white};
 inline constexpr Bevel flat{Color::shadow, Color::shadow};
 inline constexpr Bevel black{Color::black, Color::black};
 inline constexpr Bevel accent{Color::accent, Color::accent};

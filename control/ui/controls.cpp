@@ -75,7 +75,7 @@ void WND_BTN::paintPart(const Canvas& canvas, Rect rect) const {
 
 void TXT_BTN::paintFace(const Canvas& canvas, Rect rect) const {
     const Rect room = align_ == Align::centre ? rect : rect.inset(labelMargin, 0);
-    (font_ ? canvas.with(*font_) : canvas).drawText(room, labelText(), ink(), align_);
+    canvas.drawText(room, labelText(), ink(), align_);
 }
 
 void VOCA_BTN::paintFace(const Canvas& canvas, Rect rect) const {
@@ -88,18 +88,7 @@ void VOCA_BTN::paintFace(const Canvas& canvas, Rect rect) const {
 }
 
 void BMP_BTN::paintFace(const Canvas& canvas, Rect rect) const {
-    const HBITMAP bitmap = bitmap_ ? bitmap_ : resBitmap(labelText());
-    const Point corner = rect.centred(bitmapSize(bitmap)).corner();
-    switch (fit_) {
-    case Fit::centred:
-        return canvas.blitBitmap(corner, bitmap);
-    case Fit::stretched:
-        return canvas.stretchBitmap(rect.inset(1), bitmap);
-    case Fit::tiled:
-        return canvas.drawBitmap(rect.inset(2), bitmap);
-    case Fit::transparent:
-        return canvas.drawBitmapTransparent(corner, bitmap);
-    }
+    canvas.stretchBitmap(rect, bitmap_);
 }
 
 void ArrowButton::paintFace(const Canvas& canvas, Rect rect) const {

@@ -117,15 +117,11 @@ public:
     explicit TXT_BTN(wndBase& owner, ButtonLook look = ButtonLook::push, Align align = Align::centre)
         : WND_BTN(owner, look), align_(align) {}
 
-    // Null is the window's own.
-    void setFont(const Font* font) { change(font_, font); }
-
 protected:
     void paintFace(const Canvas& canvas, Rect rect) const override;
 
 private:
     Align align_;
-    const Font* font_ = nullptr;
 };
 
 // A text on the window's own background.
@@ -152,13 +148,10 @@ protected:
     void paintFace(const Canvas& canvas, Rect rect) const override;
 };
 
-// A picture: the bitmap that it is given, else the program's resource that its label names.
+// A picture that fills the button.
 class BMP_BTN : public WND_BTN {
 public:
-    enum class Fit { centred, stretched, tiled, transparent };
-
-    explicit BMP_BTN(wndBase& owner, ButtonLook look = ButtonLook::plain, Fit fit = Fit::centred)
-        : WND_BTN(owner, look), fit_(fit) {}
+    explicit BMP_BTN(wndBase& owner) : WND_BTN(owner, ButtonLook::plain) {}
 
     // The bitmap stays the caller's.
     void setBitmap(HBITMAP bitmap) { change(bitmap_, bitmap); }
@@ -167,7 +160,6 @@ protected:
     void paintFace(const Canvas& canvas, Rect rect) const override;
 
 private:
-    Fit fit_;
     HBITMAP bitmap_ = nullptr;
 };
 

@@ -19,12 +19,7 @@ namespace {
 
 int showBox(const std::wstring& text, UINT type) {
     ReplyMessage(TRUE); // the application whose key led here must not wait for the user
-    return MessageBoxW(nullptr, text.c_str(), getAppTxt(productCaption).c_str(), type);
-}
-
-std::optional<std::string> chooseBeside(const char* pathSetting, const std::wstring& filter) {
-    const std::string folder(folderOf(getRegString(pathSetting)));
-    return openFileDialog(filter, folder.empty() ? getAppDir() : folder);
+    return MessageBoxW(nullptr, text.c_str(), getAppTxt(productCaption).c_str(), type | MB_SYSTEMMODAL);
 }
 
 bool isDocument(std::string_view target) {
@@ -66,25 +61,13 @@ void showMsgBox(std::string_view text, UINT type) {
         showTimedMsg(text);
 }
 
-int showCaptionMsgBox(std::string_view text, UINT type) {
-    return showBox(displayText(text), type);
-}
-
 int showWideMsgBox(std::string_view text, UINT type) {
-    return showCaptionMsgBox(text, type | MB_SYSTEMMODAL);
+    return showBox(displayText(text), type);
 }
 
 std::optional<std::string> openFileDialog(const std::wstring& filter, const std::string& initialFolder) {
     const wndBase* input = findWndObject(WndId::input);
     return getFile(input ? input->getHwnd() : nullptr, filter, initialFolder, getAppTxt(L"開啟檔案"));
-}
-
-std::optional<std::string> chooseUddFile() {
-    return chooseBeside("UddName", L"UDD Files (*.UDD)|*.UDD|");
-}
-
-std::optional<std::string> chooseDicFile() {
-    return chooseBeside("UsrPhDic", L"DIC Files (*.DIC)|*.DIC|");
 }
 
 std::optional<COLORREF> chooseColor(HWND owner) {
@@ -118,7 +101,7 @@ bool openUrl(const std::string& target, const std::string& parameters) {
     const std::optional<DWORD> error = launch(path, parameters);
     if (error) {
         const std::string what = (isWebAddress(path) ? "[Browser] --" : "") + path;
-        showBox(widen(what, CodePage::system) + L" - " + systemErrorText(*error), MB_OK | MB_SYSTEMMODAL);
+        showBox(widen(what, CodePage::system) + L" - " + systemErrorText(*error), MB_OK);
     }
     raiseInputWindows();
     return !error;

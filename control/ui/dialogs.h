@@ -11,15 +11,12 @@ namespace kavel {
 
 // A box only when the setting ShowDebugMsg asks for one; else a brief text in the message window.
 void showMsgBox(std::string_view text, UINT type = MB_OK);
-// These two return the button that was pressed. The second stays on top of every window.
-int showCaptionMsgBox(std::string_view text, UINT type = MB_OK);
+// On top of every window. Returns the button that was pressed.
 int showWideMsgBox(std::string_view text, UINT type = MB_OK);
 
 // Each chooser gives nothing when the user cancels, or while it is already open.
 // The filter is descriptions and patterns, each followed by a '|'.
 std::optional<std::string> openFileDialog(const std::wstring& filter, const std::string& initialFolder);
-std::optional<std::string> chooseUddFile();
-std::optional<std::string> chooseDicFile();
 std::optional<COLORREF> chooseColor(HWND owner);
 
 // The folder of the running program, with its closing backslash.

@@ -23,16 +23,6 @@ std::wstring big5ToWideByTable(std::string_view big5) {
     return text;
 }
 
-std::wstring big5TextToWide(std::string_view gb) {
-    std::wstring text;
-    for (const std::string_view bytes : splitChars(gb)) {
-        const Big5Char code = Big5Char::at(bytes);
-        const bool isBig5Symbol = code.isSymbol() && !GbChar{code.lead, code.trail}.isValid();
-        text += widen(bytes, isBig5Symbol ? CodePage::big5 : CodePage::gb);
-    }
-    return text;
-}
-
 std::wstring displayText(std::string_view big5, CodePage codePage) {
     return getAppTxt(big5ToWideByTable(big5), codePage);
 }

@@ -11,9 +11,6 @@ namespace kavel {
 // Knows the characters of the Big5 extensions too.
 std::wstring big5ToWideByTable(std::string_view big5);
 
-// Of a text in GB2312, in which Big5 symbols may be left.
-std::wstring big5TextToWide(std::string_view gb);
-
 // In simplified characters when that is the display code page.
 std::wstring displayText(std::string_view big5, CodePage codePage = displayCodePage());
 

@@ -78,6 +78,7 @@ TEST_CASE("a slide grows from its edge") {
     guiBase rising(window, Slide::upwards);
     rising.step();
     CHECK(rising.revealed() == Rect{10, 35, 100, 10});
-    rising.step(50);
+    rising.step();
+    rising.step();
     CHECK(rising.revealed() == window);
 }

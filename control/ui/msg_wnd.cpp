@@ -24,6 +24,7 @@ bool msgWnd::setText(std::string_view text, unsigned milliseconds) {
     if (!getHwnd() || text.empty())
         return false;
     text_ = cutBetweenChars(text, maxTextBytes);
+    std::ranges::replace(text_, '\n', ' '); // texts written for a message box come here too
     updateShow(true);
     raise();
     KillTimer(getHwnd(), closingTimer);

@@ -11,10 +11,6 @@ int wrapped(int index, std::size_t count) {
     return (index % size + size) % size;
 }
 
-int tabStep() {
-    return isShiftHeld() ? -1 : 1;
-}
-
 } // namespace
 
 Rect OptionControl::getRect() const {
@@ -78,13 +74,6 @@ void RadioGroup::setDimmed(bool dimmed) {
         item.setDimmed(dimmed);
 }
 
-bool RadioGroup::onKey(std::uint16_t key) {
-    if (key != keycode::tab || items_.empty())
-        return false;
-    choose(wrapped(selected() + tabStep(), items_.size()));
-    return true;
-}
-
 void RadioGroup::choose(int index) {
     if (index == selected())
         return;
@@ -115,7 +104,7 @@ void ButtonGroup::setShown(bool shown) {
 bool ButtonGroup::onKey(std::uint16_t key) {
     if (key != keycode::tab)
         return false;
-    moveFocus(focused(), tabStep());
+    moveFocus(focused(), isShiftHeld() ? -1 : 1);
     return true;
 }
 

@@ -73,9 +73,6 @@ public:
     void selectRadio(int index);
     void setDimmed(bool dimmed);
 
-    // Tab chooses the next item, Shift+Tab the previous one.
-    bool onKey(std::uint16_t key);
-
 private:
     void choose(int index);
 

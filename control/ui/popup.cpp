@@ -93,31 +93,6 @@ void popBase::leavePool() {
         raiseInputAndToolbar();
 }
 
-int popBase::getPoolId() const {
-    const auto slot = std::ranges::find(pool.windows, getHwnd(), &OwnedWindow::get);
-    return isOpen() ? firstPoolId + static_cast<int>(slot - pool.windows.begin()) : -1;
-}
-
-void popBase::runUntilClosed() {
-    // The application whose hot key led here must not wait for the user.
-    ReplyMessage(TRUE);
-    // Asks the pool and not the object, which a handler may have destroyed.
-    const auto isStillOpen = [popup = this] { return std::ranges::count(pool.open, popup) != 0; };
-    while (isStillOpen()) {
-        MSG message;
-        // Commands of other processes are answered inside PeekMessage, and may close the pop-up.
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (isStillOpen())
-                WaitMessage();
-        } else if (message.message == WM_QUIT) {
-            return PostQuitMessage(static_cast<int>(message.wParam));
-        } else {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-}
-
 bool popBase::onMouseMsg(const MouseEvent& event) {
     if (event.action != MouseAction::rightUp)
         return subBase::onMouseMsg(event);
@@ -164,11 +139,6 @@ void closeSubWndsAbove(HWND window) {
     for (std::size_t left = pool.open.size(); left > 0 && topSubWnd() && topSubWnd()->getHwnd() != window;
          --left)
         topSubWnd()->close();
-}
-
-void hideSubWnds() {
-    for (popBase* popup : pool.open)
-        popup->hide();
 }
 
 void raiseSubWnds() {

@@ -22,8 +22,6 @@ private:
 // closes those opened after it. Destroying the object closes it too.
 class popBase : public subBase {
 public:
-    static constexpr int firstPoolId = 9;
-
     popBase();
     ~popBase() override;
 
@@ -31,11 +29,6 @@ public:
     bool open(Slide slide = Slide::none);
     void close() override;
     bool isOpen() const { return getHwnd() != nullptr; }
-    // -1 while it is closed.
-    int getPoolId() const;
-
-    // Lets the program's messages through until the pop-up has been closed, or the program quits.
-    void runUntilClosed();
 
 protected:
     // An override of either ends by calling it.
@@ -59,8 +52,7 @@ inline bool isSubWndPoolEmpty() {
 // True when there was one to close.
 bool closeAllSubWnds();
 void closeSubWndsAbove(HWND window);
-// Takes the pop-ups off the screen, still open, and brings them back on top.
-void hideSubWnds();
+// Brings the open pop-ups back on top.
 void raiseSubWnds();
 // The input window and the toolbar, and the pop-ups above them.
 void raiseInputWindows();

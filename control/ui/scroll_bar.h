@@ -24,8 +24,6 @@ public:
 
     void lineUp() { report(model_.scrollBy(-1)); }
     void lineDown() { report(model_.scrollBy(1)); }
-    void home() { report(model_.scrollToItem(0)); }
-    void end() { report(model_.scrollToEnd()); }
 
 protected:
     void draw(const Canvas& canvas) const override;

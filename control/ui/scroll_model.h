@@ -20,7 +20,6 @@ public:
     // Each stops at the ends, and tells whether another row is first now.
     bool scrollBy(int rows) { return scrollToRow(row_ + rows); }
     bool scrollToItem(int item) { return scrollToRow(item / itemsPerRow_); }
-    bool scrollToEnd() { return scrollToRow(lastRow_); }
     bool moveThumbTo(int offset);
 
 private:

@@ -3,21 +3,17 @@
 
 namespace kavel {
 
-void guiBase::step(int amount) {
-    constexpr int leastStep = 10;
-    extent_ += leastStep + amount;
+void guiBase::step() {
+    constexpr int pixelsAtOnce = 10;
+    extent_ += pixelsAtOnce;
 }
 
 Rect guiBase::revealed() const {
     Rect part = window_;
-    if (slide_ == Slide::upwards || slide_ == Slide::downwards)
+    if (slide_ != Slide::none)
         part.height = std::min(extent_, window_.height);
-    if (slide_ == Slide::rightwards || slide_ == Slide::leftwards)
-        part.width = std::min(extent_, window_.width);
     if (slide_ == Slide::upwards)
         part.y = window_.bottom() - part.height;
-    if (slide_ == Slide::leftwards)
-        part.x = window_.right() - part.width;
     return part;
 }
 

@@ -5,7 +5,7 @@
 
 namespace kavel {
 
-enum class Slide { none, upwards, downwards, rightwards, leftwards };
+enum class Slide { none, upwards, downwards };
 
 // The part of a window that has been revealed so far.
 class guiBase {
@@ -13,8 +13,8 @@ public:
     guiBase(Rect window, Slide slide) : window_(window), slide_(slide) {}
 
     bool isDone() const { return revealed() == window_; }
-    // Reveals ten pixels more, and `amount` on top of that.
-    void step(int amount = 0);
+    // Reveals ten pixels more.
+    void step();
     Rect revealed() const;
 
 private:

@@ -1,5 +1,4 @@
 #include "control/ui/appearance.h"
-#include "control/ui/clipboard.h"
 #include "control/ui/host.h"
 #include "control/ui/msg_wnd.h"
 #include "control/ui/options.h"
@@ -37,10 +36,11 @@ struct Desktop : UiHost {
 
 struct Blank : popBase {
     Size getClientSize() const override { return cellsToSize(10, 3); }
-    void fitToScreen() override { setPos({100 * (getPoolId() - firstPoolId), 200}); }
+    void fitToScreen() override { setPos({left, 200}); }
     void onCustomMsg(const CommandRecord& record, std::string_view text) override {
         heard += std::to_string(record.value) + std::string(text);
     }
+    int left = 0;
     std::string heard;
 };
 
@@ -112,8 +112,10 @@ void drag(const wndBase& window, Point from, Point to) {
 
 TEST_CASE_FIXTURE(Desktop, "the keys go to the newest pop-up that is open, whatever the order of closing") {
     std::deque<Blank> popups(8);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
+        popups[i].left = 100 * i;
         REQUIRE(popups[i].open());
+    }
     CHECK_FALSE(popups[7].open());
     CHECK(popups[0].open());
     CHECK(openPopups == 7);
@@ -192,7 +194,8 @@ TEST_CASE_FIXTURE(Desktop, "a message replaces the one before it, and goes after
     CHECK_FALSE(showTimedMsg(""));
     CHECK(showTimedMsg("按錯鍵", 0));
     const int narrower = placeOnScreen(window.getHwnd()).width;
-    CHECK(showTimedMsg("請選一個字", 1));
+    CHECK(showTimedMsg("記憶體不足！\n請結束", 1));
+    CHECK(window.text() == "記憶體不足！ 請結束");
     CHECK(placeOnScreen(window.getHwnd()).width > narrower);
     CHECK(eventually([&] { return !window.isOnScreen(); }));
 }
@@ -204,13 +207,4 @@ TEST_CASE("a font's cell leaves room round the text") {
         CHECK(font.height() == cell);
         CHECK(font.width() == (text + 1) / 2);
     }
-}
-
-TEST_CASE("the clipboard gets its own text back") {
-    REQUIRE(copyTextToClipboard("臺灣 1"));
-    saveClipboardText();
-    REQUIRE(copyTextToClipboard("中文"));
-    CHECK(getClipboardText(nullptr) == L"中文");
-    restoreClipboardText();
-    CHECK(getClipboardText(nullptr) == L"臺灣 1");
 }

@@ -24,9 +24,8 @@ bool registerWndClass(const WndClass& windowClass);
 // A tiny, hidden window. Null on failure, which is recorded in the setting ErrCode.
 OwnedWindow createTopmost(const WndClass& windowClass, HWND owner);
 
-// To onCustomMsg of one of our own windows. A posted record is overwritten by the next post.
+// To onCustomMsg of one of our own windows.
 LRESULT sendCustomMsg(HWND window, const CommandRecord& record);
-void postCustomMsg(HWND window, const CommandRecord& record);
 
 // A handler of keys, clicks or commands may close or even destroy its own object, provided that it
 // then returns at once and, where it has a result, says that it took the event.
@@ -52,7 +51,6 @@ public:
     // Lays the window out, places it, and shows or hides it. Call it when anything but the paint changed.
     void refreshPos();
     void updateShow(bool visible);
-    void toggleVisible() { updateShow(!visible_); }
     // Moves the window to getWindowRect() and repaints or hides it, with no new layout or placing.
     void setWindowPos();
     virtual void close();

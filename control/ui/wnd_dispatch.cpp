@@ -9,15 +9,11 @@
 namespace kavel {
 namespace {
 
-// Any process can send us a message, so only these two addresses are believed.
+// Any process can send us a message, so only this address is believed.
 CommandRecord sentRecord;
-CommandRecord postedRecord;
 
 std::optional<CommandRecord> recordAt(LPARAM address) {
-    for (const CommandRecord* record : {&sentRecord, &postedRecord})
-        if (reinterpret_cast<LPARAM>(record) == address)
-            return *record;
-    return std::nullopt;
+    return address == reinterpret_cast<LPARAM>(&sentRecord) ? std::optional(sentRecord) : std::nullopt;
 }
 
 // A copy, because the command may let the next sender in.
@@ -36,11 +32,6 @@ bool isRightButton(const MouseEvent& event) {
 LRESULT sendCustomMsg(HWND window, const CommandRecord& record) {
     sentRecord = record;
     return SendMessageW(window, WM_CUSTOMREC, messageMarker, reinterpret_cast<LPARAM>(&sentRecord));
-}
-
-void postCustomMsg(HWND window, const CommandRecord& record) {
-    postedRecord = record;
-    PostMessageW(window, WM_CUSTOMREC, messageMarker, reinterpret_cast<LPARAM>(&postedRecord));
 }
 
 LRESULT dispatchWndMsg(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {

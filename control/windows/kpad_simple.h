@@ -29,9 +29,9 @@ protected:
 
 private:
     // A character, with the digit that chooses it.
-    class ChoiceButton : public WND_BTN {
+    class ChoiceButton : public KEYIN_BTN {
     public:
-        ChoiceButton(KpadSimpleWnd& pad, char key) : WND_BTN(pad, ButtonLook::key), pad_(pad), key_(key) {}
+        ChoiceButton(KpadSimpleWnd& pad, char key) : KEYIN_BTN(pad), pad_(pad), key_(key) {}
 
     protected:
         void paintFace(const Canvas& canvas, Rect rect) const override;

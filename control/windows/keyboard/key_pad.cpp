@@ -53,9 +53,9 @@ public:
 private:
     static constexpr Growth growths = {{1, 2}, {8, 16}, {16, 32}};
 
-    class Key : public WND_BTN {
+    class Key : public KEYIN_BTN {
     public:
-        explicit Key(KeyPadWnd& pad) : WND_BTN(pad, ButtonLook::key), pad_(pad) {
+        explicit Key(KeyPadWnd& pad) : KEYIN_BTN(pad), pad_(pad) {
             onClick = [this] { pressKey(key_.code); };
         }
         void assign(ScreenKey key);

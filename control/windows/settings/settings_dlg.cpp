@@ -21,6 +21,13 @@ constexpr Cells firstTab{1, 0, 14};
 constexpr Cells pageArea{1, SettingsPage::firstRow, columns - 2, SettingsPage::rows - 1};
 constexpr std::string_view tabLabels[] = {"輸入法與鍵盤", "輸入視窗"};
 
+// The enlarged font gets more room round it, where the screen has it.
+int spacing() {
+    constexpr int extra = 2;
+    const bool fits = columns * (dialogFont().width() + extra) < screenRect().width;
+    return hasExtraDlgFont() && fits ? extra : 0;
+}
+
 class SettingsDlgWnd final : public popBase, PageHost {
 public:
     SettingsDlgWnd();
@@ -33,6 +40,8 @@ public:
 
     std::string title() const override { return "設定選項"; }
     Size extraBorder() const override { return {0, 8}; }
+    int charWidth() const override { return popBase::charWidth() + spacing(); }
+    int charHeight() const override { return popBase::charHeight() + spacing(); }
 
 private:
     Size getClientSize() const override { return cellsToSize(columns, rows); }

@@ -78,12 +78,11 @@ Rect clearOfPad(Rect place) {
     return place;
 }
 
-class TbarButton : public WND_BTN {
+class TbarButton : public BMP_BTN {
 public:
-    TbarButton(wndBase& owner, ToolbarButton id) : WND_BTN(owner, ButtonLook::plain), id_(id) {}
+    TbarButton(wndBase& owner, ToolbarButton id) : BMP_BTN(owner), id_(id) {}
 
     ToolbarButton id() const { return id_; }
-    void setFace(HBITMAP face) { change(face_, face); }
 
 protected:
     // The face fills the button, so the frame goes on top of it.
@@ -93,11 +92,9 @@ protected:
             canvas.drawFrame(getRect(), isPressed() ? bevels::black : bevels::accent);
     }
 
-    void paintFace(const Canvas& canvas, Rect rect) const override { canvas.stretchBitmap(rect, face_); }
 
 private:
     ToolbarButton id_;
-    HBITMAP face_ = nullptr;
 };
 
 class toolbar : public codBase {
@@ -164,7 +161,7 @@ bool toolbar::toolbarLoadBitmaps(int style) {
 
 void toolbar::toolbarSetupButtons() {
     for (TbarButton& button : buttons_)
-        button.setFace(bitmap(faceName(button.id())));
+        button.setBitmap(bitmap(faceName(button.id())));
 }
 
 void toolbar::recalcLayout() {
@@ -192,6 +189,9 @@ HCURSOR toolbar::cursorAt(Point point) const {
 }
 
 bool toolbar::onMouseMsg(const MouseEvent& event) {
+    // An open pop-up has been placed clear of the toolbar, which therefore stays put.
+    if (event.action == MouseAction::leftDown && !isSubWndPoolEmpty())
+        return true;
     if (event.action != MouseAction::rightUp || !buttons_.front().isMouseOver(event.point))
         return codBase::onMouseMsg(event);
     tip_.close();
