@@ -1,6 +1,7 @@
 // The keys of the phrase method, and its list of matches.
 #include "control/input/phrase_mode.h"
 
+#include "control/input/input_options.h"
 #include "control/input/voice.h"
 #include "control/tables/code_table.h"
 

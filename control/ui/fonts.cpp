@@ -18,7 +18,6 @@ constexpr char fontFileName[] = "Kvfnt32.log";
 static_assert(sizeof(LOGFONTA) == 60);
 
 constexpr int windowFontHeight = 16;
-constexpr int smallFontHeight = 18;
 constexpr int userFontHeight = 20;
 
 // For a system without the face that was asked for.
@@ -26,7 +25,6 @@ constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L
 
 struct SharedFonts {
     Font window;
-    Font smaller;
     Font user;
     Font extraDialog;
 } fonts;
@@ -113,8 +111,7 @@ bool createFonts() {
     const std::optional<LOGFONTW> stored = loadLogFontFile();
     const bool hasUserFont = (stored && fonts.user.create(*stored)) ||
                              fonts.user.create(withFace(chineseFont(userFontHeight), L"細明體"));
-    if (!hasUserFont || !fonts.window.create(chineseFont(windowFontHeight)) ||
-        !fonts.smaller.create(chineseFont(smallFontHeight)))
+    if (!hasUserFont || !fonts.window.create(chineseFont(windowFontHeight)))
         return false;
     if ((getRegInt("UserType", 0) != 0) != hasExtraDlgFont())
         createExtraDlgFont();
@@ -127,10 +124,6 @@ void deleteFonts() {
 
 const Font& windowFont() {
     return fonts.window;
-}
-
-const Font& smallFont() {
-    return fonts.smaller;
 }
 
 const Font& userFont() {

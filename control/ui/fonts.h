@@ -39,7 +39,6 @@ bool createFonts();
 void deleteFonts();
 
 const Font& windowFont();
-const Font& smallFont();
 // Of the input line.
 const Font& userFont();
 // Of dialogs and pop-ups: the enlarged font while there is one, else the window font.
