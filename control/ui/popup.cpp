@@ -15,6 +15,7 @@ namespace {
 
 constexpr WndClass popupClass{L"KavelSubWnd", L"KavelSubsWnd", popWndProc};
 constexpr std::size_t poolSize = 7;
+constexpr DWORD longestSlideMs = 150;
 
 struct Pool {
     std::array<OwnedWindow, poolSize> windows;
@@ -70,8 +71,14 @@ bool popBase::open(Slide slide) {
 
     recalcLayout();
     fitToScreen();
-    for (guiBase animation(getWindowRect(), slide); animation.step(), !animation.isDone();)
+    // The application may be waiting for its hot key, so a slow display gets a shorter slide.
+    const DWORD start = GetTickCount();
+    for (guiBase animation(getWindowRect(), slide); GetTickCount() - start < longestSlideMs;) {
+        animation.step();
+        if (animation.isDone())
+            break;
         showPart(animation.revealed());
+    }
     setWindowPos();
     return true;
 }

@@ -175,6 +175,7 @@ TEST_CASE_FIXTURE(Desktop, "controls take the mouse and the keys, and the applic
 
     click(dialog, {dialog.getOwnRect().right() - 10, 10});
     CHECK_FALSE(dialog.isOpen());
+    CHECK(dialog.controls().hovered() == nullptr); // or it would still be lit at the next opening
 }
 
 TEST_CASE_FIXTURE(Desktop, "a command arrives whole, and a forged address is not followed") {

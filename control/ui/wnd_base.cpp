@@ -69,6 +69,7 @@ void wndBase::detach() {
     if (!hwnd_)
         return;
     controls_.cancelPress(hwnd_);
+    controls_.onMouseLeft();
     SetWindowLongPtrW(hwnd_, objectSlot, 0);
     hwnd_ = nullptr;
 }

@@ -71,21 +71,25 @@ Point placeNearCaret(Point caret, Size pad, int rowHeight, Size screen) {
 
 Point placeBeside(Rect pad, Rect wanted, Direction side, std::span<const Rect> taken, Rect screen) {
     constexpr int gap = 1;
-    const auto placed = [&](bool below) {
+    const auto placed = [&](bool below, std::span<const Rect> avoided) {
         Rect place = wanted.keptInside(screen);
         const auto pass = [&](const Rect& other) {
             place.y = below ? other.bottom() + gap : other.y - gap - place.height;
         };
         pass(pad);
-        for (std::size_t round = 0; round < taken.size(); ++round)
-            for (const Rect& other : taken)
+        for (std::size_t round = 0; round < avoided.size(); ++round)
+            for (const Rect& other : avoided)
                 if (place.overlaps(other))
                     pass(other);
         return place;
     };
-    const Rect first = placed(side == Direction::down);
-    const Rect place = first == first.keptInside(screen) ? first : placed(side != Direction::down);
-    return place.keptInside(screen).corner();
+    const bool below = side == Direction::down;
+    // On a crowded screen it is better to cover the other windows than the line.
+    for (const Rect place :
+         {placed(below, taken), placed(!below, taken), placed(below, {}), placed(!below, {})})
+        if (place == place.keptInside(screen))
+            return place.corner();
+    return placed(false, {}).keptInside(screen).corner();
 }
 
 bool isSmallCaretMove(Point from, Point to, Size cell) {

@@ -48,4 +48,5 @@ TEST_CASE("a window beside the pad keeps clear of the others, and on the screen"
     CHECK(placeBeside(pad, {600, 0, 300, 100}, Direction::down, taken, screen) == Point{500, 483});
     CHECK(placeBeside(pad, {600, 0, 100, 150}, Direction::down, taken, screen) == Point{600, 249});
     CHECK(placeBeside(pad, {50, 0, 100, 100}, Direction::up, taken, screen) == Point{50, 249});
+    CHECK(placeBeside(pad, {50, 0, 100, 380}, Direction::up, taken, screen) == Point{50, 19});
 }

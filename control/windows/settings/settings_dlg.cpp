@@ -21,11 +21,17 @@ constexpr Cells firstTab{1, 0, 14};
 constexpr Cells pageArea{1, SettingsPage::firstRow, columns - 2, SettingsPage::rows - 1};
 constexpr std::string_view tabLabels[] = {"輸入法與鍵盤", "輸入視窗"};
 
+bool fitsOnScreen(const Font& font, int spacing) {
+    constexpr int rowsOfTitleAndBorder = 2;
+    const Rect screen = screenRect();
+    return columns * (font.width() + spacing) < screen.width &&
+           (rows + rowsOfTitleAndBorder) * (font.height() + spacing) <= screen.height;
+}
+
 // The enlarged font gets more room round it, where the screen has it.
 int spacing() {
     constexpr int extra = 2;
-    const bool fits = columns * (dialogFont().width() + extra) < screenRect().width;
-    return hasExtraDlgFont() && fits ? extra : 0;
+    return hasExtraDlgFont() && fitsOnScreen(dialogFont(), extra) ? extra : 0;
 }
 
 class SettingsDlgWnd final : public popBase, PageHost {
@@ -40,6 +46,10 @@ public:
 
     std::string title() const override { return "設定選項"; }
     Size extraBorder() const override { return {0, 8}; }
+    // The buttons must stay in reach, not least to switch the enlarged font off again.
+    const Font& getFont() const override {
+        return fitsOnScreen(dialogFont(), 0) ? dialogFont() : windowFont();
+    }
     int charWidth() const override { return popBase::charWidth() + spacing(); }
     int charHeight() const override { return popBase::charHeight() + spacing(); }
 

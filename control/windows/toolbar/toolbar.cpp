@@ -92,7 +92,6 @@ protected:
             canvas.drawFrame(getRect(), isPressed() ? bevels::black : bevels::accent);
     }
 
-
 private:
     ToolbarButton id_;
 };
