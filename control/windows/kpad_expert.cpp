@@ -24,6 +24,10 @@ void KpadCaretWnd::fitToScreen() {
 
 void KpadCaretWnd::followCaret() {
     refreshPos();
+    // The keyboard stays under the user's mouse until it would cover the line.
+    if (wndBase* keyboard = findShownWnd(WndId::keyboard);
+        keyboard && isOnScreen() && keyboard->getWindowRect().overlaps(getWindowRect()))
+        keyboard->refreshPos();
     if (wndBase* keyMap = findWndObject(WndId::keyMap))
         keyMap->refreshPos();
 }

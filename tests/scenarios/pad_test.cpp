@@ -81,6 +81,22 @@ TEST_CASE("the pad that follows the caret is there only while the line holds som
     CHECK(eventually([] { return screenRectOf(pad()).right == GetSystemMetrics(SM_CXSCREEN); }));
 }
 
+TEST_CASE("the on-screen keyboard makes way for the pad that follows the caret") {
+    const PadUser notepad({{"CaretW", 1}, {"Large", 1}});
+    const HWND keyboard = waitForWindow(L"KavelKeyboard");
+    for (const int top : {0, 100, GetSystemMetrics(SM_CYSCREEN) - 200}) {
+        SetWindowPos(notepad.window(), nullptr, 0, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        type("su3");
+        CHECK(eventually([&] {
+            const RECT line = screenRectOf(pad());
+            const RECT keys = screenRectOf(keyboard);
+            RECT both;
+            return line.top > top && !IntersectRect(&both, &line, &keys);
+        }));
+        type("\n");
+    }
+}
+
 TEST_CASE("the simple pad hands on each character as it is chosen") {
     const PadUser notepad({{"Expert", 0}});
     type("su31");

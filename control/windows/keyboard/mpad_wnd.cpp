@@ -58,6 +58,8 @@ void mpadWnd::fitToScreen() {
         place.y = (follows ? toolbar->getPos().y : input.y) - place.height + 1;
     if (toolbar && toolbar->getPos().y < input.y && place.keptInside(area).overlaps(toolbar->getWindowRect()))
         place.y = toolbar->getPos().y - place.height;
+    if (follows && place.keptInside(area).overlaps(input)) // the caret is low on the screen
+        place.y = input.y - place.height;
     setPos(place.keptInside(area).corner());
 }
 
@@ -113,6 +115,8 @@ void refreshKeyboard() {
     }
     keyboard->setKbMode(setting::KBMode.get());
     keyboard->updateShow(setting::Large.isOn());
+    if (wndBase* keyMap = findShownWnd(WndId::keyMap)) // it keeps clear of the keyboard
+        keyMap->refreshPos();
 }
 
 void keyboardFollowsLine() {
