@@ -143,6 +143,7 @@ TEST_CASE("the toolbar stays where it is put, in the size that is chosen, and ca
 TEST_CASE("the menu's check marks follow its commands, and the line keeps its text meanwhile") {
     const Typist notepad({{"SyncTalk", 0}});
     type("eji6");
+    REQUIRE(lineBecomes("國")); // a key still on its way would close the menu
     const struct {
         Row submenu;
         std::string ticks;
