@@ -1,6 +1,7 @@
 // Synthesised keyboard and mouse input.
 #include "tests/driver/input.h"
 
+#include "support/protocol/centre_client.h"
 #include "tests/driver/desktop.h"
 
 #include <algorithm>
@@ -10,10 +11,11 @@
 namespace kavel::test {
 namespace {
 
+constexpr DWORD patienceMs = 3000;
+
 // Returns when the window's thread has dealt with the input so far. A thread paints only once its input
 // has run out, so one spoiled pixel that has been mended says so.
 void letCatchUp(HWND window) {
-    constexpr DWORD patienceMs = 3000;
     if (!IsWindowVisible(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
         return;
     const RECT pixel{0, 0, 1, 1};
@@ -55,6 +57,8 @@ void sendMouse(POINT place, DWORD event) {
                 scaled(place.x, GetSystemMetrics(SM_CXSCREEN)),
                 scaled(place.y, GetSystemMetrics(SM_CYSCREEN)), 0, 0);
     letCatchUp(WindowFromPoint(place));
+    // A pop-up closes before it acts on the click; the control centre answers once that is done too.
+    SendMessageTimeoutW(findCentre(), WM_NULL, 0, 0, SMTO_NORMAL, patienceMs, nullptr);
 }
 
 } // namespace
