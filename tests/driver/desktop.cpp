@@ -6,7 +6,6 @@
 #include "support/win/code_page.h"
 #include "support/win/dialog.h"
 #include "support/win/shell.h"
-#include "tests/driver/input.h"
 
 #include <dlgs.h>
 
@@ -37,6 +36,12 @@ DWORD processIdOf(HWND window) {
     DWORD id = 0;
     GetWindowThreadProcessId(window, &id);
     return id;
+}
+
+// For the system's own dialogs, which show before they have settled in their place.
+void push(HWND button) {
+    PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
 }
 
 HWND findControl(HWND parent, std::wstring_view start) {
@@ -148,7 +153,7 @@ std::wstring answerBox(std::wstring_view start, int button) {
     };
     const HWND box = waitFor(find, start);
     const std::wstring text = textOf(GetDlgItem(box, messageBoxTextId));
-    click(button ? GetDlgItem(box, button) : GetNextDlgTabItem(box, nullptr, FALSE));
+    push(button ? GetDlgItem(box, button) : GetNextDlgTabItem(box, nullptr, FALSE));
     if (!eventually([&] { return !IsWindow(box); }))
         throw std::runtime_error("the message box does not close");
     return text;
@@ -164,7 +169,7 @@ void chooseFile(HWND owner, const std::string& path) {
     const HWND dialog = waitFor(find, L"open file");
     const HWND name = GetDlgItem(dialog, cmb13) ? GetDlgItem(dialog, cmb13) : GetDlgItem(dialog, edt1);
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(widen(path, CodePage::system).c_str()));
-    click(GetDlgItem(dialog, IDOK));
+    push(GetDlgItem(dialog, IDOK));
     if (!eventually([&] { return !IsWindow(dialog); }))
         throw std::runtime_error("the dialog does not take " + path);
 }
