@@ -42,6 +42,11 @@ void sendKey(int virtualKey, DWORD flags) {
     keybd_event(static_cast<BYTE>(virtualKey), static_cast<BYTE>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)),
                 flags, 0);
     letCatchUp(focusWindow());
+    // Under Wine, GetAsyncKeyState repeats a thread's last answer for 50 ms, and nothing tells when that is
+    // over.
+    constexpr DWORD staleAnswerMs = 60;
+    if (virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU)
+        Sleep(staleAnswerMs);
 }
 
 POINT onScreen(HWND window, POINT point) {

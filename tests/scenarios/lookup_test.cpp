@@ -46,16 +46,6 @@ void expectLine(const Notepad& notepad, std::wstring_view expected) {
     notepad.clear();
 }
 
-// The control centre asks for the modifiers when the key reaches it, so they stay down until it has acted.
-void pressUntil(std::initializer_list<int> modifiers, int key, const std::function<bool()>& acted) {
-    for (const int modifier : modifiers)
-        keybd_event(static_cast<BYTE>(modifier), 0, 0, 0);
-    press(key);
-    CHECK(eventually(acted));
-    for (const int modifier : modifiers)
-        keybd_event(static_cast<BYTE>(modifier), 0, KEYEVENTF_KEYUP, 0);
-}
-
 std::vector<COLORREF> pictureOf(const wchar_t* windowClass) {
     const RECT rect = screenRectOf(waitForWindow(windowClass));
     const HDC screen = GetDC(nullptr);
@@ -131,7 +121,8 @@ TEST_CASE("the stroke list takes the place of the near-sound list, and follows t
     parkMouse();
     type("g4");
     openList();
-    pressUntil({VK_CONTROL}, VK_UP, [] { return getRegInt("Parloon", 1) == 0; });
+    press({VK_CONTROL, VK_UP});
+    CHECK(eventually([] { return getRegInt("Parloon", 1) == 0; }));
     type("2");
     expectLine(notepad, L"市");
 }
@@ -149,7 +140,8 @@ TEST_CASE("the idiom window completes an idiom once, wherever its first characte
     waitForWindow(idiomClass);
     REQUIRE(sendCommand(Command::ignored));
     const std::vector<COLORREF> unscrolled = pictureOf(idiomClass);
-    pressUntil({VK_SHIFT}, VK_DOWN, [&] { return pictureOf(idiomClass) != unscrolled; });
+    press({VK_SHIFT, VK_DOWN});
+    CHECK(eventually([&] { return pictureOf(idiomClass) != unscrolled; }));
     type("!");
     expectLine(notepad, L"一天到晚好");
     CHECK(closes(idiomClass));
@@ -159,7 +151,8 @@ TEST_CASE("the idiom window completes an idiom once, wherever its first characte
     REQUIRE(closes(idiomClass));
     expectLine(notepad, L"一心一意");
 
-    pressUntil({VK_CONTROL, VK_MENU}, 'Q', [] { return getRegInt("IdiomW", 1) == 0; });
+    press({VK_CONTROL, VK_MENU, 'Q'});
+    CHECK(eventually([] { return getRegInt("IdiomW", 1) == 0; }));
     type("u #");
     expectLine(notepad, L"一＃");
 }
