@@ -38,12 +38,6 @@ DWORD processIdOf(HWND window) {
     return id;
 }
 
-// For the system's own dialogs, which show before they have settled in their place.
-void push(HWND button) {
-    PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-}
-
 HWND findControl(HWND parent, std::wstring_view start) {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (IsWindowVisible(child) && textOf(child).starts_with(start))
@@ -142,6 +136,11 @@ HWND controlWithText(HWND parent, std::wstring_view start) {
     return waitFor([&] { return findControl(parent, start); }, start);
 }
 
+void pushByMessage(HWND button) {
+    PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
 std::wstring answerBox(std::wstring_view start, int button) {
     const auto find = [&]() -> HWND {
         for (const HWND box : visibleWindows(WC_DIALOG)) {
@@ -153,7 +152,7 @@ std::wstring answerBox(std::wstring_view start, int button) {
     };
     const HWND box = waitFor(find, start);
     const std::wstring text = textOf(GetDlgItem(box, messageBoxTextId));
-    push(button ? GetDlgItem(box, button) : GetNextDlgTabItem(box, nullptr, FALSE));
+    pushByMessage(button ? GetDlgItem(box, button) : GetNextDlgTabItem(box, nullptr, FALSE));
     if (!eventually([&] { return !IsWindow(box); }))
         throw std::runtime_error("the message box does not close");
     return text;
@@ -169,7 +168,7 @@ void chooseFile(HWND owner, const std::string& path) {
     const HWND dialog = waitFor(find, L"open file");
     const HWND name = GetDlgItem(dialog, cmb13) ? GetDlgItem(dialog, cmb13) : GetDlgItem(dialog, edt1);
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(widen(path, CodePage::system).c_str()));
-    push(GetDlgItem(dialog, IDOK));
+    pushByMessage(GetDlgItem(dialog, IDOK));
     if (!eventually([&] { return !IsWindow(dialog); }))
         throw std::runtime_error("the dialog does not take " + path);
 }

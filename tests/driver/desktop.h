@@ -46,6 +46,9 @@ HWND waitForWindow(const wchar_t* className, const wchar_t* title = nullptr);
 // Waits for a visible control, at any depth, whose text starts so.
 HWND controlWithText(HWND parent, std::wstring_view start);
 
+// For a button of the system's own dialogs, which show before they have settled in their place.
+void pushByMessage(HWND button);
+
 inline constexpr int messageBoxTextId = 0xFFFF;
 
 // Waits for a message box whose text starts so, presses one of its buttons (by default the first),

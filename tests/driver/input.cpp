@@ -92,6 +92,7 @@ void moveMouse(HWND window, POINT point) {
 }
 
 void click(HWND window, POINT point, Button button) {
+    letCatchUp(window);
     const POINT place = onScreen(window, point);
     moveMouse(window, point);
     sendMouse(place, button == Button::left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);

@@ -162,14 +162,14 @@ TEST_CASE("the dialog outlasts the system's choosers and its help menu") {
     clickOn({fontButton});
     const HWND fonts = waitForWindow(chooserClass);
     screenshot("settings-font");
-    click(GetDlgItem(fonts, IDOK));
+    pushByMessage(GetDlgItem(fonts, IDOK));
     CHECK(eventually([&] { return !IsWindow(fonts); }));
 
     clickOn({colorButton});
     const HWND colors = waitForWindow(chooserClass);
     constexpr int basicColors = 720;
     click(GetDlgItem(colors, basicColors), {10, 10});
-    click(GetDlgItem(colors, IDOK));
+    pushByMessage(GetDlgItem(colors, IDOK));
     CHECK(eventually([&] { return !IsWindow(colors); }));
 
     clickOn({helpButton});
