@@ -4,6 +4,8 @@
 #include "learn/test_lexicon.h"
 #include "tests/support/test.h"
 
+#include <utility>
+
 using namespace kavel;
 using namespace kavel::learn;
 using namespace kavel::test;
@@ -129,6 +131,21 @@ TEST_CASE("the sentence reader joins lines, and repeats the mark that it cuts at
           Texts{"。甲乙a丙，", "，丁、戊│", "│己"});
     CHECK(sentencesOf(Reader::sentences, repeated("功", 130)) ==
           Texts{repeated("功", 123), repeated("功", 5), repeated("功", 2)});
+}
+
+TEST_CASE("a damaged text is read to its end, and no further") {
+    const std::string text = "世事是人，a1 市\t是。\r\n" + repeated("世事", 70) + "、許功│\r\n";
+    for (const Reader reader : {Reader::lines, Reader::sentences}) {
+        forEachDamagedCopy(asBytes(text), [&](ByteView file) {
+            FakeLine line;
+            std::size_t reached = 0;
+            TextRun(line.lexicon, line, {reader, {50, 50}}).learn(asText(file), [&](std::size_t bytesRead) {
+                REQUIRE(bytesRead >= std::exchange(reached, bytesRead));
+                return true;
+            });
+            CHECK(reached <= file.size());
+        });
+    }
 }
 
 TEST_CASE("a run tells how far it is, and stops when it is told to") {

@@ -7,6 +7,8 @@
 #include "tests/driver/desktop.h"
 #include "tests/support/test.h"
 
+#include <map>
+
 using namespace kavel;
 
 namespace {
@@ -50,6 +52,29 @@ TEST_CASE("the user's background is read once, until it is reset") {
     CHECK(getCurKvBgBmpID(0) == getKvBgBmpID(0));
     userBgBmpOff();
     CHECK(getCurKvBgBmpID(5) == getKvBgBmpID(5));
+}
+
+TEST_CASE("a damaged picture is shown as it is, or gives way to the plain background") {
+    const OwnedWindow small(
+        CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 8, 4, nullptr, nullptr, nullptr, nullptr));
+    test::screenshot("small-background", small.get());
+    const std::string picture =
+        test::fileText(joinPath(test::sandboxPath("KAVEL_SHOTS"), "small-background.bmp"));
+    const test::TempFolder folder;
+    saveRegString("BmpPath", folder / "own.bmp");
+
+    std::map<bool, int> outcomes;
+    test::forEachDamagedCopy(asBytes(picture), [&](ByteView file) {
+        test::writeText(folder / "own.bmp", asText(file));
+        resetUserBgBmp();
+        userBgBmpOn();
+        const HBITMAP shown = getCurKvBgBmpID(3);
+        REQUIRE(sizeOf(shown) != "0x0");
+        const bool isOwn = shown != getKvBgBmpID(0);
+        REQUIRE(isUserBgBmpOn() == isOwn);
+        ++outcomes[isOwn];
+    });
+    CHECK(outcomes.size() == 2);
 }
 
 TEST_CASE("kvtbar2 has a face for every state of the toolbar") {

@@ -19,6 +19,7 @@ static_assert(sizeof(LOGFONTA) == 60);
 
 constexpr int windowFontHeight = 16;
 constexpr int userFontHeight = 20;
+constexpr int greatestHeight = 100;
 
 // For a system without the face that was asked for.
 constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L"WenQuanYi Micro Hei"};
@@ -53,9 +54,15 @@ LOGFONTW standInFor(LOGFONTW description) {
 int cellHeightFor(int textHeight) {
     constexpr int spacing = 2;
     constexpr int roomyHeight = 26;
-    constexpr int greatestHeight = 100;
     const int height = textHeight + spacing;
     return std::min(height < roomyHeight ? height + spacing : height, greatestHeight);
+}
+
+// Windows makes a font of any size, and the line would then be a speck, or wider than the screen.
+bool hasUsableSize(const LOGFONTA& record) {
+    constexpr int leastHeight = 8;
+    const long long height = std::llabs(record.lfHeight);
+    return height >= leastHeight && height <= greatestHeight && std::llabs(record.lfWidth) <= height;
 }
 
 // The two forms of the record differ only in their last field, the face.
@@ -160,6 +167,8 @@ std::optional<LOGFONTW> loadLogFontFile() {
     if (!bytes || bytes->size() != sizeof record)
         return std::nullopt;
     std::memcpy(&record, bytes->data(), sizeof record);
+    if (!hasUsableSize(record))
+        return std::nullopt;
     const std::wstring face = widen(textInField(record.lfFaceName, LF_FACESIZE), CodePage::system);
     return withFace(withoutFace<LOGFONTW>(record), face.c_str());
 }

@@ -51,6 +51,7 @@ bool setUserFont(const LOGFONTW& description);
 void createExtraDlgFont();
 bool hasExtraDlgFont();
 
+// Nothing when the file is missing or damaged.
 std::optional<LOGFONTW> loadLogFontFile();
 bool saveLogFontFile(const LOGFONTW& description);
 

@@ -50,6 +50,21 @@ bool subBase::onKey(std::uint16_t key) {
     return true;
 }
 
+void subBase::slideIn(Slide slide) {
+    setVisible(true);
+    recalcLayout();
+    fitToScreen();
+    // The application may be waiting for its hot key, so a slow display gets a shorter slide.
+    const DWORD start = GetTickCount();
+    for (guiBase animation(getWindowRect(), slide); GetTickCount() - start < longestSlideMs;) {
+        animation.step();
+        if (animation.isDone() || getClientSize().isEmpty())
+            break;
+        showPart(animation.revealed());
+    }
+    setWindowPos();
+}
+
 popBase::popBase() : subBase(popupClass) {}
 
 popBase::~popBase() {
@@ -69,17 +84,7 @@ bool popBase::open(Slide slide) {
     pool.mouseAtOpening = cursorPosition();
     uiHost().popupOpened(window);
 
-    recalcLayout();
-    fitToScreen();
-    // The application may be waiting for its hot key, so a slow display gets a shorter slide.
-    const DWORD start = GetTickCount();
-    for (guiBase animation(getWindowRect(), slide); GetTickCount() - start < longestSlideMs;) {
-        animation.step();
-        if (animation.isDone())
-            break;
-        showPart(animation.revealed());
-    }
-    setWindowPos();
+    slideIn(slide);
     return true;
 }
 

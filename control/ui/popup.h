@@ -14,6 +14,9 @@ public:
     const Font& getFont() const override { return dialogFont(); }
     bool onKey(std::uint16_t key) override;
 
+    // Lays the window out, places it and shows it.
+    void slideIn(Slide slide);
+
 private:
     EXIT_BTN closeBox_{*this};
 };
@@ -25,7 +28,7 @@ public:
     popBase();
     ~popBase() override;
 
-    // Lays the pop-up out, places it and shows it. False when the pool has no window left.
+    // Slides the pop-up in. False when the pool has no window left.
     bool open(Slide slide = Slide::none);
     void close() override;
     bool isOpen() const { return getHwnd() != nullptr; }

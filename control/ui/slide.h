@@ -1,4 +1,4 @@
-// How a pop-up slides in.
+// How a window slides in.
 #pragma once
 
 #include "control/ui/geometry.h"

@@ -1,8 +1,10 @@
 #include "control/ui/appearance.h"
+#include "control/ui/dialogs.h"
 #include "control/ui/host.h"
 #include "control/ui/msg_wnd.h"
 #include "control/ui/options.h"
 #include "control/ui/scroll_bar.h"
+#include "support/io/file.h"
 #include "support/protocol/centre_client.h"
 #include "tests/driver/desktop.h"
 #include "tests/driver/input.h"
@@ -166,6 +168,8 @@ TEST_CASE_FIXTURE(Desktop, "controls take the mouse and the keys, and the applic
     CHECK(firstItem == 10);
     drag(dialog, bar.middle(), {bar.x - 50, bar.bottom() + 50});
     CHECK(firstItem == 90);
+    CHECK(test::holdButton(dialog.getHwnd(), {bar.middle().x, bar.y + 5}, [&] { return firstItem == 0; }));
+    letMessagesThrough();
 
     const Point before = dialog.getPos();
     drag(dialog, {20, 8}, {50, 48});
@@ -208,4 +212,19 @@ TEST_CASE("a font's cell leaves room round the text") {
         CHECK(font.height() == cell);
         CHECK(font.width() == (text + 1) / 2);
     }
+}
+
+TEST_CASE("a damaged font file leaves the line a font that can be read and fits the screen") {
+    const std::string path = getAppDir() + "Kvfnt32.log";
+    REQUIRE(saveLogFontFile(chineseFont(30)));
+    REQUIRE(createFonts());
+    CHECK(userFont().width() == 15);
+
+    int unusable = 0;
+    test::forEachDamagedCopy(asBytes(test::fileText(path)), [&](ByteView file) {
+        test::writeText(path, asText(file));
+        unusable += !createFonts() || userFont().width() < 4 || userFont().width() > 100;
+    });
+    CHECK(unusable == 0);
+    removeFile(path);
 }

@@ -46,7 +46,6 @@ public:
 
     std::uint8_t u8() { return static_cast<std::uint8_t>(number(1)); }
     std::uint16_t u16() { return static_cast<std::uint16_t>(number(2)); }
-    std::uint32_t u24() { return number(3); }
     std::uint32_t u32() { return number(4); }
 
 private:
@@ -85,7 +84,6 @@ public:
 
     void u8(std::size_t value) { number(value, 1); }
     void u16(std::size_t value) { number(value, 2); }
-    void u24(std::size_t value) { number(value, 3); }
     void u32(std::size_t value) { number(value, 4); }
 
 private:

@@ -9,7 +9,7 @@ using namespace kavel;
 TEST_CASE("a reader that runs out stays failed") {
     ByteWriter out;
     out.u16(0x1234);
-    out.u24(0xABCDEF);
+    out.text("abc");
     const Bytes image = out.take();
     ByteReader in(image);
     CHECK(in.u16() == 0x1234);

@@ -60,7 +60,6 @@ using OwnedWindow = Owned<HWND, release::window>;
 using OwnedMenu = Owned<HMENU, release::menu>;
 using OwnedFont = Owned<HFONT, release::gdi>;
 using OwnedBrush = Owned<HBRUSH, release::gdi>;
-using OwnedPen = Owned<HPEN, release::gdi>;
 using OwnedBitmap = Owned<HBITMAP, release::gdi>;
 using OwnedRegion = Owned<HRGN, release::gdi>;
 using OwnedMemoryDc = Owned<HDC, release::memoryDc>;

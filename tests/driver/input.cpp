@@ -113,6 +113,15 @@ void drag(HWND window, POINT from, POINT to) {
     sendMouse(end, MOUSEEVENTF_LEFTUP);
 }
 
+bool holdButton(HWND window, POINT point, const std::function<bool()>& until) {
+    const POINT place = onScreen(window, point);
+    moveMouse(window, point);
+    sendMouse(place, MOUSEEVENTF_LEFTDOWN);
+    const bool reached = eventually(until);
+    sendMouse(place, MOUSEEVENTF_LEFTUP);
+    return reached;
+}
+
 void parkMouse() {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, 0);
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -24,6 +25,8 @@ void moveMouse(HWND window, POINT point);
 void click(HWND window, POINT point, Button button = Button::left);
 void click(HWND window, Button button = Button::left); // its middle
 void drag(HWND window, POINT from, POINT to);
+// Keeps the left button down until the condition holds. False when it never does.
+bool holdButton(HWND window, POINT point, const std::function<bool()>& until);
 
 // Moves the mouse off every window. Whenever it comes to be over another one, Wine asks the display which
 // modifiers are down, and so lets go of ours.

@@ -73,6 +73,25 @@ TEST_CASE("the phonetic class registers, is created and converts a line") {
     CHECK(convertThrough<kvphInterface>(server, type) == "輸入法");
 }
 
+TEST_CASE("a factory is given for the library's own class only, and its lock keeps the library loaded") {
+    const Server server{"kvph32.dll", L"KavelPh32", CLSID_kvphComponent, IID_kvphInterface};
+    const auto getClassObject =
+        findExport<decltype(DllGetClassObject)>(GetModuleHandleA(server.library), "DllGetClassObject");
+    void* object = nullptr;
+    CHECK(getClassObject(CLSID_kvcjComponent, IID_IClassFactory, &object) == CLASS_E_CLASSNOTAVAILABLE);
+    CHECK(getClassObject(server.classId, server.interfaceId, &object) == E_NOINTERFACE);
+    REQUIRE(getClassObject(server.classId, IID_IClassFactory, &object) == S_OK);
+
+    auto* const factory = static_cast<IClassFactory*>(object);
+    CHECK(factory->CreateInstance(nullptr, IID_kvcjInterface, &object) == E_NOINTERFACE);
+    CHECK(object == nullptr);
+    factory->LockServer(TRUE);
+    CHECK(server.call("DllCanUnloadNow") == S_FALSE);
+    factory->LockServer(FALSE);
+    CHECK(server.call("DllCanUnloadNow") == S_OK);
+    CHECK(factory->Release() == 0);
+}
+
 TEST_CASE("the shape-code class registers, is created and converts a line") {
     const Server server{"kvbf32.dll", L"KavelCJ2.0", CLSID_kvcjComponent, IID_kvcjInterface};
     const auto type = [](kvcjInterface* engine, short line) {

@@ -141,6 +141,30 @@ TEST_CASE("the configuration is the defaults under a chain of INI files") {
     userReg().delSz("UsrPhDic");
 }
 
+TEST_CASE("whatever a damaged INI file configures, a line opens and converts") {
+    const PhoneticLine loaded;
+    const TempFolder folder;
+    const std::string path = folder / "KAVEL.INI";
+    const std::string whole = "[kernel]\r\nQCycles=5\r\nKeyboardMethod=1\r\nToLearn=1\r\nKavel.ini=" + path +
+                              "\r\nStandardKBMapFile=" + path +
+                              "\r\nUserBaseDirectory=" + std::string(300, 'x');
+    const short shi = syllableCodes("ㄕˋ").front();
+    forEachDamagedCopy(asBytes(whole), [&](ByteView file) {
+        writeText(path, asText(file));
+        kernelConfigRec config;
+        KVPH_getDefaultKernelConfig(config);
+        REQUIRE(KVPH_getKernelConfig(path.c_str(), config) == status::ok);
+        for (const char* field : {config.userBase, config.standardKbMapFile, config.chainedIni})
+            REQUIRE(strnlen(field, enginePathSize) < enginePathSize);
+
+        short line = 0;
+        char messages[engineMessageSize];
+        REQUIRE(KVPH_openKavelInputLine(config, line, messages, nullptr) == status::ok);
+        CHECK(KVPH_insertIcode11(line, &shi, 1) == valueOf("是"_b5));
+        KVPH_closeKavelInputLine(line);
+    });
+}
+
 TEST_CASE("a candidate record goes in as a syllable or as plain text") {
     const PhoneticLine line;
     const auto insert = [&](auto& call, const char* keys, short first, short second = 0) {

@@ -22,6 +22,17 @@ namespace {
 constexpr wchar_t keyboardClass[] = L"KavelKeyboard";
 constexpr wchar_t tipClass[] = L"KavelTipWnd";
 
+constexpr COLORREF ink = RGB(0, 0, 0); // the empty line has none
+
+Picture middleRowOf(HWND window) {
+    const SIZE size = sizeOf(window);
+    return pictureOf(window, {0, size.cy / 2, size.cx, size.cy / 2 + 1});
+}
+
+void leaveIdle() {
+    PostMessageW(findCentre(), WM_TIMER, static_cast<WPARAM>(CentreTimer::idleShow), 0);
+}
+
 void checkTyping(const Notepad& notepad, std::string_view keys, std::wstring_view text) {
     notepad.clear();
     type(keys);
@@ -305,14 +316,9 @@ TEST_CASE("the about panel changes its banner, and Esc or a click gives the keys
 TEST_CASE("the note for today scrolls through the idle line until a click or a key") {
     const Typist notepad({{"LogoDelayTime", 0}, {"playAnimQz", 0}, {"delayTime", 30}});
     const HWND pad = waitForWindow(padWindowClass);
-    const auto leaveIdle = [] {
-        PostMessageW(findCentre(), WM_TIMER, static_cast<WPARAM>(CentreTimer::idleShow), 0);
-    };
-    // The empty line has nothing black in it.
     const auto firstInk = [&] {
-        const SIZE size = sizeOf(pad);
-        const Picture row = pictureOf(pad, {0, size.cy / 2, size.cx, size.cy / 2 + 1});
-        return std::ranges::find(row, RGB(0, 0, 0)) - row.begin();
+        const Picture row = middleRowOf(pad);
+        return std::ranges::find(row, ink) - row.begin();
     };
     const LONG width = sizeOf(pad).cx;
 
@@ -337,4 +343,17 @@ TEST_CASE("the note for today scrolls through the idle line until a click or a k
     type("su3");
     CHECK(eventually([&] { return firstInk() < width / 10; }));
     checkTyping(notepad, "\n", L"你");
+}
+
+TEST_CASE("an animation library draws the idle show, and is let go at the next key") {
+    const std::string library = getAppFullPath("KvAnim.DLL");
+    writeText(library, fileText(FAKE_ANIMATION));
+    const Typist notepad({{"LogoDelayTime", 0}, {"AnimType", 20}});
+    const HWND pad = waitForWindow(padWindowClass);
+    const auto isBlackened = [&] { return std::ranges::count(middleRowOf(pad), ink) > sizeOf(pad).cx / 2; };
+    leaveIdle();
+    CHECK(eventually(isBlackened));
+    checkTyping(notepad, "su3\n", L"你");
+    CHECK(eventually([&] { return !isBlackened(); }));
+    CHECK(removeFile(library));
 }

@@ -105,6 +105,8 @@ void mpadWnd::paintCap(const Canvas& canvas, Rect cap, std::string_view label, s
 }
 
 void refreshKeyboard() {
+    const bool isCalledUp =
+        keyboard && keyboard->getHwnd() && !keyboard->isVisible() && setting::Large.isOn();
     if (const Form form = wantedForm(); form != keyboardForm) {
         std::unique_ptr<mpadWnd> next = form();
         if (keyboard)
@@ -114,7 +116,10 @@ void refreshKeyboard() {
         setWndObject(WndId::keyboard, *keyboard);
     }
     keyboard->setKbMode(setting::KBMode.get());
-    keyboard->updateShow(setting::Large.isOn());
+    if (isCalledUp)
+        keyboard->slideIn(Slide::downwards);
+    else
+        keyboard->updateShow(setting::Large.isOn());
     if (wndBase* keyMap = findShownWnd(WndId::keyMap)) // it keeps clear of the keyboard
         keyMap->refreshPos();
 }
