@@ -109,7 +109,10 @@ float pitchOf(const Sound& sound) {
     std::vector<Mark> marks = marksOf(sound);
     std::erase_if(marks, std::not_fn(&Mark::isVoiced));
     std::ranges::sort(marks, {}, &Mark::period);
-    return marks.empty() ? 0 : soundRate / static_cast<float>(marks[marks.size() / 2].period);
+    if (marks.empty())
+        return 0;
+    const Mark& median = marks[marks.size() / 2];
+    return soundRate / static_cast<float>(median.period);
 }
 
 std::size_t voicingStart(const Sound& sound) {
