@@ -75,8 +75,8 @@ std::string sandboxPath(const char* variable) {
 
 Program::Program(const std::string& path, const std::string& arguments)
     : process_(startProgram(path, arguments)) {
-    if (!process_)
-        throw std::runtime_error("cannot start " + path);
+    if (const DWORD error = GetLastError(); !process_)
+        throw std::runtime_error("cannot start " + path + ": error " + std::to_string(error));
 }
 
 Program::~Program() {
