@@ -38,6 +38,12 @@ DWORD processIdOf(HWND window) {
     return id;
 }
 
+// Under the emulator, Wine's desktop process dies at its start and takes with it the X window that confines
+// the mouse. A program that is told of that window later touches it, and is ended by Xlib.
+void forgetClipWindow() {
+    RemovePropW(GetDesktopWindow(), L"__wine_x11_clip_window");
+}
+
 HWND findControl(HWND parent, std::wstring_view start) {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (IsWindowVisible(child) && textOf(child).starts_with(start))
@@ -73,8 +79,9 @@ std::string sandboxPath(const char* variable) {
     return path;
 }
 
-Program::Program(const std::string& path, const std::string& arguments)
-    : process_(startProgram(path, arguments)) {
+Program::Program(const std::string& path, const std::string& arguments) {
+    forgetClipWindow();
+    process_ = startProgram(path, arguments);
     if (const DWORD error = GetLastError(); !process_)
         throw std::runtime_error("cannot start " + path + ": error " + std::to_string(error));
 }
