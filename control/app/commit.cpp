@@ -54,6 +54,14 @@ OutputSources outputSources() {
             .keepsSymbolsInBraille = readCountry() == countryTaiwan};
 }
 
+// An application that does not answer in time fetches its text when it goes on.
+void announceRecords() {
+    const HWND imeWindow = windowFromLong(sharedState().imeUiWnd);
+    if (imeWindow && !SendMessageTimeoutW(imeWindow, WM_IMEUI_TEXT, messageMarker, 0, SMTO_ABORTIFHUNG,
+                                          deliveryTimeoutMs, nullptr))
+        PostMessageW(imeWindow, WM_IMEUI_TEXT, messageMarker, 0);
+}
+
 } // namespace
 
 void commitTextToFocus(std::string_view text, Backslash backslash) {
@@ -66,8 +74,7 @@ void commitTextToFocus(std::string_view text, Backslash backslash) {
     const RecordForm form = recordFormOf(static_cast<int>(code));
     for (const std::string& record : cutIntoRecords(units, form, recordSize, backslash)) {
         if (queueTextRecord(sharedState(), record))
-            SendMessageTimeoutW(windowFromLong(sharedState().imeUiWnd), WM_IMEUI_TEXT, messageMarker, 0,
-                                SMTO_ABORTIFHUNG, deliveryTimeoutMs, nullptr);
+            announceRecords();
     }
 }
 

@@ -1,5 +1,6 @@
 // Typing goes on while applications and control centres come and go.
 #include "support/protocol/centre_client.h"
+#include "support/protocol/key_codes.h"
 #include "support/win/install_folder.h"
 #include "support/win/process.h"
 #include "tests/driver/typing.h"
@@ -63,6 +64,18 @@ TEST_CASE("the commands of another program do not take the place of keys") {
     CHECK(notepad.textOnceItIs(L"你好你好你好") == L"你好你好你好");
     isTyping = false;
     WaitForSingleObject(thread.get(), INFINITE);
+}
+
+TEST_CASE("text that is committed while the application is stalled arrives when it goes on") {
+    const Typist notepad;
+    type("su3cl3");
+    REQUIRE(lineBecomes("你好"));
+    const OwnedHandle thread(
+        OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(notepad.window(), nullptr)));
+    REQUIRE(SuspendThread(thread.get()) == 0);
+    sendCommand(Command::key, keycode::enter, keycode::plain);
+    ResumeThread(thread.get());
+    CHECK(notepad.textOnceItIs(L"你好") == L"你好");
 }
 
 TEST_CASE("with a table missing, the user is told and the application keeps its keyboard") {

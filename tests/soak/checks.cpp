@@ -164,8 +164,10 @@ void checkLine(User& user) {
     user.report.add(Count::linesChecked);
     const std::wstring text = user.desk.front().text();
     if (const std::wstring left = reportedLine(); text != line || !left.empty())
-        user.report.fault(Count::wrongTexts,
-                          "the line " + quoted(line) + " gave " + quoted(text) + " and left " + quoted(left));
+        user.report.fault(Count::wrongTexts, "the line " + quoted(line) + " gave " + quoted(text) +
+                                                 " and left " + quoted(left) + ", with " +
+                                                 std::to_string(user.desk.undeliveredRecords()) +
+                                                 " records undelivered");
     expectNothingAtBack(user);
 }
 

@@ -27,6 +27,7 @@ public:
     const test::Notepad& back() const { return notepads_[1 - front_]; }
     HANDLE centre() const { return centre_.get(); }
     bool isChinese() const { return shared_.modeWord != 0; }
+    int undeliveredRecords() const { return shared_.textCount; }
 
     // Each key, click and drag is one event.
     void press(int key);
