@@ -27,4 +27,12 @@ std::vector<Clause> readCorpus(int argc, char** argv) {
     return clauses;
 }
 
+std::string paragraphsOf(std::span<const Clause> clauses) {
+    constexpr int clausesInParagraph = 10;
+    std::string text;
+    for (int count = 0; const Clause& clause : clauses)
+        text += clause.text + (++count % clausesInParagraph ? "，" : "。\r\n");
+    return text;
+}
+
 } // namespace kavel::bench

@@ -1,6 +1,7 @@
 // How fast the learning wizard's run gets through the corpus, as paragraphs that it has not seen before.
 #include "bench/corpus.h"
 #include "bench/measure.h"
+#include "bench/user_base.h"
 #include "learn/phonetic_line.h"
 #include "learn/text_run.h"
 #include "support/win/install_folder.h"
@@ -12,16 +13,15 @@ using namespace kavel::bench;
 using namespace kavel::learn;
 
 int main(int argc, char** argv) {
-    constexpr int clausesInParagraph = 10;
-    std::string text;
+    const std::vector<Clause> clauses = readCorpus(argc, argv);
+    const std::string text = paragraphsOf(clauses);
     std::size_t characters = 0;
-    for (int count = 0; const Clause& clause : readCorpus(argc, argv)) {
-        text += clause.text + (++count % clausesInParagraph ? "，" : "。\r\n");
+    for (const Clause& clause : clauses)
         characters += clause.syllables.size();
-    }
 
+    const FreshUserBase base;
     const std::optional<v2pLexicon> lexicon = loadTBL<v2pLexicon>();
-    PhoneticLine line;
+    PhoneticLine line(base.name());
     if (!lexicon || !line.isOpen()) {
         std::fprintf(stderr, "the tables do not load: %s\n", line.messages());
         return 1;

@@ -12,8 +12,10 @@ constexpr short namesAsWords = 1;
 
 } // namespace
 
-PhoneticLine::PhoneticLine() {
+PhoneticLine::PhoneticLine(std::string_view userBase) {
     KVPH_getKernelConfigFromChain(config_);
+    if (!userBase.empty())
+        copyText(userBase, config_.userBase, sizeof config_.userBase);
     config_.flags = lineFlags::all;
     isOpen_ = KVPH_openKavelInputLine(config_, handle_, messages_, nullptr) == status::ok;
     if (kavelKernelInfo info{}; isOpen_ && KVPH_getKavelKernelInfo(handle_, info) == status::ok)

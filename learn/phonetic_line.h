@@ -8,7 +8,8 @@ namespace kavel::learn {
 
 class PhoneticLine final : public LearningLine {
 public:
-    PhoneticLine();
+    // The user's files are those of the configuration, unless another base name is given.
+    explicit PhoneticLine(std::string_view userBase = {});
     PhoneticLine(const PhoneticLine&) = delete;
     PhoneticLine& operator=(const PhoneticLine&) = delete;
     ~PhoneticLine();

@@ -1,0 +1,224 @@
+// What the phonetic engine gains by learning, on the corpus cut in two halves. A user corrects every
+// wrong character of the first half, from the left, as the lists let one: by the longest listed word
+// that matches the text, else by a character of the same sound. Each figure starts from a user base of
+// its own, and the lines learn all the while, as they do for a user.
+#include "bench/corpus.h"
+#include "bench/measure.h"
+#include "bench/user_base.h"
+#include "engine/include/kvph.h"
+#include "learn/phonetic_line.h"
+#include "learn/text_run.h"
+#include "support/text/big5.h"
+#include "support/win/install_folder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace kavel;
+using namespace kavel::bench;
+
+namespace {
+
+constexpr short longestClause = 1000; // bytes
+constexpr short mostHomophones = 512;
+constexpr Big5Char untypable = "？"_b5;
+
+// The characters of each clause that came out right.
+using Tally = std::vector<int>;
+
+double percentOf(const Tally& right, std::span<const Clause> clauses) {
+    double all = 0;
+    for (const Clause& clause : clauses)
+        all += static_cast<double>(clause.syllables.size());
+    double sum = 0;
+    for (const int each : right)
+        sum += each;
+    return 100 * sum / all;
+}
+
+class Line {
+public:
+    explicit Line(const FreshUserBase& base) {
+        kernelConfigRec config;
+        KVPH_getDefaultKernelConfig(config);
+        config.flags = lineFlags::all;
+        copyText(base.name(), config.userBase, sizeof config.userBase);
+        char messages[engineMessageSize];
+        if (KVPH_openKavelInputLine(config, handle_, messages, nullptr) != status::ok) {
+            std::fprintf(stderr, "the phonetic engine does not start: %s\n", messages);
+            std::exit(1);
+        }
+        KVPH_customizeKavelBase(config, messages);
+        KVPH_adjustKavelBufSize(handle_, longestClause);
+    }
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    ~Line() { KVPH_closeKavelInputLine(handle_); }
+
+    // Key by key, as a user types.
+    void type(const Clause& clause) {
+        KVPH_clearBuffer(handle_);
+        for (const Pcode14 syllable : clause.syllables) {
+            const short code = KVPH_Icode14to11(static_cast<short>(syllable.value));
+            if (!KVPH_insertIcode11(handle_, &code, 1))
+                KVPH_insertBig5(handle_, untypable.memoryOrder());
+            KVPH_updateKavelBuffer(handle_);
+        }
+    }
+
+    std::string text() const {
+        char text[longestClause + 1];
+        char marks[longestClause + 1];
+        return {text, static_cast<std::size_t>(KVPH_getKavelBufWhole(handle_, text, marks))};
+    }
+
+    // Corrects the character that starts at the byte; false when no list offers what the text has.
+    bool correct(const Clause& clause, std::size_t at) {
+        locate(at);
+        if (const std::optional<Placed> word = longestMatchingWord(clause)) {
+            locate(word->start);
+            KVPH_stabilizeKavelBreakVoc(handle_, word->text.c_str());
+        } else if (const Big5Char wanted = Big5Char::at(clause.text, at); hasHomophone(wanted)) {
+            KVPH_stabilizeKavelVoc(handle_, wanted.text().c_str());
+        } else {
+            return false;
+        }
+        KVPH_updateKavelBuffer(handle_);
+        return true;
+    }
+
+private:
+    struct Placed {
+        std::string text;
+        std::size_t start = 0;
+    };
+
+    void locate(std::size_t at) { KVPH_locateKavelCursor(handle_, static_cast<short>(at)); }
+
+    // Of the words that the list of words of the same sound offers at the cursor.
+    std::optional<Placed> longestMatchingWord(const Clause& clause) const {
+        std::vector<char> words(wordListSize);
+        char starts[maxListedWords] = {};
+        short code = 0;
+        const short count = KVPH_getCursorVocs(handle_, code, words.data(), starts);
+        std::optional<Placed> longest;
+        const char* word = words.data();
+        for (short i = 0; i < count; ++i, word += std::strlen(word) + 1) {
+            const Placed listed{word, static_cast<unsigned char>(starts[i])};
+            if (clause.text.compare(listed.start, listed.text.size(), listed.text) == 0 &&
+                (!longest || listed.text.size() > longest->text.size()))
+                longest = listed;
+        }
+        return longest;
+    }
+
+    // Among the characters that the list of characters offers for the syllable at the cursor.
+    bool hasHomophone(Big5Char wanted) const {
+        const short code = KVPH_getFocusIcode11(handle_);
+        short characters[mostHomophones];
+        const short count = code < 0 ? 0 : KVPH_IcodeToBig5s(characters, code, 0, mostHomophones);
+        return std::ranges::count(std::span(characters, std::max<short>(count, 0)),
+                                  static_cast<short>(wanted.memoryOrder())) > 0;
+    }
+
+    short handle_ = 0;
+};
+
+std::optional<std::size_t> firstWrong(std::string_view typed, const Clause& clause, std::size_t from) {
+    for (std::size_t at = from; at < clause.text.size(); at += 2) {
+        if (Big5Char::at(typed, at) != Big5Char::at(clause.text, at))
+            return at;
+    }
+    return std::nullopt;
+}
+
+int rightIn(std::string_view typed, const Clause& clause) {
+    int right = 0;
+    for (std::size_t at = 0; at < clause.text.size(); at += 2)
+        right += Big5Char::at(typed, at) == Big5Char::at(clause.text, at);
+    return right;
+}
+
+// Each clause as it comes out before any correction.
+Tally typeAll(Line& line, std::span<const Clause> clauses, bool correcting) {
+    Tally right;
+    for (const Clause& clause : clauses) {
+        line.type(clause);
+        right.push_back(rightIn(line.text(), clause));
+        // A character that no list can mend is passed over; every round mends or passes one.
+        std::size_t from = 0;
+        for (std::size_t round = 0; correcting && round < clause.text.size(); ++round) {
+            const std::optional<std::size_t> wrong = firstWrong(line.text(), clause, from);
+            if (!wrong)
+                break;
+            if (!line.correct(clause, *wrong) || firstWrong(line.text(), clause, *wrong) == wrong)
+                from = *wrong + 2;
+        }
+    }
+    return right;
+}
+
+void teachFromText(std::span<const Clause> clauses, const FreshUserBase& base) {
+    const std::optional<learn::v2pLexicon> lexicon = loadTBL<learn::v2pLexicon>();
+    learn::PhoneticLine line(base.name());
+    if (!lexicon || !line.isOpen()) {
+        std::fprintf(stderr, "the tables do not load: %s\n", line.messages());
+        std::exit(1);
+    }
+    line.loadUserFiles();
+    learn::TextRun run(*lexicon, line, {learn::Reader::lines});
+    run.learn(paragraphsOf(clauses), [](std::size_t) { return true; });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<Clause> clauses = readCorpus(argc, argv);
+    const std::span<const Clause> halfA = std::span(clauses).first(clauses.size() / 2);
+    const std::span<const Clause> halfB = std::span(clauses).subspan(halfA.size());
+
+    Tally freshB, correctedB, seenA;
+    {
+        const FreshUserBase base;
+        Line line(base);
+        freshB = typeAll(line, halfB, false);
+    }
+    {
+        const FreshUserBase base;
+        Line line(base);
+        typeAll(line, halfA, true);
+        seenA = typeAll(line, halfA, false);
+    }
+    {
+        const FreshUserBase base;
+        Line line(base);
+        typeAll(line, halfA, true);
+        correctedB = typeAll(line, halfB, false);
+    }
+    int regressions = 0;
+    int improvements = 0;
+    for (std::size_t i = 0; i < halfB.size(); ++i) {
+        regressions += correctedB[i] < freshB[i];
+        improvements += correctedB[i] > freshB[i];
+    }
+    printFigure("correction_seen", percentOf(seenA, halfA));
+    printFigure("correction_unseen_gain", percentOf(correctedB, halfB) - percentOf(freshB, halfB));
+    printFigure("correction_regressions", regressions);
+    printFigure("correction_improvements", improvements);
+
+    Tally fresh, taught;
+    {
+        const FreshUserBase base;
+        Line line(base);
+        fresh = typeAll(line, clauses, false);
+    }
+    {
+        const FreshUserBase base;
+        teachFromText(halfA, base);
+        Line line(base);
+        taught = typeAll(line, clauses, false);
+    }
+    printFigure("autolearn_gain", percentOf(taught, clauses) - percentOf(fresh, clauses));
+}
