@@ -40,8 +40,15 @@ std::optional<s2pAnalysis> SpeechEngine::loadS2PTables(ToneChange whenUnset, Use
 
     s2pAnalysis analysis{*tables_, {}, *toneChange, numbers};
     if (userWords == UserWords::with) {
-        const Bytes lines = readFile(speechFilePath(folder, customBase4s2p::fileName)).value_or(Bytes());
-        analysis.userWords = customBase4s2p::parse(asText(lines));
+        const std::string asked = speechFilePath(folder, customBase4s2p::fileName);
+        const UserDicFile file = customBase4s2p::loadUserDic(asked);
+        analysis.userWords = customBase4s2p::parse(file.text);
+        // The words are read afresh for every text, but the user is told once.
+        if (std::wstring notice = userDicNotice(file, asked); notice != userDicNotice_) {
+            userDicNotice_ = std::move(notice);
+            if (!userDicNotice_.empty())
+                showNotice(userDicNotice_);
+        }
     }
     return analysis;
 }

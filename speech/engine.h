@@ -39,6 +39,7 @@ private:
     std::optional<dataBase4s2p> tables_;
     std::string tablesDir_;
     std::optional<fakeB5Tbl> variants_;
+    std::wstring userDicNotice_; // last shown
 };
 
 } // namespace kavel::speech

@@ -1,5 +1,6 @@
 // The exports of kvvc32.dll.
 #include "speech/analysis/character_set.h"
+#include "speech/analysis/speech_code.h"
 #include "speech/engine.h"
 #include "speech/messages.h"
 #include "speech/playback/speaker.h"
@@ -170,7 +171,7 @@ KAVEL_EXPORT int __stdcall KVVOC_text2pcode14(const char* text, std::int32_t* co
         const Records records = analysis->readChunk(textOf(text));
         const int count = std::min(static_cast<int>(records.size()), maxPcodesOfText);
         for (int i = 0; i < count; ++i)
-            codes[i] = records[i].code.isSyllable() ? records[i].code.value : 0;
+            codes[i] = records[i].code.isSyllable() ? speechCode(records[i].code) : 0;
         return count;
     });
 }

@@ -79,6 +79,21 @@ void showError(SpeechError error) {
         showMessage(found->text);
 }
 
+std::wstring userDicNotice(const UserDicFile& file, std::string_view askedName) {
+    using enum UserDicFile::Flag;
+    if (file.flags == 0)
+        return L"*『輔助辭典』僅供線上使用，不回存";
+    if (file.flags == (standIn | read) || file.flags == (standIn | writable)) {
+        return L"*『輔助辭典』" + widen(askedName, CodePage::system) + L" 無法開啟為寫入狀態，以 " +
+               widen(file.name, CodePage::system) + L" 取代";
+    }
+    return {};
+}
+
+void showNotice(const std::wstring& text) {
+    showMessage(text);
+}
+
 bool showTableFault(const TableFault& fault, std::string_view dataFolder) {
     const bool offersRetry = fault.kind == TableFault::Kind::environmentsMissing;
     const std::wstring text = textOf(fault, dataFolder);

@@ -4,6 +4,7 @@
 #include "support/formats/big5_tables.h"
 #include "support/protocol/centre_client.h"
 #include "support/voice/voice_files.h"
+#include "support/win/code_page.h"
 #include "support/win/install_folder.h"
 #include "support/win/map_mem.h"
 #include "support/win/registry.h"
@@ -194,7 +195,7 @@ TEST_CASE("a conversion fits the size that it asks for") {
 
     std::int32_t codes[maxPcodesOfText];
     REQUIRE(KVVOC_text2pcode14("我，", codes) == 2);
-    CHECK(codes[0] == parseSyllable("ㄨㄛˇ").value);
+    CHECK(codes[0] == 0x0112); // ㄨㄛˇ, with the initial 0
     CHECK(codes[1] == 0);
     CHECK(KVVOC_text2pcode14(std::string(500, '1').c_str(), codes) == maxPcodesOfText);
 
@@ -203,6 +204,41 @@ TEST_CASE("a conversion fits the size that it asks for") {
     writeText(userWords, "兩 ㄌㄧㄚˇ");
     CHECK(converted([](char* out) { return KVVOC_text2ph("兩", out); }) == "ㄌㄧㄚˇ ");
     removeFile(userWords);
+}
+
+TEST_CASE(
+    "a user dictionary that cannot be had gives way to one in the current folder, and the user is told") {
+    const TempFolder folder;
+    const std::string userWords = speechFilePath(getAppPath(), "USER.DIC");
+    REQUIRE(CreateDirectoryA(userWords.c_str(), nullptr));
+    char wasCurrent[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, wasCurrent);
+    SetCurrentDirectoryA(folder.path().c_str());
+    const auto readingOfHang = [](std::string& reading) {
+        return boxesShownBy([&] {
+            char out[32] = "";
+            KVVOC_text2ph("行", out);
+            reading = out;
+        });
+    };
+    const std::vector<std::wstring> replaced{L"*『輔助辭典』" + widen(userWords, CodePage::system) +
+                                             L" 無法開啟為寫入狀態，以 NONAME.DIC 取代"};
+
+    std::string reading;
+    CHECK(readingOfHang(reading) == replaced);
+    CHECK(readingOfHang(reading).empty());
+    CHECK_FALSE(fileExists(folder / "NONAME.DIC"));
+    CreateDirectoryA("NONAME.DIC", nullptr);
+    CHECK(readingOfHang(reading) == std::vector<std::wstring>{L"*『輔助辭典』僅供線上使用，不回存"});
+    RemoveDirectoryA("NONAME.DIC");
+    writeText(folder / "NONAME.DIC", "行 ㄏㄤˋ");
+    CHECK(readingOfHang(reading) == replaced);
+    CHECK(reading == "ㄏㄤˋ ");
+
+    SetCurrentDirectoryA(wasCurrent);
+    RemoveDirectoryA(userWords.c_str());
+    CHECK(readingOfHang(reading).empty());
+    CHECK(reading == "ㄒㄧㄥˊ ");
 }
 
 TEST_CASE("single characters and syllables are looked up") {

@@ -72,7 +72,8 @@ void readNumerals(std::string_view run, RecordSpan records, const Lattice& latti
 void changeToneOfYiOrBu(int index, Lattice& lattice) {
     const s2pToken& token = lattice.tokens[index];
     const s2pToken& following = lattice.tokens[index + 1];
-    if (!isAmong(token.character, "一不"))
+    // The last of a text has nothing to lean on, and keeps its reading.
+    if (!isAmong(token.character, "一不") || following.kind == s2pToken::Kind::end)
         return;
     phoneticRecord& record = lattice.records[token.firstRecord];
     const bool isLast = token.firstRecord + 1 == std::ssize(lattice.records);

@@ -1,5 +1,6 @@
 // Choosing words, spelling, tones and pauses.
 #include "speech/analysis/analysis_fixture.h"
+#include "support/io/file.h"
 
 using namespace kavel;
 using namespace kavel::speech;
@@ -64,6 +65,9 @@ TEST_CASE("tones change in context") {
          })
         CHECK(said(read(text)) == syllables);
     CHECK(said(read("你好差不多", ToneChange::off)) == "ㄋㄧˇ ㄏㄠˇ ㄔㄚ ㄅㄨˊ ㄉㄨㄛ");
+    // The user's reading of a last 不 stands; before another syllable it gives way.
+    CHECK(said(read("來不", ToneChange::on, "不 ㄅㄨ˙")) == "ㄌㄞˊ ㄅㄨ˙");
+    CHECK(said(read("不來", ToneChange::on, "不 ㄅㄨ˙")) == "ㄅㄨˋ ㄌㄞˊ");
 }
 
 TEST_CASE("digits, numerals, units and letters are spelled out") {
@@ -121,6 +125,8 @@ TEST_CASE("the user's dictionary") {
     };
     CHECK(saidWith("  銀行\tㄧㄣˊ ㄒㄧㄥˊ\r\n%行 ㄒㄧㄥˊ") == "ㄧㄣˊ ㄒㄧㄥˊ | ㄏㄤˊ");
     CHECK(saidWith("行 ㄏㄤˋ\n-行 ㄏㄤˊ") == "ㄧㄣˊ ㄏㄤˊ | ㄏㄤˋ");
+    for (const char* lines : {"銀行 ㄧㄣˊ　ㄒㄧㄥˊ", "銀行 ㄧㄣˊ\tㄒㄧㄥˊ"})
+        CHECK(saidWith(lines) == "ㄧㄣˊ ㄒㄧㄥˊ | ㄒㄧㄥˊ");
     for (const char* lines :
          {"行 ㄏㄤˋ\n-行 ㄏㄤˋ", "行 ㄏㄤˋ ㄏㄤˋ", "行,ㄏㄤˋ", "行，行 ㄚ ㄚ ㄚ", "-%\n\xA6"})
         CHECK(saidWith(lines) == "ㄧㄣˊ ㄏㄤˊ | ㄒㄧㄥˊ");
@@ -131,4 +137,34 @@ TEST_CASE("the user's dictionary") {
     const customBase4s2p words = customBase4s2p::parse(full);
     CHECK_FALSE(words.find(Big5Char::fromOrdinal("一"_b5.ordinal() + 1499).text()).empty());
     CHECK(words.find(Big5Char::fromOrdinal("一"_b5.ordinal() + 1500).text()).empty());
+}
+
+TEST_CASE("a dictionary that can be neither read nor written gives way to one in the current folder") {
+    using enum UserDicFile::Flag;
+    const test::TempFolder folder;
+    const std::filesystem::path wasCurrent = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const std::string asked = folder / customBase4s2p::fileName;
+    const auto loaded = [&](int flags, std::string_view name, std::string_view text) {
+        const UserDicFile file = customBase4s2p::loadUserDic(asked);
+        CHECK(file.flags == flags);
+        CHECK(file.name == name);
+        CHECK(file.text == text);
+    };
+
+    CHECK(customBase4s2p::loadUserDic(folder / "USER").flags == writable);
+    CHECK_FALSE(fileExists(asked));
+    test::writeText(asked, "行 ㄏㄤˋ");
+    loaded(read, asked, "行 ㄏㄤˋ");
+
+    removeFile(asked);
+    std::filesystem::create_directory(asked);
+    loaded(standIn | writable, customBase4s2p::standInName, "");
+    CHECK_FALSE(fileExists(customBase4s2p::standInName));
+    test::writeText(customBase4s2p::standInName, "行 ㄏㄤ");
+    loaded(standIn | read, customBase4s2p::standInName, "行 ㄏㄤ");
+    removeFile(customBase4s2p::standInName);
+    std::filesystem::create_directory(customBase4s2p::standInName);
+    loaded(0, "", "");
+    std::filesystem::current_path(wasCurrent);
 }

@@ -51,3 +51,25 @@ TEST_CASE("tables that are missing, cut short or not built for each other are re
         CHECK(std::get<TableFault>(dataBase4s2p::load(folder.path())).kind == c.fault);
     }
 }
+
+TEST_CASE("a syllable without an initial is stored with the initial 0, and read in the older form too") {
+    const std::vector<std::vector<Pcode14>> readings{{parseSyllable("ㄨㄛˇ")},
+                                                     {parseSyllable("ㄏㄜˊ"), parseSyllable("ㄚ")}};
+    Bytes file = multiPcodeBase(readings).serialize();
+    constexpr std::size_t entries = 12;
+    ByteReader stored(ByteView(file).subspan(entries));
+    CHECK(stored.u16() == 0x0112);
+    stored.u16();
+    CHECK(stored.u16() == parseSyllable("ㄏㄜˊ").value);
+    CHECK(stored.u16() == 0x0008);
+
+    const auto check = [&] {
+        const std::optional<multiPcodeBase> table = multiPcodeBase::parse(file);
+        REQUIRE(table);
+        CHECK(table->reading({0, 0}) == readings[0][0]);
+        CHECK(table->reading({1, 1}) == readings[1][1]);
+    };
+    check();
+    file[entries + 1] = std::byte{0x2D};
+    check();
+}

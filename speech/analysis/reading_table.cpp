@@ -1,6 +1,8 @@
 // Reading and writing B2P.TAB.
 #include "speech/analysis/reading_table.h"
 
+#include "speech/analysis/speech_code.h"
+
 #include <algorithm>
 
 namespace kavel::speech {
@@ -27,12 +29,12 @@ multiPcodeBase::multiPcodeBase(std::span<const std::vector<Pcode14>> readings) {
         if (codes.size() > maxPlainReadings)
             extended_.push_back(static_cast<std::uint16_t>(entries_.size()));
         if (codes.size() <= 1) {
-            entries_.push_back(codes.empty() ? 0 : codes[0].value);
+            entries_.push_back(codes.empty() ? 0 : speechCode(codes[0]));
             continue;
         }
         entries_.push_back(
             static_cast<std::uint16_t>((codes.size() + countBias) * readingListSize + readingList_.size()));
-        std::ranges::transform(codes, std::back_inserter(readingList_), &Pcode14::value);
+        std::ranges::transform(codes, std::back_inserter(readingList_), speechCode);
     }
 }
 
@@ -78,11 +80,11 @@ Pcode14 multiPcodeBase::reading(ReadingRef reference) const {
         return {};
     const std::uint16_t entry = entries_[reference.character];
     if (entry < firstListEntry)
-        return reference.reading == 0 ? Pcode14{entry} : Pcode14{};
+        return reference.reading == 0 ? fromSpeechCode(entry) : Pcode14{};
     const std::size_t place = entry % readingListSize + reference.reading;
     if (reference.reading >= entry / readingListSize - countBias || place >= readingList_.size())
         return {};
-    return {static_cast<std::uint16_t>(readingList_[place] % firstListEntry)};
+    return fromSpeechCode(readingList_[place] % firstListEntry);
 }
 
 Pcode14 multiPcodeBase::readingOf(Big5Char character, std::uint8_t number) const {

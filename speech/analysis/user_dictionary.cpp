@@ -2,12 +2,24 @@
 #include "speech/analysis/user_dictionary.h"
 
 #include "speech/analysis/word_table.h"
+#include "support/io/file.h"
+#include "support/io/path.h"
 
 namespace kavel::speech {
 namespace {
 
 // An entry takes two units, and two more for each character.
 constexpr std::size_t capacity = 6000;
+
+// Readings may be parted by blanks of either width, by tabs, or by the mark of the first tone.
+std::string withPlainBlanks(std::string_view readings) {
+    std::string plain;
+    for (const std::string_view character : splitChars(readings)) {
+        const bool parts = character == "\t" || character == "　" || character == "ˉ";
+        plain += parts ? std::string_view(" ") : character;
+    }
+    return plain;
+}
 
 struct Line {
     bool removes;
@@ -29,11 +41,40 @@ std::optional<Line> parseLine(std::string_view text) {
     const std::size_t length = line.word.size() / 2;
     if (length == 0 || length > maxWordLength || trimBlanks(text).size() == text.size())
         return std::nullopt;
-    line.codes = parseSyllables(trimBlanks(text));
+    line.codes = parseSyllables(trimBlanks(withPlainBlanks(text)));
     return line.codes.size() == length ? std::optional(std::move(line)) : std::nullopt;
 }
 
+// Without leaving behind a file that was not there.
+bool opensForWriting(const std::string& path) {
+    const bool existed = fileExists(path);
+    if (!appendToFile(path, {}))
+        return false;
+    if (!existed)
+        removeFile(path);
+    return true;
+}
+
 } // namespace
+
+UserDicFile customBase4s2p::loadUserDic(std::string_view name) {
+    using enum UserDicFile::Flag;
+    UserDicFile file{0, extensionOf(name).empty() ? withExtension(name, ".DIC") : std::string(name), {}};
+    std::optional<Bytes> contents = readFile(file.name);
+    if (!contents) {
+        if (opensForWriting(file.name))
+            return {writable, file.name, {}};
+        file.name = standInName;
+        contents = readFile(file.name);
+        if (!contents)
+            return opensForWriting(file.name) ? UserDicFile{standIn | writable, file.name, {}}
+                                              : UserDicFile{};
+        file.flags = standIn;
+    }
+    file.flags |= read;
+    file.text = asText(*contents);
+    return file;
+}
 
 customBase4s2p customBase4s2p::parse(std::string_view text) {
     customBase4s2p dictionary;

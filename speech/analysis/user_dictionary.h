@@ -9,12 +9,28 @@
 
 #include <map>
 #include <span>
+#include <string>
 
 namespace kavel::speech {
+
+// Where the user's words came from.
+struct UserDicFile {
+    enum Flag { read = 1, writable = 2, standIn = 4 };
+
+    int flags = 0;
+    std::string name; // that was used; empty when there was none
+    std::string text;
+};
 
 class customBase4s2p {
 public:
     static constexpr const char* fileName = "USER.DIC";
+    // Takes the place of a dictionary that can be neither read nor written, from the current folder.
+    static constexpr const char* standInName = "NONAME.DIC";
+
+    // The dictionary of that name, ".DIC" when it has no extension. A file that is only writable gives
+    // no words, and a missing one is not made.
+    static UserDicFile loadUserDic(std::string_view name);
 
     // Lines that make no sense are passed over, and reading ends when the dictionary is full.
     static customBase4s2p parse(std::string_view text);

@@ -108,7 +108,7 @@ TEST_CASE_FIXTURE(Playback, "the shared block shows the queue, and may hold anyt
     const auto wordAt = [&](std::size_t offset) { return ByteReader(ByteView(block).subspan(offset)).u16(); };
     CHECK(wordAt(0) == 3);
     CHECK(wordAt(48 + 2 * capacity + 4) == 0xFFFE);
-    CHECK(wordAt(48 + 4 * capacity) == records[1].code.value);
+    CHECK(wordAt(48 + 4 * capacity) == 0x0010); // ㄛ, with the initial 0
     CHECK(wordAt(48 + 8 * capacity + 2) == 2);
     CHECK(wordAt(48 + 18 * capacity + 2 * 6 + 2) == 0x14);
 

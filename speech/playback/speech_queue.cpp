@@ -1,6 +1,8 @@
 // The queue's block: a header, then an array for each field of a slot.
 #include "speech/playback/speech_queue.h"
 
+#include "speech/analysis/speech_code.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -77,7 +79,7 @@ void SpeechQueue::push(const QueueSlot& slot) {
     store<std::uint8_t>(cell(counts), 1);
     store<std::uint8_t>(cell(chunkEnds), slot.endsChunk);
     store<std::int16_t>(cell(rows), slot.row);
-    store<std::uint16_t>(cell(nextCodes), slot.nextCode.value);
+    store<std::uint16_t>(cell(nextCodes), speechCode(slot.nextCode));
     store<std::int16_t>(cell(positions), slot.position);
     store<std::int16_t>(cell(previousPositions), slot.previousPosition);
     store<std::int16_t>(cell(nextPositions), slot.nextPosition);
@@ -94,7 +96,7 @@ QueueSlot SpeechQueue::operator[](int index) const {
     slot.row = load<std::int16_t>(cell(rows));
     slot.isCustom = load<std::int32_t>(cell(sources)) != 0;
     slot.endsChunk = load<std::uint8_t>(cell(chunkEnds)) != 0;
-    slot.nextCode = {load<std::uint16_t>(cell(nextCodes))};
+    slot.nextCode = fromSpeechCode(load<std::uint16_t>(cell(nextCodes)));
     slot.prosody.words = load<PauseRecord>(cell(pauses));
     return slot;
 }
