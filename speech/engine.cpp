@@ -82,7 +82,8 @@ SpeechError SpeechEngine::queueText(std::string_view text) {
         RecordedVoice recorded;
         SpeechError error = openVoice(recorded);
         if (error == SpeechError::none)
-            error = createSpeakerWindow(std::move(recorded), voice);
+            error = createSpeakerWindow(std::move(recorded), voice,
+                                        [this](std::string_view more) { queueText(more); });
         if (error != SpeechError::none)
             return error;
     }

@@ -167,6 +167,32 @@ TEST_CASE_FIXTURE(Listener, "another process cuts the pauses short, ends the spe
     CHECK(eventually([&] { return KVVOC_isStop() && sound.heard("ㄗㄞˋ ㄐㄧㄢˋ"); }));
 }
 
+TEST_CASE_FIXTURE(Listener,
+                  "a text that is sent to the speaker's window joins the speech, unless no list is had") {
+    KVVOC_setParam(0, normalFrequency, 0);
+    const SoundCapture sound;
+    REQUIRE(KVVOC_textOut(longText) == 0);
+    const HWND speaker = FindWindowW(speakerWindowClass, nullptr);
+    REQUIRE(speaker);
+    mapMem block;
+    const auto queued = [&] { return *static_cast<const std::int16_t*>(block.openMem("KvspkerWavBuff", 2)); };
+    const int length = queued();
+    const auto send = [&](const char* text) {
+        SendMessageW(speaker, WM_COMMAND, 30, reinterpret_cast<LPARAM>(text));
+    };
+
+    saveRegInt("MAXSPL", -1);
+    send("再見");
+    CHECK(queued() == length);
+    saveRegInt("MAXSPL", 4000);
+    send(nullptr);
+    CHECK(queued() == length);
+    send("再見");
+    CHECK(queued() == length + 2);
+    CHECK(eventually([&] { return KVVOC_isStop() && sound.heard("ㄏㄠˇ ㄗㄞˋ ㄐㄧㄢˋ"); }));
+    CHECK(ends == 1);
+}
+
 TEST_CASE_FIXTURE(Listener, "speech goes into a WAV file") {
     KVVOC_setVoiceType(femaleVoice);
     REQUIRE(KVVOC_textOutWav("銀行，行走", nullptr) == 0);

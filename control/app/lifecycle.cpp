@@ -115,8 +115,9 @@ void quitApp() {
     setting::ImeAppQuit.remove();
     savePositions();
     stopAnimTimer();
-    centre().voice().stopSpeech();
+    centre().voice().interruptSpeech();
     centre().voice().stopPlayer();
+    centre().voice().stopSpeech();
     centre().endTalk();
     PostQuitMessage(0);
 }

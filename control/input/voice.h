@@ -27,6 +27,8 @@ public:
     virtual void initSpeechEngine() {}
     // Ends the reading, if there is one, and clears `speaking`.
     virtual void stopSpeech() {}
+    // Cuts short the pause in which the reading waits; the reading goes on.
+    virtual void interruptSpeech() {}
 
     // One Zhuyin reading for each character of a run of ideographs, each followed by a blank.
     // Nothing when the speech data are missing.

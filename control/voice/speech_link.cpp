@@ -91,8 +91,6 @@ void speechLink::speakTextBySyllable(std::string_view text) {
 void speechLink::initSpeechEngine() {
     if (sharedState().speaking)
         return stopSpeech();
-    if (!player_.open())
-        return;
     const auto lowByte = [](int value) { return static_cast<std::uint8_t>(value); };
     KVVOC_setPath(getAppPath().c_str());
     KVVOC_setParam(lowByte(IntSetting{setting::nRest.name, restOfTexts}.get()), lowByte(setting::nFreq.get()),
@@ -115,6 +113,10 @@ void speechLink::stopSpeech() {
     if (!KVVOC_isStop())
         KVVOC_break();
     publishSpeaking();
+}
+
+void speechLink::interruptSpeech() {
+    KVVOC_stop();
 }
 
 std::optional<std::string> speechLink::getPhoneticText(std::string_view run) {

@@ -17,6 +17,7 @@ public:
     void speakTextBySyllable(std::string_view text) override;
     void initSpeechEngine() override;
     void stopSpeech() override;
+    void interruptSpeech() override;
 
     std::optional<std::string> getPhoneticText(std::string_view run) override;
 

@@ -137,3 +137,23 @@ TEST_CASE_FIXTURE(Playback, "a WAV file holds the pauses as silence, but for a l
     CHECK(runsOf(Samples(samples.begin(), samples.end())) ==
           Runs{{1, 100}, {silence, 2992 + 160 * 18325 / 1000}, {2, 200}, {silence, 2992}});
 }
+
+TEST_CASE_FIXTURE(Playback,
+                  "the queue's state shows the device open, then playing, and idle after a failure") {
+    using enum SpeechQueue::State;
+    std::vector<SpeechQueue::State> seen;
+    const auto step = [&](int result) {
+        return [&, result] {
+            seen.push_back(queue.state());
+            return result;
+        };
+    };
+    CHECK(handToDevice(queue, step(0), step(0)) == 0);
+    CHECK(queue.state() == playing);
+    CHECK(seen == std::vector{idle, deviceOpen});
+
+    queue.setState(idle);
+    CHECK(handToDevice(queue, step(0), step(7)) == 7);
+    CHECK(handToDevice(queue, step(5), step(0)) == 5);
+    CHECK(queue.state() == idle);
+}

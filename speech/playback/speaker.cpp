@@ -23,10 +23,15 @@ constexpr wchar_t olderCentreClass[] = L"KAVELKVPHKVPYKVCJ1998";
 constexpr const wchar_t* listenerClasses[] = {L"KVSPEECHENDKVSPEECHENDK32", L"KVSPEECHENDKVSPEECHENDK"};
 constexpr UINT WM_SPEECHEND = WM_USER + 1;
 
+// The entries that a speaker reserves for the texts that come by message. Nothing is kept in them.
+constexpr const char* speechListValue = "MAXSPL";
+constexpr int defaultSpeechList = 4000;
+
 struct Speaker {
-    Speaker(RecordedVoice itsVoice, const VoiceSettings& itsSettings, mapMem itsBlock, int capacity)
-        : voice(std::move(itsVoice)), settings(itsSettings), block(std::move(itsBlock)),
-          queue(block.item(0), capacity) {}
+    Speaker(RecordedVoice itsVoice, const VoiceSettings& itsSettings, TextSpeaker itsSpeakText,
+            mapMem itsBlock, int capacity)
+        : voice(std::move(itsVoice)), settings(itsSettings), speakText(std::move(itsSpeakText)),
+          block(std::move(itsBlock)), queue(block.item(0), capacity) {}
 
     ~Speaker() {
         queue.clear();
@@ -37,6 +42,8 @@ struct Speaker {
 
     RecordedVoice voice;
     const VoiceSettings& settings;
+    TextSpeaker speakText;
+    std::vector<std::uint32_t> speechList;
     mapMem block;
     SpeechQueue queue;
     OwnedWindow window;
@@ -83,10 +90,11 @@ bool startPauseTimer() {
 }
 
 SpeechError playWaveChunk(Samples samples) {
-    speaker->queue.setState(SpeechQueue::State::playing);
     speaker->isCallingDevice = true;
-    const SpeechError error = errorOf(
-        speaker->device.play(std::move(samples), speaker->settings.sampleRate(), speaker->window.get()));
+    const SpeechError error = errorOf(handToDevice(
+        speaker->queue,
+        [&] { return speaker->device.open(speaker->settings.sampleRate(), speaker->window.get()); },
+        [&] { return speaker->device.start(std::move(samples)); }));
     speaker->isCallingDevice = false;
     if (error != SpeechError::none)
         endSpeech();
@@ -102,8 +110,30 @@ void nextWaveChunk() {
         startSpeaking();
 }
 
+bool reserveSpeechList() {
+    if (speaker->speechList.capacity() > 0)
+        return true;
+    const int size = getRegInt(speechListValue, defaultSpeechList);
+    if (size <= 0)
+        return false;
+    try {
+        speaker->speechList.reserve(size);
+    } catch (const std::exception&) { // too large for memory, or for a vector
+        return false;
+    }
+    return true;
+}
+
+void speakByMessage(const char* text) {
+    if (!reserveSpeechList() || !text)
+        return;
+    speaker->speakText(text);
+    if (hasSpeaker())
+        startSpeaking();
+}
+
 // True when the message is dealt with.
-bool handleMessage(UINT message, WPARAM wParam) {
+bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto isCommand = [&](SpeakerCommand command) {
         return message == WM_COMMAND && wParam == static_cast<WPARAM>(command);
     };
@@ -115,6 +145,8 @@ bool handleMessage(UINT message, WPARAM wParam) {
     } else if (isCommand(SpeakerCommand::endPause) && speaker->waiting) {
         // Not at once: the sender may be about to add its text to this speech.
         PostMessageW(speaker->window.get(), WM_TIMER, pauseTimer, 0);
+    } else if (isCommand(SpeakerCommand::speak)) {
+        speakByMessage(reinterpret_cast<const char*>(lParam));
     } else if (message == WM_TIMER && wParam == pauseTimer) {
         KillTimer(speaker->window.get(), pauseTimer);
         speaker->waiting = false;
@@ -140,13 +172,14 @@ bool hasSpeaker() {
     return speaker != nullptr;
 }
 
-SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings) {
+SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings, TextSpeaker speakText) {
     const int capacity =
         std::clamp(getRegInt("MAXWIDX", SpeechQueue::defaultCapacity), 1, SpeechQueue::maxCapacity);
     mapMem block;
     if (!block.openMem(SpeechQueue::blockName, SpeechQueue::blockSize(capacity)))
         return SpeechError::noMemory;
-    auto created = std::make_unique<Speaker>(std::move(voice), settings, std::move(block), capacity);
+    auto created = std::make_unique<Speaker>(std::move(voice), settings, std::move(speakText),
+                                             std::move(block), capacity);
 
     WNDCLASSW windowClass = plainWindowClass(speakerWindowClass);
     windowClass.lpfnWndProc = vocWndProc;
@@ -196,7 +229,8 @@ void abandonSpeaker() {
 
 KAVEL_EXPORT LRESULT CALLBACK vocWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     using namespace kavel::speech;
-    const bool isHandled = kavel::guarded(
-        false, [&] { return speaker && speaker->window.get() == window && handleMessage(message, wParam); });
+    const bool isHandled = kavel::guarded(false, [&] {
+        return speaker && speaker->window.get() == window && handleMessage(message, wParam, lParam);
+    });
     return isHandled ? 0 : DefWindowProcW(window, message, wParam, lParam);
 }

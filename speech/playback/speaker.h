@@ -5,10 +5,15 @@
 #include "speech/kvvc32.h"
 #include "speech/playback/recorded_voice.h"
 
+#include <functional>
+
 namespace kavel::speech {
 
-// The wParam of a WM_COMMAND to a speaker.
-enum class SpeakerCommand { endSpeech = 13, endPause = 14 };
+// The wParam of a WM_COMMAND to a speaker. With `speak`, lParam points to a text of the same process.
+enum class SpeakerCommand { endSpeech = 13, endPause = 14, speak = 30 };
+
+// Puts a text into the queue of the speaker.
+using TextSpeaker = std::function<void(std::string_view text)>;
 
 // To the speaker of any process. 0 when there is none.
 int commandAnySpeaker(SpeakerCommand command);
@@ -16,7 +21,7 @@ int commandAnySpeaker(SpeakerCommand command);
 bool hasSpeaker();
 
 // The settings are read as it plays, and must outlive it.
-SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings);
+SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings, TextSpeaker speakText);
 
 // The records of one chunk of text.
 void queueSyllables(std::span<const phoneticRecord> records);

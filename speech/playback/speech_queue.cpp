@@ -113,6 +113,10 @@ void SpeechQueue::advance(int slots) {
     store<std::int16_t>(block_ + positionOffset, position() + slots);
 }
 
+SpeechQueue::State SpeechQueue::state() const {
+    return load<State>(block_ + stateOffset);
+}
+
 void SpeechQueue::setState(State state) {
     store<State>(block_ + stateOffset, state);
 }

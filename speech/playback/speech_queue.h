@@ -28,7 +28,7 @@ public:
     static constexpr int defaultCapacity = 2000;
     static constexpr int maxCapacity = 32767;
 
-    enum class State : std::uint32_t { idle = 0, playing = 2 };
+    enum class State : std::uint32_t { idle = 0, deviceOpen = 1, playing = 2 };
 
     static std::size_t blockSize(int capacity);
 
@@ -47,6 +47,7 @@ public:
     // When the next slot is a pause mark.
     std::optional<Prosody> takePause();
     void advance(int slots);
+    State state() const;
     void setState(State state);
     void clear();
 
@@ -54,5 +55,18 @@ private:
     std::byte* block_;
     int capacity_;
 };
+
+// Opens the device, then hands it a buffer, each step giving 0 or an error, and shows how far that went in
+// the queue's state. After an error the device is closed, and the state is idle again.
+template <typename Open, typename Start>
+auto handToDevice(SpeechQueue& queue, Open open, Start start) {
+    auto result = open();
+    if (result != 0)
+        return result;
+    queue.setState(SpeechQueue::State::deviceOpen);
+    result = start();
+    queue.setState(result == 0 ? SpeechQueue::State::playing : SpeechQueue::State::idle);
+    return result;
+}
 
 } // namespace kavel::speech

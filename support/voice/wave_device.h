@@ -20,6 +20,9 @@ public:
     // Opens the device and starts the samples; the window gets MM_WOM_DONE at their end. After a
     // failure the device is closed.
     MMRESULT play(Samples samples, int sampleRate, HWND window);
+    // The same in two steps.
+    MMRESULT open(int sampleRate, HWND window);
+    MMRESULT start(Samples samples);
 
     bool isOpen() const { return device_ != nullptr; }
     // A buffer that was cut off is reported too, and maybe after the next has begun: ask this first.

@@ -92,6 +92,19 @@ TEST_CASE("typing goes on during a long speech, which ends when it is asked to")
     CHECK_FALSE(mapMem().open<KavelShareMem>()->speechOn);
 }
 
+TEST_CASE("the speak button reads the clipboard, though the centre's own player could not open") {
+    std::optional<MissingFile> index(std::in_place, "SPKTAB\\OKMAIN.NDX");
+    const Typist notepad;
+    setClipboard(L"行走");
+    KVIME_speechFromClipboard();
+    CHECK(fallsSilent());
+    index.reset();
+    const SoundCapture sound;
+    KVIME_speechFromClipboard();
+    CHECK(eventually([&] { return sound.heard("ㄒㄧㄥˊ ㄗㄡˇ"); }));
+    CHECK(fallsSilent());
+}
+
 TEST_CASE("without voice files the user is told once, and typing goes on") {
     const MissingFile index("SPKTAB\\OKMAIN.NDX");
     const Typist notepad({{"SyncTalk", 1}});
