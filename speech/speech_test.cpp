@@ -185,8 +185,10 @@ TEST_CASE_FIXTURE(Listener,
     send("再見");
     CHECK(queued() == length);
     saveRegInt("MAXSPL", 4000);
-    send(nullptr);
-    CHECK(queued() == length);
+    for (const char* nothing : {static_cast<const char*>(nullptr), reinterpret_cast<const char*>(8)}) {
+        send(nothing); // that of another process is no text here
+        CHECK(queued() == length);
+    }
     send("再見");
     CHECK(queued() == length + 2);
     CHECK(eventually([&] { return KVVOC_isStop() && sound.heard("ㄏㄠˇ ㄗㄞˋ ㄐㄧㄢˋ"); }));

@@ -9,6 +9,7 @@
 #include "support/win/shell.h"
 
 #include <algorithm>
+#include <limits>
 
 KAVEL_EXPORT LRESULT CALLBACK vocWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -124,8 +125,9 @@ bool reserveSpeechList() {
     return true;
 }
 
+// The address of a text means something only in this process, and another may send any number.
 void speakByMessage(const char* text) {
-    if (!reserveSpeechList() || !text)
+    if (!reserveSpeechList() || !text || IsBadStringPtrA(text, std::numeric_limits<UINT_PTR>::max()))
         return;
     speaker->speakText(text);
     if (hasSpeaker())
