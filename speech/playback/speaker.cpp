@@ -129,7 +129,8 @@ bool reserveSpeechList() {
 void speakByMessage(const char* text) {
     if (!reserveSpeechList() || !text || IsBadStringPtrA(text, std::numeric_limits<UINT_PTR>::max()))
         return;
-    speaker->speakText(text);
+    const TextSpeaker speakText = speaker->speakText; // a message box on the way may end the speaker
+    speakText(text);
     if (hasSpeaker())
         startSpeaking();
 }
