@@ -9,9 +9,14 @@ bool isInSentence(const Lattice& lattice, int unit) {
     return lattice.isCharacter(unit) && !lattice.isBreak(unit);
 }
 
+const LessonRules& rulesOf(const Lattice& lattice) {
+    return lattice.base().tables().lessonRules();
+}
+
 // Where the unbroken row of characters before the unit starts.
 int learnLB(const Lattice& lattice, int unit) {
-    while (isInSentence(lattice, unit - 1) && !lattice.isSymbol(unit - 1))
+    const bool overSymbols = rulesOf(lattice).learnsAcrossSymbols;
+    while (isInSentence(lattice, unit - 1) && (overSymbols || !lattice.isSymbol(unit - 1)))
         --unit;
     return unit;
 }
@@ -59,6 +64,16 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     const bool isOneCharacter = length == 1 && lattice.isCharacter(position);
     const bool learnsAlone = isOneCharacter && hasReading(lattice, position, SpecialClass::learnInclude);
     const bool joinsSeldom = isOneCharacter && hasReading(lattice, position, SpecialClass::learnExclude);
+    // A word break is about how words join, and each engine learns one side of that from it.
+    const LessonRules& rules = rulesOf(lattice);
+    const bool learnsWordsAlone = length > 0 || !rules.breakTeachesJoinedWords;
+    const bool learnsJoinedWords = length > 0 || rules.breakTeachesJoinedWords;
+    const auto isDoubtful = [&](Stretch first, Stretch last) {
+        const int joined = last.end - first.start;
+        if (rules.doubtsNewWords)
+            return joined > 1 && !joinsSeldom;
+        return (joined == 3 && first != last) || (joined > 1 && joinsSeldom);
+    };
 
     std::vector<learnRecord> lessons;
     const auto consider = [&](Stretch first, Stretch last) {
@@ -67,7 +82,7 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             (joined.length() == maxWordLength && !mayBeLongWord(lattice, first, last)))
             return;
         if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {
-            record->weak = (joined.length() == 3 && first != last) || (joined.length() > 1 && joinsSeldom);
+            record->weak = isDoubtful(first, last);
             lessons.push_back(*record);
         }
     };
@@ -75,8 +90,9 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     for (int start = learnLB(lattice, position); start < position + length && isInSentence(lattice, start);) {
         const Stretch first = wordAt(lattice, start);
         Stretch last = first;
-        consider(first, last);
-        while (length > 0 && last.end - start < maxWordLength && isInSentence(lattice, last.end)) {
+        if (learnsWordsAlone)
+            consider(first, last);
+        while (learnsJoinedWords && last.end - start < maxWordLength && isInSentence(lattice, last.end)) {
             last = wordAt(lattice, last.end);
             consider(first, last);
         }

@@ -113,29 +113,32 @@ TEST_CASE("corrections are learned") {
         return fileText(scratch / "votes");
     };
 
-    SUBCASE("a chosen word wins the next time") {
+    SUBCASE("a new word is doubted at first, and wins the second time") {
         t.convert("ㄔㄥˊ ㄕˋ");
         t.correct(0, "程式");
-        CHECK(votes() == "\n   1:(-2)   城市       ㄔㄥˊ ㄕˋ \n   2:(+2)   程式       ㄔㄥˊ ㄕˋ ");
+        CHECK(votes() == "\n   1:(-2)D  城市       ㄔㄥˊ ㄕˋ \n   2:(+0)D  程式       ㄔㄥˊ ㄕˋ ");
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "城市");
+        t.correct(0, "程式");
         CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "程式");
     }
-    SUBCASE("a character is learned with its neighbours; a longer word takes a second time") {
+    SUBCASE("a character is learned with its neighbours") {
+        t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ");
+        t.correct(2, "得");
+        CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "的大");
         t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ");
         t.correct(2, "得");
         CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "得大");
         CHECK(t.convert("ㄉㄜ˙") == "的");
-        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市的");
-        t.correct(2, "得");
         CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市得");
     }
-    SUBCASE("a word break votes against the word it cuts, and for those beside it") {
+    SUBCASE("a word break votes for the words beside it, and not for the word it cuts") {
         t.convert("ㄔㄥˊ ㄕˋ ㄔㄤˇ");
         t.line.learnInclude(2, 0, translator::rejectVote);
         t.line.insertUnit(2, t.unitOf("|"));
         t.line.requestLearnDisconnect(2, translator::confirmVote);
         t.line.insertUnit(0, t.unitOf("ㄉㄜ˙"));
         CHECK(t.text() == "的城市廠");
-        CHECK(votes() == "\n   1:(-2)   市場       ㄕˋ ㄔㄤˇ \n   2:(+2)   城市       ㄔㄥˊ ㄕˋ ");
+        CHECK(votes() == "\n   1:(+2)   城市       ㄔㄥˊ ㄕˋ ");
     }
     SUBCASE("a learned word pays once for losing, and is paid back when it wins") {
         t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 3}});

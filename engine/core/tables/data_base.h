@@ -12,6 +12,18 @@ namespace kavel::engine {
 
 struct UserDialect;
 
+// How an engine learns from a correction. The engines learn alike but for these.
+struct LessonRules {
+    // Where a word break is made or taken away, the word that reaches across the place is learned
+    // only as part of the longer words that it makes with those after it. Else it is learned alone.
+    bool breakTeachesJoinedWords;
+    // A new word of two characters or more is doubtful, unless the corrected character seldom joins
+    // its neighbours. Else only the words around such a character are, and three made of shorter ones.
+    bool doubtsNewWords;
+    // What is learned reaches back over the symbols of the sentence. Else it stops at one.
+    bool learnsAcrossSymbols;
+};
+
 // The contents of the files, by their bare names.
 using TableFiles = std::map<std::string, Bytes>;
 
@@ -37,6 +49,7 @@ public:
 
     virtual const ph2b5Center& codes() const = 0;
     virtual const UserDialect& userDialect() const = 0;
+    virtual const LessonRules& lessonRules() const = 0;
     const gnRuleManager& grammar() const { return grammar_; }
 
     // Where the `Readings` of the words lie. Whoever decodes them checks that they end inside it.

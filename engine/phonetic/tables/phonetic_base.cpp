@@ -66,6 +66,15 @@ TableFiles PhoneticBase::write(PhoneticCentre centre, TableSource source) {
                        centre.serialize());
 }
 
+const LessonRules& PhoneticBase::lessonRules() const {
+    static constexpr LessonRules rules{
+        .breakTeachesJoinedWords = true,
+        .doubtsNewWords = true,
+        .learnsAcrossSymbols = true,
+    };
+    return rules;
+}
+
 const UserDialect& PhoneticBase::userDialect() const {
     static constexpr UserDialect dialect{
         .spellsWords = true,

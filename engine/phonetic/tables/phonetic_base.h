@@ -29,6 +29,7 @@ public:
 
     const PhoneticCentre& codes() const override { return centre_; }
     const UserDialect& userDialect() const override;
+    const LessonRules& lessonRules() const override;
 
 private:
     const CodeTableKind& codeTableKind() const override;

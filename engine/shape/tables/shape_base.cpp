@@ -48,6 +48,15 @@ TableFiles ShapeBase::write(CangjieCentre centre, TableSource source) {
     return writeTables(std::move(source), ShapeLayout(centre), CangjieCentre::fileName, centre.serialize());
 }
 
+const LessonRules& ShapeBase::lessonRules() const {
+    static constexpr LessonRules rules{
+        .breakTeachesJoinedWords = false,
+        .doubtsNewWords = false,
+        .learnsAcrossSymbols = false,
+    };
+    return rules;
+}
+
 const UserDialect& ShapeBase::userDialect() const {
     static constexpr UserDialect dialect{
         .spellsWords = false,
