@@ -2,7 +2,6 @@
 #include "ime/centre_link.h"
 
 #include "support/win/install_folder.h"
-#include "support/win/registry.h"
 
 #include <cstring>
 #include <utility>
@@ -16,14 +15,9 @@ constexpr UINT retryStepMs = 50;
 constexpr DWORD farewellMs = 3000;
 
 void initialise(KavelShareMem& state) {
-    constexpr std::uint8_t normalFrequency = 50;
     std::memset(&state, 0, sizeof state);
-    state.initialised = state.imeMark = state.chineseMode = state.ready = 1;
-    state.lineFlag = state.lineEmpty = 1;
-    state.modeWord = !(GetKeyState(VK_CAPITAL) & 1);
-    state.freq = normalFrequency;
-    state.speechOn = getRegInt("SyncTalk", 1) != 0;
-    state.caretFollow = getRegInt("CaretW", 0) != 0;
+    startShareState(state);
+    state.imeMark = 1;
 }
 
 // The control centre has windows, so it loads us too, and so does Wine's desktop. Were they to count

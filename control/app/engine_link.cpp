@@ -77,9 +77,16 @@ void kvDLL::setLearning(bool on) {
     ENGINE(setLearning)(line_, on);
 }
 
-void kvDLL::chooseKavelEnv(int position) {
-    const int env = ENGINE(getKavelEnvAssign)(static_cast<short>(position));
-    ENGINE(chooseKavelEnv)(line_, static_cast<unsigned char>(env));
+int kvDLL::getKavelEnvAssign(int place) const {
+    return ENGINE(getKavelEnvAssign)(static_cast<short>(place));
+}
+
+void kvDLL::chooseKavelEnv(int context) {
+    ENGINE(chooseKavelEnv)(line_, static_cast<unsigned char>(context));
+}
+
+void kvDLL::deChooseKavelEnv(int context) {
+    ENGINE(deChooseKavelEnv)(line_, static_cast<unsigned char>(context));
 }
 
 char kvDLL::getSelectKeyIndex(int i) const {

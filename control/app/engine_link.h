@@ -32,8 +32,10 @@ public:
 
     void adjustKavelBufSize(int bytes);
     void setLearning(bool on);
-    // Chooses the conversion context that has this place in the engine's list.
-    void chooseKavelEnv(int position);
+    // The conversion context at this place in the engine's list, and a context's choice for the line.
+    int getKavelEnvAssign(int place) const;
+    void chooseKavelEnv(int context);
+    void deChooseKavelEnv(int context);
     virtual void setKeyboardMethod(KeyboardMethod, const std::string& /*keyOrder*/) {}
     virtual void setPinyinMethod(bool /*tongyong*/) {}
     // The key that chooses candidate `i`, from 0 to 8.

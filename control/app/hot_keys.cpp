@@ -49,10 +49,11 @@ void nextPinyin() {
     showTimedMsg(name);
 }
 
+// Until a key map has been chosen, the first press chooses none, so that the next shows Zhuyin.
 void nextKeyMap() {
-    const MapId shown = setting::MapID.get();
-    const bool hasNext = shown >= MapId::none && shown < MapId::braille;
-    doMenuCommand(commandFor(MenuCommand::firstKeyMap, hasNext ? static_cast<int>(shown) + 1 : 0));
+    const std::optional<MapId> shown = setting::MapID.stored();
+    const bool hasNext = shown && *shown >= MapId::none && *shown < MapId::braille;
+    doMenuCommand(commandFor(MenuCommand::firstKeyMap, hasNext ? static_cast<int>(*shown) + 1 : 0));
 }
 
 void switchLookupMode() {

@@ -6,6 +6,7 @@
 #include "control/app/last_words.h"
 #include "control/app/settings.h"
 #include "control/app/shared_block.h"
+#include "control/input/environments.h"
 #include "control/input/input_line.h"
 #include "control/input/input_options.h"
 #include "control/input/voice.h"
@@ -17,13 +18,11 @@
 #include "control/windows/toolbar/toolbar.h"
 #include "support/win/install_folder.h"
 
-#include <cstdlib>
+#include <array>
 #include <utility>
 
 namespace kavel {
 namespace {
-
-constexpr int environmentCount = 8;
 
 // By KbdID, from that of the standard keyboard on.
 constexpr std::string_view layoutNames[] = {"注音-標準", "注音-許氏", "注音-倚天", "注音-IBM",
@@ -54,16 +53,16 @@ KeyboardMethod keyboardMethodOf(const InputOptions& options) {
     return options.usesUserLayout() ? KeyboardMethod::userDefined : KeyboardMethod::standard;
 }
 
-// The setting lists places in the engine's list of conversion contexts: "0, 3, ".
 void applyEnvSetting() {
-    const std::string list = setting::Env.get();
-    for (const char* rest = list.c_str(); *rest != '\0';) {
-        char* end = nullptr;
-        const long position = std::strtol(rest, &end, 10);
-        if (end != rest && position >= 0 && position < environmentCount)
-            centre().link().chooseKavelEnv(position);
-        rest = end != rest ? end : rest + 1;
-    }
+    kvDLL& link = centre().link();
+    std::array<int, environmentCount> assigned{};
+    for (int place = 0; place < environmentCount; ++place)
+        assigned[place] = link.getKavelEnvAssign(place);
+    const EnvironmentChoice choice = chooseEnvironments(setting::Env.get(), assigned);
+    for (const int context : choice.dropped)
+        link.deChooseKavelEnv(context);
+    for (const int context : choice.chosen)
+        link.chooseKavelEnv(context);
 }
 
 void showModes() {

@@ -2,6 +2,7 @@
 // write them too. Those of the windows' look are with the look, in control/ui.
 #pragma once
 
+#include "support/protocol/shared_state.h"
 #include "support/voice/samples.h"
 #include "support/win/registry.h"
 
@@ -24,6 +25,12 @@ struct ChoiceSetting {
     int fallback;
 
     Choice get() const { return static_cast<Choice>(getRegInt(name, fallback)); }
+    // Nothing when no choice has been stored.
+    std::optional<Choice> stored() const {
+        constexpr int missing = -1;
+        const int value = getRegInt(name, missing);
+        return value == missing ? std::nullopt : std::optional(static_cast<Choice>(value));
+    }
     void set(Choice value) const { saveRegInt(name, static_cast<int>(value)); }
 };
 
@@ -62,7 +69,7 @@ inline constexpr IntSetting ShowTone{"ShowTone", 1};
 
 // Which windows show, and in what form.
 inline constexpr IntSetting Expert{"Expert", 1};
-inline constexpr IntSetting CaretW{"CaretW", 0};
+inline constexpr IntSetting CaretW{caretFollowValue, caretFollowDefault};
 inline constexpr IntSetting IdiomW{"IdiomW", 0};
 inline constexpr IntSetting ShowPoYin{"ShowPoYin", 0};
 inline constexpr IntSetting Parloon{"Parloon", 0};             // look up by radical, not by near sound
@@ -93,7 +100,7 @@ inline constexpr TextSetting BuyURL{"BuyURL"};   // of the voice files
 inline constexpr TextSetting DictURL{"DictURL"}; // the dictionary's host
 
 // Speech.
-inline constexpr IntSetting SyncTalk{"SyncTalk", 1};
+inline constexpr IntSetting SyncTalk{syncTalkValue, syncTalkDefault};
 inline constexpr IntSetting VcPrompt{"VcPrompt", 1};
 inline constexpr IntSetting nFreq{frequencyValue, normalFrequency};
 inline constexpr IntSetting nRest{restValue, 0};

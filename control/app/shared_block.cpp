@@ -9,8 +9,6 @@
 namespace kavel {
 namespace {
 
-constexpr std::uint8_t normalPitch = 50;
-
 KavelShareMem& mapSharedState() {
     static mapMem block;
     static KavelShareMem localShare;
@@ -35,16 +33,7 @@ void initShareObjects() {
     static mapMem commandBlock;
     commandBlock.open<KavelCustomMsg>();
 
-    KavelShareMem& state = sharedState();
-    state.centreBusy = 0;
-    state.popupDepth = 0;
-    state.speechOn = 0;
-    state.speaking = 0;
-    state.textCount = 0;
-    state.freq = normalPitch;
-    state.ready = 1;
-    state.initialised = 1;
-    publishLineEmpty(true);
+    startShareState(sharedState());
 }
 
 void publishLineEmpty(bool empty) {

@@ -2,7 +2,7 @@
 #include "control/input/cangjie_mode.h"
 
 #include "control/tables/code_table.h"
-#include "support/text/radicals.h"
+#include "support/text/cangjie.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,6 @@
 namespace kavel {
 namespace {
 
-constexpr char cycleKey = 'x';
 constexpr int maxNearMatches = 150;
 
 // Radicals that are easily taken for one another stand in one group.
@@ -22,11 +21,13 @@ std::string_view innerKeys(std::string_view keys) {
     return keys.substr(1, keys.size() - 2);
 }
 
+// Each key is looked for behind the one found before it, so that one key of `among` is not taken twice.
 bool occursInOrder(std::string_view keys, std::string_view among) {
     std::size_t from = 0;
     return std::ranges::all_of(keys, [&](char key) {
-        from = among.find(key, from);
-        return from != std::string_view::npos;
+        const std::size_t found = among.find(key, from);
+        from = found + 1;
+        return found != std::string_view::npos;
     });
 }
 
@@ -72,13 +73,12 @@ Conversion CangjieMode::commitKeys() {
     return result;
 }
 
-bool CangjieMode::handleCycleKey(Keystroke key) {
-    if (key.code != cycleKey || isEmpty())
+bool CangjieMode::cycleSameKeys() {
+    if (isEmpty())
         return false;
     std::vector<Big5Char> sameKeys;
     for (const Candidate& candidate : findInTables(focusKeys(), Finished::yes))
         sameKeys.push_back(candidate.character);
-    // With nothing to go round, the key is the radical 難.
     if (sameKeys.size() < 2)
         return false;
     engine_.setKavelCyclicChar(sameKeys, 0);

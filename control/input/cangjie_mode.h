@@ -21,7 +21,7 @@ public:
     void reset() override;
 
 private:
-    bool handleCycleKey(Keystroke key) override;
+    bool cycleSameKeys() override;
     bool handleOtherKey(Keystroke key) override;
     bool lookupKeys(std::string_view keys) override;
     std::optional<std::string> lookupFallback(std::string_view keys) override;

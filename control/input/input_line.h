@@ -140,6 +140,8 @@ protected:
     virtual Pcode14 soundOf(const Candidate&) const { return {}; }
     // A key that goes round the homophones of the focus instead of typing.
     virtual bool handleCycleKey(Keystroke /*key*/) { return false; }
+    // Where the focus has no sound, Ctrl+X goes round the characters of its keys instead.
+    virtual bool cycleSameKeys() { return false; }
 
     bool onCodeKey(Keystroke key);
     bool cycleFocus();

@@ -136,6 +136,26 @@ TEST_CASE("keys with a wildcard wait for a choice") {
     CHECK(desk.engine.getCurrStrokes() == "su6");
 }
 
+TEST_CASE("on the other Zhuyin keyboards the engine is handed keys of that keyboard") {
+    struct Case {
+        int layout;
+        std::string_view keys; // ㄋㄧˇ, the same with the vowel first, then ㄋ and a wildcard
+    };
+    for (const auto& [layout, keys] :
+         {Case{layoutId::byRows, "7a,a7,7* "}, Case{layoutId::shiftedColumns, "d-a-dad* "},
+          Case{layoutId::byPinyin, "ne.en.n* "}}) {
+        CAPTURE(layout);
+        LineFixture desk(InputKind::zhuyin);
+        desk.useKeyboard(layout);
+        desk.type(keys);
+        REQUIRE(desk.opened == "picker");
+        desk.line().chooseCandidate(desk.line().candidates().back());
+        CHECK(desk.shown() == "你你泥");
+        for (const FakeEngine::Unit& unit : desk.engine.units)
+            CHECK(desk.engine.keyboard.keyToFullStrz(unit.keys) == zhuyinText(unit.code));
+    }
+}
+
 TEST_CASE("the simple pad keeps nothing in the line") {
     LineFixture desk(InputKind::zhuyin);
     desk.expert = false;

@@ -71,7 +71,8 @@ TEST_CASE("a pinyin syllable that waits for a choice shows its tone") {
 TEST_CASE("Cangjie") {
     check(InputKind::cangjie, {
                                   {"onf vn", "你女弓"},
-                                  {"a x", "曰"},
+                                  {"a x", "日難"}, // X begins a code, though 日 shares its own
+                                  {"a xyamb ", "日龜"},
                                   {"onf x", "你難"},
                                   {"hbpi ", "牠"}, // 的 is as near, but this engine ranks it lower
                                   {"knf ", "你"},  // 大 for 人
@@ -84,10 +85,31 @@ TEST_CASE("Cangjie") {
 
     CHECK(similarKeys('O').starts_with("KOPJ"));
     CHECK(similarKeys('Z') == "MYWKOPJIFEVNHGLQDBSTCUAXR");
-    CHECK(fuzzyCompare("HAPI", "HAXI"));
-    CHECK(fuzzyCompare("HAPI", "HPI"));
-    CHECK_FALSE(fuzzyCompare("HAPI", "HXXI"));
-    CHECK_FALSE(fuzzyCompare("HI", "HI"));
+    for (const auto& [typed, other, near] :
+         {std::tuple<std::string_view, std::string_view, bool>{"HAPI", "HAXI", true},
+          {"HAPI", "HPI", true},
+          {"XAAY", "XAABY", true},
+          {"HAPI", "HXXI", false},
+          {"HI", "HI", false},
+          {"XAAY", "XABCY", false}, // one inner A, not two
+          {"XBAY", "XABCY", false}}) {
+        CAPTURE(typed);
+        CAPTURE(other);
+        CHECK(fuzzyCompare(typed, other) == near);
+        CHECK(fuzzyCompare(other, typed) == near);
+    }
+}
+
+TEST_CASE("Ctrl+Alt+X goes round the characters that share the focus's keys") {
+    LineFixture desk(InputKind::cangjie);
+    desk.type("a ");
+    CHECK(desk.press('X', {.ctrl = true, .alt = true}));
+    CHECK(desk.shown() == "曰");
+    desk.press('X', {.ctrl = true, .alt = true});
+    CHECK(desk.shown() == "日");
+    desk.type("onf ");
+    CHECK_FALSE(desk.press('X', {.ctrl = true, .alt = true}));
+    CHECK(desk.shown() == "日你");
 }
 
 TEST_CASE("Big5 codes") {

@@ -142,7 +142,9 @@ bool kavelIME::onHotKey(Keystroke key) {
     const int letter = key.isPrintable() ? std::tolower(key.character()) : 0;
     const bool standardZhuyin =
         inputKind() == InputKind::zhuyin && options_.layout.current() == layoutId::standard;
-    if (letter == 'x' || (letter == 'q' && !key.held.alt && standardZhuyin))
+    if (letter == 'x')
+        return cycleFocus() || cycleSameKeys();
+    if (letter == 'q' && !key.held.alt && standardZhuyin)
         return cycleFocus();
     // Taking a hot key may be the end of this object.
     if (host_.runHotKey(key))

@@ -120,7 +120,9 @@ std::string ZhuyinMode::keysToReading(Pcode14 syllable) const {
     const std::string standard = keysOfSyllable(syllable);
     if (options_.hsu)
         return standardKeysToHsu(standard);
-    return options_.usesUserLayout() ? standardKeysToUser(standard, options_.userKeyOrder) : standard;
+    // The engine reads them by the key order that it was given with the keyboard.
+    return options_.usesUserLayout() ? standardKeysToUser(standard, options_.userKeyOrder)
+                                     : options_.layout.fromStandardKeys(standard);
 }
 
 std::string ZhuyinMode::labelOf(Pcode14 syllable) const {

@@ -60,8 +60,13 @@ TEST_CASE("the usual keys of a character have the highest order byte, read as si
 TEST_CASE("a table that does not load is empty and says why") {
     const test::TempFolder folder;
     CHECK(PyTable().load(folder.path()) == TableStatus::missing);
-    test::writeText(folder / "PY.TBL", "short");
-    CHECK(PyTable().load(folder.path()) == TableStatus::damaged);
+    // What is short of a whole record at the end is left out.
+    const std::string keyTable(asText(KeyTable{pinyinTableLayout, {{"ni3", "你"_b5}}}.serialize()));
+    test::writeText(folder / "PY.TBL", keyTable + keyTable.substr(0, 7));
+    PyTable pinyin;
+    REQUIRE(pinyin.load(folder.path()) == TableStatus::loaded);
+    pinyin.lookup("ni3", Match::exact);
+    CHECK(matchesOf(pinyin) == "你");
 
     UddTable phrases(folder / "my.udd");
     test::writeText(phrases.tableFile(),

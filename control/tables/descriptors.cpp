@@ -10,7 +10,9 @@ std::string KeyFileTable::tableFile() const {
 }
 
 TableStatus KeyFileTable::decode(ByteView file, std::vector<TableEntry>& entries) const {
-    std::optional<KeyTable> table = KeyTable::parse(file, layout_);
+    // Bytes short of a whole record at the end are no record, and are left out.
+    std::optional<KeyTable> table =
+        KeyTable::parse(file.first(file.size() - file.size() % layout_.recordSize), layout_);
     if (!table)
         return TableStatus::damaged;
     entries.reserve(table->records.size());

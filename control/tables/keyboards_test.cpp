@@ -1,6 +1,6 @@
 #include "control/tables/key_symbols.h"
 #include "control/tables/zhuyin_layouts.h"
-#include "support/text/radicals.h"
+#include "support/text/cangjie.h"
 #include "tests/support/test.h"
 
 using namespace kavel;
@@ -12,11 +12,16 @@ TEST_CASE("keys go between keyboards by their symbols") {
     CHECK(layout.toStandardKey(layoutId::hsu, 'b') == 'b');
     for (const int id :
          {layoutId::byLetterSound, layoutId::byRows, layoutId::shiftedColumns, layoutId::byPinyin}) {
-        std::string standard;
+        std::string standard, own;
         for (const char key : layout.keyOrder(id))
             standard += layout.toStandardKey(id, key);
+        for (const char key : standardKeyOrder)
+            own += layout.fromStandardKey(id, key);
         CHECK(standard == standardKeyOrder);
+        CHECK(own == layout.keyOrder(id));
     }
+    CHECK(layout.fromStandardKey(layoutId::byRows, 'r') == 'q');
+    CHECK(layout.fromStandardKey(layoutId::byRows, '#') == '#');
     CHECK(standardKeysToHsu("18#") == "by#");
     CHECK(hsuKeysToStandard("ba d") == "1o ");
     CHECK_FALSE(hsuKeysToStandard("bQ"));

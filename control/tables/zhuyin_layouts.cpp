@@ -59,6 +59,14 @@ char KeyboardLayout::toStandardKey(int id, char key) const {
     return id == layoutId::hsu ? key : translateKey(key, keyOrder(id), standardKeyOrder);
 }
 
+char KeyboardLayout::fromStandardKey(int id, char key) const {
+    return translateKey(key, standardKeyOrder, keyOrder(id));
+}
+
+std::string KeyboardLayout::fromStandardKeys(std::string_view keys) const {
+    return kavel::fromStandardKeys(keys, keyOrder());
+}
+
 std::string standardKeysToHsu(std::string_view keys) {
     return fromStandardKeys(keys, hsuKeyOrder);
 }

@@ -36,6 +36,10 @@ public:
     // The key of the same symbol on the standard keyboard; a key without a symbol stays as it is.
     // Hsu keys cannot be read one by one: see hsuKeysToStandard().
     char toStandardKey(int id, char key) const;
+    // The reverse: the key of the same symbol on that keyboard.
+    char fromStandardKey(int id, char key) const;
+    // Keys of the standard keyboard as they are typed on the current one.
+    std::string fromStandardKeys(std::string_view keys) const;
 
 private:
     int current_ = layoutId::standard;

@@ -2,7 +2,7 @@
 #include "dictools/wordforge/udd_base.h"
 
 #include "support/io/file.h"
-#include "support/text/radicals.h"
+#include "support/text/cangjie.h"
 #include "support/text/zhuyin_keys.h"
 
 #include <algorithm>

@@ -7,6 +7,12 @@
 
 namespace kavel {
 
+// The two settings that the block starts from, with their defaults; the control centre reads them too.
+inline constexpr char syncTalkValue[] = "SyncTalk";
+inline constexpr int syncTalkDefault = 1; // speak while typing
+inline constexpr char caretFollowValue[] = "CaretW";
+inline constexpr int caretFollowDefault = 0; // the pad follows the caret
+
 #pragma pack(push, 1)
 struct KavelShareMem {
     static constexpr const char* blockName = "KavelShareMem";
@@ -45,6 +51,10 @@ struct KavelShareMem {
     std::uint8_t unused80192[2012];
 };
 #pragma pack(pop)
+
+// What either side puts in the block before it has been used: an empty line that has the keys, and
+// the mode of Caps Lock and of the settings. Other fields are left as they are. (Windows only.)
+void startShareState(KavelShareMem& state);
 
 static_assert(offsetof(KavelShareMem, caseSwap) == 28 && offsetof(KavelShareMem, popupDepth) == 36);
 static_assert(offsetof(KavelShareMem, echo) == 124 && offsetof(KavelShareMem, speechOn) == 127);

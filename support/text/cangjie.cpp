@@ -1,12 +1,18 @@
-// Cangjie keys to codes and back, and their radicals.
+// Cangjie keys to codes and back, and the radicals on the keys.
 #include "support/text/cangjie.h"
+
+#include "support/text/key_caps.h"
 
 #include <algorithm>
 
 namespace kavel {
 namespace {
 
-constexpr std::string_view radicals = "日月金木水火土竹戈十大中一弓人心手口尸廿山女田難卜";
+// Z has a radical for showing typed keys and reading them back, but no code is made of it.
+constexpr KeyCaps radicalCaps{"ABCDEFGHIJKLMNOPQRSTUVWXYZ*?~",
+                              "日月金木水火土竹戈十大中一弓人心手口尸廿山女田難卜重＊？～"};
+static_assert(radicalCaps.isComplete());
+
 constexpr std::string_view blankPair = "  ";
 constexpr int letterBits = 5;
 constexpr int letterMask = (1 << letterBits) - 1;
@@ -60,7 +66,7 @@ std::optional<std::string> key2cj(std::string_view keys) {
     for (const char key : keys) {
         const int letter = letterValue(key);
         if (letter != 0 && letter != letterValue('z'))
-            text += radicals.substr((letter - 1) * 2, 2);
+            text += radicalCaps.characterOf(static_cast<char>('A' + letter - 1)).text();
         else if (key == ' ')
             text += blankPair;
         else
@@ -82,6 +88,14 @@ CJ25 symbolKeyCode(char key) {
 
 std::optional<std::string> key2str(std::string_view keys) {
     return keys.starts_with(' ') ? std::nullopt : key2cj(keys);
+}
+
+std::string keysToCodes(std::string_view keys) {
+    return radicalCaps.shown(keys);
+}
+
+std::string radicalsToKeys(std::string_view radicals) {
+    return radicalCaps.typed(radicals);
 }
 
 } // namespace kavel

@@ -60,4 +60,9 @@ constexpr bool gotFreq(std::string_view keys, std::size_t position) {
 // As key2cj, but nothing for keys that begin with a blank.
 std::optional<std::string> key2str(std::string_view keys);
 
+// For each key, the radical of an upper-case letter, the full-width form of a wildcard, or two blanks.
+std::string keysToCodes(std::string_view keys);
+// The reverse; any other character gives a blank.
+std::string radicalsToKeys(std::string_view radicals);
+
 } // namespace kavel

@@ -166,6 +166,10 @@ TEST_CASE("the simple pad adds only the rest of an idiom") {
 TEST_CASE("the key-mapping window shows each kind of code, for the character at the cursor") {
     const Typist notepad;
     type("vul3g/ ");
+    // Until a key map is chosen, the first press chooses none.
+    press({VK_CONTROL, VK_MENU, 'M'});
+    REQUIRE(eventually([] { return getRegInt("MapID", -1) == 0 && sendCommand(Command::ignored); }));
+    CHECK(closes(keyMapClass));
     std::vector<std::vector<COLORREF>> seen;
     const auto showsSomethingNew = [&] {
         REQUIRE(eventually([&] { return std::ranges::count(seen, pictureOf(keyMapClass)) == 0; }));

@@ -2,7 +2,7 @@
 #include "control/windows/keyboard/keyboard_keys.h"
 
 #include "support/protocol/key_codes.h"
-#include "support/text/radicals.h"
+#include "support/text/cangjie.h"
 #include "support/text/zhuyin_keys.h"
 
 #include <cctype>

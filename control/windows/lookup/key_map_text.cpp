@@ -4,7 +4,7 @@
 #include "control/tables/tone_marks.h"
 #include "support/formats/key_table.h"
 #include "support/text/braille.h"
-#include "support/text/radicals.h"
+#include "support/text/cangjie.h"
 #include "support/text/zhuyin_keys.h"
 
 namespace kavel {

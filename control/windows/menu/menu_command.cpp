@@ -87,7 +87,7 @@ void showKeyboardInSize(int size) {
 void selectKeyMap(MapId mapId) {
     const InputKind kind = centre().inputKind();
     const bool isPinyin = mapId == MapId::tongyong || mapId == MapId::hanyu;
-    if (mapId == setting::MapID.get() && !(kind == InputKind::cangjie && isPinyin))
+    if (setting::MapID.stored() == mapId && !(kind == InputKind::cangjie && isPinyin))
         return;
     setting::MapID.set(mapId);
     setupInputKind(kind, mapId);
