@@ -56,6 +56,13 @@ TEST_CASE("one sentence in each layout and method, switched by the hot keys") {
     checkTyping(notepad, "onf vnd ,hqi amyo hbnd hqm .\n", sentence);
     notepad.restartCentre();
     checkTyping(notepad, "onf \n", L"你");
+    // X begins a code after 日 too, which shares its code with 曰; Ctrl+Alt+X goes round the two.
+    type("a x");
+    press(VK_ESCAPE);
+    checkTyping(notepad, "\n", L"日");
+    type("a ");
+    press({VK_CONTROL, VK_MENU, 'X'});
+    checkTyping(notepad, "\n", L"曰");
 
     press({VK_CONTROL, VK_OEM_5});
     checkTyping(notepad, "su3\n", L"你");
