@@ -36,12 +36,19 @@ struct Run {
     int width;
 };
 
-std::vector<Run> runsOf(HDC dc, const Font& font, std::wstring_view text) {
+// Big5 or GB text, whose every character but the ASCII ones takes the place of an ideograph; or other.
+enum class TextKind { chinese, plain };
+
+CharWidth widthIn(TextKind kind, wchar_t unit) {
+    return kind == TextKind::chinese && unit >= 0x80 ? CharWidth::full : CharWidth::narrow;
+}
+
+std::vector<Run> runsOf(HDC dc, const Font& font, std::wstring_view text, TextKind kind) {
+    const auto fontOf = [&](wchar_t unit) { return font.handleFor(unit, widthIn(kind, unit)); };
     std::vector<Run> runs;
     while (!text.empty()) {
-        const HFONT handle = font.handleFor(text.front());
-        const auto end =
-            std::ranges::find_if(text, [&](wchar_t unit) { return font.handleFor(unit) != handle; });
+        const HFONT handle = fontOf(text.front());
+        const auto end = std::ranges::find_if(text, [&](wchar_t unit) { return fontOf(unit) != handle; });
         const int length = static_cast<int>(end - text.begin());
         const Selected selected(dc, handle);
         SIZE extent{};
@@ -52,11 +59,34 @@ std::vector<Run> runsOf(HDC dc, const Font& font, std::wstring_view text) {
     return runs;
 }
 
+TEXTMETRICW metricsOf(HDC dc, HFONT font) {
+    const Selected selected(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics;
+}
+
 int widthOf(const std::vector<Run>& runs) {
     int width = 0;
     for (const Run& run : runs)
         width += run.width;
     return width;
+}
+
+void drawRuns(HDC dc, const Font& font, Rect rect, const std::vector<Run>& runs, Color ink, Align align) {
+    int x = rect.x + (align == Align::centre ? (rect.width - widthOf(runs)) / 2 : 0);
+    const RECT bounds = toRECT(rect);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, getUiColor(ink));
+    // The font's own line is centred, and a character that another face draws stands on its baseline.
+    const TEXTMETRICW line = metricsOf(dc, font.handle());
+    const int baseline = rect.y + (rect.height - line.tmHeight + 1) / 2 + line.tmAscent;
+    for (const Run& run : runs) {
+        const Selected selected(dc, run.font);
+        ExtTextOutW(dc, x, baseline - metricsOf(dc, run.font).tmAscent, ETO_CLIPPED, &bounds, run.text.data(),
+                    static_cast<UINT>(run.text.size()), nullptr);
+        x += run.width;
+    }
 }
 
 int shorterSide(Rect rect) {
@@ -66,23 +96,12 @@ int shorterSide(Rect rect) {
 } // namespace
 
 void Canvas::drawText(Rect rect, std::string_view text, Color ink, Align align) const {
-    drawText(rect, displayText(text, codePage_), ink, align);
+    drawRuns(dc_, font_, rect, runsOf(dc_, font_, displayText(text, codePage_), TextKind::chinese), ink,
+             align);
 }
 
 void Canvas::drawText(Rect rect, std::wstring_view text, Color ink, Align align) const {
-    const std::vector<Run> runs = runsOf(dc_, font_, text);
-    int x = rect.x + (align == Align::centre ? (rect.width - widthOf(runs)) / 2 : 0);
-    const RECT bounds = toRECT(rect);
-    SetBkMode(dc_, TRANSPARENT);
-    SetTextColor(dc_, getUiColor(ink));
-    for (const Run& run : runs) {
-        const Selected font(dc_, run.font);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc_, &metrics);
-        ExtTextOutW(dc_, x, rect.y + (rect.height - metrics.tmHeight + 1) / 2, ETO_CLIPPED, &bounds,
-                    run.text.data(), static_cast<UINT>(run.text.size()), nullptr);
-        x += run.width;
-    }
+    drawRuns(dc_, font_, rect, runsOf(dc_, font_, text, TextKind::plain), ink, align);
 }
 
 void Canvas::drawTextCodePage(Rect firstCell, std::string_view text, Color ink) const {
@@ -97,7 +116,7 @@ void Canvas::drawTextCodePage(Rect firstCell, std::string_view text, Color ink) 
 }
 
 int Canvas::textWidth(std::string_view text) const {
-    return widthOf(runsOf(dc_, font_, displayText(text, codePage_)));
+    return widthOf(runsOf(dc_, font_, displayText(text, codePage_), TextKind::chinese));
 }
 
 void Canvas::fillRectColor(Rect rect, Color color) const {
@@ -136,24 +155,31 @@ void Canvas::drawRoundFrame(Rect rect, Bevel bevel) const {
 }
 
 void Canvas::drawTabFrame(Rect rect, int tabX, Size tab) const {
+    // Two passes, the second one pixel inside, each lit at its left and top edges and shaded at its
+    // right and bottom ones.
     constexpr int slant = 4;
-    const int left = rect.x + tabX;
-    const int right = left + tab.width - 1;
-    const int shoulder = rect.y + tab.height;
-    const POINT outline[] = {{rect.x, shoulder},
-                             {left, shoulder},
-                             {left, rect.y + slant},
-                             {left + slant, rect.y},
-                             {right - slant, rect.y},
-                             {right, rect.y + slant},
-                             {right, shoulder},
-                             {rect.right() - 1, shoulder},
-                             {rect.right() - 1, rect.bottom() - 1},
-                             {rect.x, rect.bottom() - 1},
-                             {rect.x, shoulder}};
+    constexpr Bevel passes[] = {{Color::shadow, Color::black}, {Color::white, Color::silver}};
     const Selected pen(dc_, GetStockObject(DC_PEN));
-    SetDCPenColor(dc_, getUiColor(Color::shadow));
-    Polyline(dc_, outline, std::size(outline));
+    for (int inset = 0; const Bevel& bevel : passes) {
+        const Rect page = rect.inset(inset);
+        const int left = page.x + tabX;
+        const int right = rect.x + tabX + tab.width - 1 - inset;
+        const int shoulder = rect.y + tab.height + inset;
+        const int bottom = page.bottom() - 1;
+        const int outer = page.right() - 1;
+        const POINT tabLit[] = {{page.x, bottom},       {page.x, shoulder},     {left, shoulder},
+                                {left, page.y + slant}, {left + slant, page.y}, {right - slant, page.y}};
+        const POINT tabShaded[] = {{right - slant, page.y}, {right, page.y + slant}, {right, shoulder}};
+        const POINT pageLit[] = {{right, shoulder}, {outer, shoulder}};
+        const POINT pageShaded[] = {{outer, shoulder}, {outer, bottom}, {page.x - 1, bottom}};
+        SetDCPenColor(dc_, getUiColor(bevel.topLeft));
+        Polyline(dc_, tabLit, std::size(tabLit));
+        Polyline(dc_, pageLit, std::size(pageLit));
+        SetDCPenColor(dc_, getUiColor(bevel.bottomRight));
+        Polyline(dc_, tabShaded, std::size(tabShaded));
+        Polyline(dc_, pageShaded, std::size(pageShaded));
+        ++inset;
+    }
 }
 
 void Canvas::drawDottedBox(Rect rect, Color color) const {
@@ -164,6 +190,31 @@ void Canvas::drawDottedBox(Rect rect, Color color) const {
     for (int y = rect.y; y < rect.bottom(); y += 2)
         for (const int x : {rect.x, rect.right() - 1})
             SetPixelV(dc_, x, y, value);
+}
+
+void Canvas::drawXorDottedRect(Rect rect) const {
+    const int mode = SetROP2(dc_, R2_NOT);
+    const Selected pen(dc_, GetStockObject(BLACK_PEN));
+    // Every second pixel, each once, so that drawing the mark again takes it away.
+    for (int x = rect.x; x < rect.right(); x += 2)
+        for (const int y : {rect.y, rect.bottom() - 1})
+            if (y == rect.y || rect.height > 1)
+                invertPixel(x, y);
+    for (int y = rect.y + 2; y < rect.bottom() - 1; y += 2)
+        for (const int x : {rect.x, rect.right() - 1})
+            if (x == rect.x || rect.width > 1)
+                invertPixel(x, y);
+    SetROP2(dc_, mode);
+}
+
+void Canvas::invertPixel(int x, int y) const {
+    MoveToEx(dc_, x, y, nullptr);
+    LineTo(dc_, x + 1, y);
+}
+
+void Canvas::drawCheckBoxFace(Rect rect, Color face, Color edge) const {
+    fillRectColor(rect.inset(1), face);
+    drawRoundFrame(rect, {edge, edge});
 }
 
 void Canvas::drawShapeOutline(Shape shape, Size window, Color color) const {
@@ -205,13 +256,16 @@ void Canvas::drawArrow(Rect rect, Direction direction, Color color) const {
 }
 
 void Canvas::drawCheckMark(Rect rect, Color color) const {
-    constexpr int thickness = 3;
+    // Two parallel strokes, one pixel apart.
+    constexpr int strokes = 2;
+    constexpr int spacing = 1;
     const int elbow = rect.width / 3;
-    const int lowest = rect.bottom() - thickness - 1;
-    for (int column = 0; column < rect.width; ++column) {
-        const int y = lowest - std::abs(column - elbow);
-        drawVLine(rect.x + column, y, y + thickness, color);
-    }
+    const int lowest = rect.bottom() - strokes * spacing - 1;
+    for (int stroke = 0; stroke < strokes; ++stroke)
+        for (int column = 0; column < rect.width; ++column) {
+            const int y = lowest - std::abs(column - elbow) + stroke * spacing;
+            drawVLine(rect.x + column, y, y + 1, color);
+        }
 }
 
 void Canvas::drawCross(Rect rect, Color color) const {

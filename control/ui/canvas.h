@@ -40,6 +40,10 @@ public:
     // A page with one tab, which stands inside the rectangle's top `tab.height` pixels.
     void drawTabFrame(Rect rect, int tabX, Size tab) const;
     void drawDottedBox(Rect rect, Color color) const;
+    // The focus mark: dots that invert what is under them, so that drawing it twice takes it away.
+    void drawXorDottedRect(Rect rect) const;
+    // A box with rounded corners, to take a check mark.
+    void drawCheckBoxFace(Rect rect, Color face, Color edge) const;
     void drawShapeOutline(Shape shape, Size window, Color color) const;
     // A band in the user's metal tone. It darkens slowly down to row `middle` (0: half way), then fast.
     void drawMetalFrame(Rect rect, int middle = 0) const;
@@ -60,6 +64,8 @@ public:
     void drawBgBitmap(Rect rect) const;
 
 private:
+    void invertPixel(int x, int y) const;
+
     HDC dc_;
     const Font& font_;
     CodePage codePage_;

@@ -24,6 +24,7 @@ enum class Color {
     magenta = 19,
     stone = 20,
     shadow = 23,
+    blueToo = 24, // the same blue, by another number
     green = 25,
     purple = 29,
     grey = 40,

@@ -54,7 +54,7 @@ void WND_BTN::draw(const Canvas& canvas) const {
     paintPart(canvas, rect);
     paintFace(canvas, isPressed() ? rect.moved(1, 1) : rect);
     if (hasFocus())
-        canvas.drawDottedBox(rect.inset(2), Color::black);
+        canvas.drawXorDottedRect(rect.inset(2));
 }
 
 void WND_BTN::paintPart(const Canvas& canvas, Rect rect) const {

@@ -21,19 +21,6 @@ private:
     HDC dc_;
 };
 
-// Keeps a font, pen, brush or bitmap selected while it lives.
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-    ~Selected() { SelectObject(dc_, previous_); }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
 // An off-screen picture that reaches the window in one copy when the holder ends. Without the memory
 // for one, the drawing goes to the window directly.
 class dcBase {

@@ -93,16 +93,12 @@ bool Font::create(const LOGFONTW& wanted) {
     cell_ = {std::max<int>((ideograph.cx + 1) / 2, 1), cellHeightFor(textHeight)};
     description_ = wanted;
     font_ = std::move(font);
-    const LOGFONTW forSymbols = withFace(actual, toneMarkFace);
-    symbolFont_.reset(!isGenuine && isFaceInstalled(toneMarkFace) ? CreateFontIndirectW(&forSymbols)
-                                                                  : nullptr);
+    fallback_ = GlyphFallback(font_.get());
     return true;
 }
 
-HFONT Font::handleFor(wchar_t character) const {
-    // From the third-tone vowels and the tone marks to the last of the shapes.
-    const bool isSymbol = character >= L'ǎ' && character <= L'♂';
-    return symbolFont_ && isSymbol ? symbolFont_.get() : handle();
+HFONT Font::handleFor(wchar_t character, CharWidth width) const {
+    return fallback_.fontFor(character, width);
 }
 
 LOGFONTW chineseFont(int height) {

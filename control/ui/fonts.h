@@ -2,7 +2,7 @@
 #pragma once
 
 #include "control/ui/geometry.h"
-#include "support/win/handles.h"
+#include "support/win/font_faces.h"
 
 #include <optional>
 
@@ -16,8 +16,8 @@ public:
 
     explicit operator bool() const { return font_ != nullptr; }
     HFONT handle() const { return font_.get(); }
-    // The font that draws that character best.
-    HFONT handleFor(wchar_t character) const;
+    // The font that draws that character: this one, or one of its size in a face that has it.
+    HFONT handleFor(wchar_t character, CharWidth width = CharWidth::narrow) const;
     const LOGFONTW& description() const { return description_; }
 
     // Half an ideograph wide, and a little higher than the text.
@@ -26,7 +26,7 @@ public:
 
 private:
     OwnedFont font_;
-    OwnedFont symbolFont_;
+    GlyphFallback fallback_;
     LOGFONTW description_{};
     Size cell_;
 };

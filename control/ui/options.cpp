@@ -26,7 +26,7 @@ void OptionControl::draw(const Canvas& canvas) const {
     const Rect text{label.x + 1, label.y, canvas.textWidth(labelText()), label.height};
     paintFace(canvas, text);
     if (hasFocus())
-        canvas.drawDottedBox(text.inset(-1, 0), Color::black);
+        canvas.drawXorDottedRect(text.inset(-1, 0));
 }
 
 void OptionControl::paintFace(const Canvas& canvas, Rect rect) const {
@@ -39,8 +39,7 @@ void CheckBox::click() {
 }
 
 void CheckBox::paintBox(const Canvas& canvas, Rect box) const {
-    canvas.fillRectColor(box, boxColor());
-    canvas.drawFrame(box, {edgeColor(), edgeColor()});
+    canvas.drawCheckBoxFace(box, boxColor(), edgeColor());
     if (isChecked())
         canvas.drawCheckMark(box.inset(2), markColor());
 }

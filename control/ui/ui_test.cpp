@@ -1,4 +1,6 @@
 #include "control/ui/appearance.h"
+#include "control/ui/canvas.h"
+#include "control/ui/dc_base.h"
 #include "control/ui/dialogs.h"
 #include "control/ui/host.h"
 #include "control/ui/msg_wnd.h"
@@ -227,4 +229,42 @@ TEST_CASE("a damaged font file leaves the line a font that can be read and fits 
     });
     CHECK(unusable == 0);
     removeFile(path);
+}
+
+TEST_CASE("frames and marks are drawn in their colours, and the focus mark goes as it came") {
+    CHECK(getUiColor(static_cast<Color>(24)) == RGB(0x00, 0x00, 0xFF));
+    CHECK(getUiColor(static_cast<Color>(3)) == RGB(0, 0, 0));
+    CHECK(getUiColor(Color::black) == RGB(0, 0, 0));
+    CHECK(getUiColor(Color::cream) == RGB(0xFF, 0xFF, 0xE1));
+
+    REQUIRE(createFonts());
+    const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    const WindowDc screen(nullptr);
+    const OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), 40, 30));
+    const Selected picture(dc.get(), bitmap.get());
+    const Canvas canvas(dc.get(), windowFont(), CodePage::big5);
+    const Rect whole{0, 0, 40, 30};
+    canvas.fillRectColor(whole, Color::white);
+    const auto at = [&](int x, int y) { return GetPixel(dc.get(), x, y); };
+
+    canvas.drawXorDottedRect({2, 2, 20, 10});
+    CHECK(at(2, 2) == RGB(0, 0, 0));
+    CHECK(at(3, 2) == RGB(0xFF, 0xFF, 0xFF));
+    CHECK(at(2, 11) == RGB(0, 0, 0));
+    canvas.drawXorDottedRect({2, 2, 20, 10});
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x)
+            REQUIRE(at(x, y) == RGB(0xFF, 0xFF, 0xFF));
+
+    canvas.drawTabFrame(whole, 4, {16, 8});
+    const std::pair<POINT, Color> edges[] = {
+        {{0, 20}, Color::shadow},  {{12, 0}, Color::shadow},  {{39, 20}, Color::black},
+        {{20, 29}, Color::black},  {{1, 20}, Color::white},   {{12, 1}, Color::white},
+        {{38, 20}, Color::silver}, {{20, 28}, Color::silver},
+    };
+    for (const auto& [point, color] : edges) {
+        CAPTURE(point.x);
+        CAPTURE(point.y);
+        CHECK(at(point.x, point.y) == getUiColor(color));
+    }
 }

@@ -11,7 +11,7 @@ public:
     int columns() const override { return columnCount(); }
 
 protected:
-    Size lineSize() const override { return {columns() * charWidth(), charHeight() + barRoom}; }
+    Size lineSize() const override { return {columns() * charWidth(), charHeight() + barRoom()}; }
 };
 
 // Stands at the application's caret, as wide as its text, and is gone while the line is empty.
@@ -26,7 +26,7 @@ public:
     void placeAtCaret(Point caret) override;
 
 protected:
-    Size lineSize() const override { return {widest_ * charWidth(), charHeight() + barRoom}; }
+    Size lineSize() const override { return {widest_ * charWidth(), charHeight() + barRoom()}; }
     void recalcLayout() override;
     void fitToScreen() override;
     void onMoved() override;

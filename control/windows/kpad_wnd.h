@@ -51,8 +51,13 @@ public:
     bool onImeKey(std::uint16_t key, std::int32_t keyData) override;
 
 protected:
-    // The height of the bars that show how the engine has cut the line into words.
-    static constexpr int barRoom = 5;
+    // The room below the characters for the bars that show how the engine has cut the line into words.
+    // It grows with the characters, which fill more of a large cell, so that the bars stay clear of them.
+    int barRoom() const {
+        constexpr int leastRoom = 5;
+        constexpr int cellsPerRoom = 5;
+        return std::max(leastRoom, charHeight() / cellsPerRoom);
+    }
     // Keeps the cursor's box off the frame.
     static constexpr int margin = 2;
 

@@ -1,14 +1,31 @@
-// Asking GDI for a face by name.
+// Asking GDI for a face by name, and for the glyphs of a font.
 #include "support/win/font_faces.h"
 
-#include "support/win/handles.h"
+#include <algorithm>
 
 namespace kavel {
 namespace {
 
+// Tried in this order for a character that a font lacks: the faces that carry the whole of Big5 first,
+// then a sans face of ordinary weight, whose symbols sit well beside the Chinese ones, then the rest.
+constexpr const wchar_t* fallbackFaces[] = {
+    L"PMingLiU",    L"MingLiU",         L"Microsoft JhengHei", L"WenQuanYi Micro Hei",
+    L"DejaVu Sans", L"Segoe UI Symbol", toneMarkFace,
+};
+
 int CALLBACK stopAtFirstFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
     return 0;
+}
+
+bool isBlank(wchar_t character) {
+    return character <= L' ' || character == L'\u00A0' || character == L'\u3000' ||
+           (character >= L'\u2000' && character <= L'\u200F');
+}
+
+bool isLetter(wchar_t character) {
+    WORD type = 0;
+    return GetStringTypeW(CT_CTYPE1, &character, 1, &type) && (type & C1_ALPHA) != 0;
 }
 
 } // namespace
@@ -21,6 +38,82 @@ bool isFaceInstalled(const wchar_t* face) {
     bool found = false;
     EnumFontFamiliesExW(screen.get(), &pattern, stopAtFirstFont, reinterpret_cast<LPARAM>(&found), 0);
     return found;
+}
+
+bool hasGlyph(HDC dc, wchar_t character) {
+    WORD glyph = 0;
+    if (GetGlyphIndicesW(dc, &character, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR ||
+        glyph == 0xFFFF)
+        return false;
+    if (isBlank(character))
+        return true;
+    // A face without outlines cannot be asked; it is taken at its word.
+    GLYPHMETRICS metrics{};
+    constexpr MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    return GetGlyphOutlineW(dc, glyph, GGO_GLYPH_INDEX | GGO_NATIVE, &metrics, 0, nullptr, &identity) != 0;
+}
+
+GlyphFallback::GlyphFallback(HFONT font) : font_(font) {
+    if (!font_ || GetObjectW(font_, sizeof description_, &description_) != sizeof description_)
+        return;
+    const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    const Selected selected(dc.get(), font_);
+    TEXTMETRICW metrics{};
+    SIZE ideograph{};
+    GetTextMetricsW(dc.get(), &metrics);
+    fullAdvance_ =
+        GetTextExtentPoint32W(dc.get(), L"中", 1, &ideograph) ? ideograph.cx : 2 * metrics.tmAveCharWidth;
+    description_.lfCharSet = DEFAULT_CHARSET;
+    if (description_.lfHeight > 0) // the characters of every face are to be as high as the font's
+        description_.lfHeight = -(metrics.tmHeight - metrics.tmInternalLeading);
+    for (const wchar_t* face : fallbackFaces)
+        if (lstrcmpiW(face, description_.lfFaceName) != 0 && isFaceInstalled(face))
+            standIns_.emplace_back(face, nullptr);
+}
+
+HFONT GlyphFallback::fontFor(wchar_t character, CharWidth width) const {
+    if (!font_ || standIns_.empty())
+        return font_;
+    const std::uint32_t key = character | static_cast<std::uint32_t>(width) << 16;
+    const auto known = chosen_.find(key);
+    if (known != chosen_.end())
+        return known->second;
+    return chosen_[key] = choose(character, width);
+}
+
+HFONT GlyphFallback::choose(wchar_t character, CharWidth width) const {
+    // Two thirds of an ideograph: the symbols of the Chinese faces are wider, the letters narrower. A
+    // letter of another script looks right as its face draws it.
+    const auto isWideEnough = [&](HDC dc) {
+        SIZE advance{};
+        return width == CharWidth::narrow || isLetter(character) ||
+               (GetTextExtentPoint32W(dc, &character, 1, &advance) && 3 * advance.cx >= 2 * fullAdvance_);
+    };
+    const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    HFONT drawing = nullptr;
+    for (std::size_t index = 0; index <= standIns_.size(); ++index) {
+        const HFONT candidate = index == 0 ? font_ : standIn(index - 1);
+        if (!candidate)
+            continue;
+        const Selected selected(dc.get(), candidate);
+        if (!hasGlyph(dc.get(), character))
+            continue;
+        if (isWideEnough(dc.get()))
+            return candidate;
+        if (!drawing)
+            drawing = candidate;
+    }
+    return drawing ? drawing : font_;
+}
+
+HFONT GlyphFallback::standIn(std::size_t index) const {
+    auto& [face, font] = standIns_[index];
+    if (!font) {
+        LOGFONTW description = description_;
+        lstrcpynW(description.lfFaceName, face, LF_FACESIZE);
+        font.reset(CreateFontIndirectW(&description));
+    }
+    return font.get();
 }
 
 } // namespace kavel

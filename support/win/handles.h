@@ -64,6 +64,19 @@ using OwnedBitmap = Owned<HBITMAP, release::gdi>;
 using OwnedRegion = Owned<HRGN, release::gdi>;
 using OwnedMemoryDc = Owned<HDC, release::memoryDc>;
 
+// Keeps a font, pen, brush or bitmap selected while it lives.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+    ~Selected() { SelectObject(dc_, previous_); }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
 // For the calls that fail with INVALID_HANDLE_VALUE.
 inline HANDLE nullIfInvalid(HANDLE handle) {
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;

@@ -1,4 +1,5 @@
 #include "support/formats/big5_tables.h"
+#include "support/win/font_faces.h"
 #include "support/win/install_folder.h"
 #include "support/win/map_mem.h"
 #include "support/win/messages.h"
@@ -98,4 +99,33 @@ TEST_CASE("files and a running instance are found") {
     const OwnedWindow marker = createUniqueWnd(L"TestMarker");
     REQUIRE(marker);
     CHECK(FindWindowW(L"TestMarker", nullptr) == marker.get());
+}
+
+TEST_CASE("a character that a face leaves blank is drawn in a face that has it") {
+    // The stand-in Chinese face has empty glyphs for these; the font of the symbols has them all.
+    REQUIRE(isFaceInstalled(L"WenQuanYi Micro Hei"));
+    LOGFONTW description{};
+    description.lfHeight = -20;
+    lstrcpyW(description.lfFaceName, L"WenQuanYi Micro Hei");
+    const OwnedFont font(CreateFontIndirectW(&description));
+    const GlyphFallback fallback(font.get());
+    const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    for (const wchar_t character : std::wstring_view(L"中 △Ⅵ")) {
+        CAPTURE(static_cast<int>(character));
+        CHECK(fallback.fontFor(character) == font.get());
+    }
+    // Its shapes are as narrow as letters, too small for the place of an ideograph.
+    CHECK(fallback.fontFor(L'中', CharWidth::full) == font.get());
+    CHECK(fallback.fontFor(L'△', CharWidth::full) != font.get());
+    for (const wchar_t character : std::wstring_view(L"℃Ⅴǎ")) {
+        CAPTURE(static_cast<int>(character));
+        const HFONT standIn = fallback.fontFor(character);
+        CHECK(standIn != font.get());
+        const Selected selected(dc.get(), standIn);
+        CHECK(hasGlyph(dc.get(), character));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc.get(), &metrics);
+        CHECK(std::abs(metrics.tmHeight - metrics.tmInternalLeading - 20) <= 1); // as rounded
+        CHECK(metrics.tmWeight == FW_NORMAL);
+    }
 }

@@ -90,7 +90,7 @@ void KeyPadWnd::Key::assign(ScreenKey key) {
     key_ = std::move(key);
     setup({key_.column, key_.row, key_.columns});
     // The rows leave the last column free, which is shared between the two sides.
-    const int gap = pad_.charWidth() / 16;
+    const int gap = std::max(1, pad_.charWidth() / 16);
     adjust({pad_.charWidth() / 2, 0}, {-gap, -gap});
     setDimmed(!key_.isUsable);
 }

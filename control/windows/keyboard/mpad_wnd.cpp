@@ -72,8 +72,11 @@ bool mpadWnd::onMouseHook(const MouseEvent& event) {
 void mpadWnd::fitCapFonts(Size cap) {
     if (std::exchange(capSize_, cap) == cap)
         return;
+    // A small cap leaves its label some room inside the frame.
+    constexpr int usualCapFont = 16;
+    constexpr int smallCapRoom = 9;
     const int side = std::min(cap.width, cap.height);
-    capFont_.create(chineseFont(std::max(side / 2, std::min(side - 6, 16))));
+    capFont_.create(chineseFont(std::max(side / 2, std::min(side - smallCapRoom, usualCapFont))));
     cornerFont_.create(chineseFont(std::max(side / 3, smallestLegibleFont)));
 }
 
@@ -81,8 +84,11 @@ void mpadWnd::paintCap(const Canvas& canvas, Rect cap, std::string_view label, s
                        Color ink) const {
     const Canvas large = canvas.with(capFont_);
     const Canvas little = canvas.with(cornerFont_);
-    if (symbols.empty())
-        return large.drawText(cap, label, ink, Align::centre);
+    if (symbols.empty()) { // a long label, as "TAB", takes the smaller font where the larger fills the key
+        constexpr int labelMargin = 3;
+        const bool fits = large.textWidth(label) <= cap.width - 2 * labelMargin;
+        return (fits ? large : little).drawText(cap, label, ink, Align::centre);
+    }
     const Rect room = cap.inset(2);
     const bool hasRoomForLabel = room.height >= 2 * smallestLegibleFont + 2;
     if (!hasRoomForLabel)

@@ -65,7 +65,7 @@ TEST_CASE("stroke groups fill rows of eight, headed at their start and at the to
     std::string outline;
     for (const CandidateRow& row : strokeRows(groups, {}))
         outline += row.label + std::to_string(row.characters.size()) + ' ';
-    CHECK(outline == "３劃8 8 8 8 8 8 1 １０劃8 １０劃8 1 ");
+    CHECK(outline == "３劃8 8 8 8 8 8 1 10劃8 10劃8 1 ");
 }
 
 TEST_CASE("the standard base leaves the rare characters out") {

@@ -14,6 +14,12 @@ constexpr int headingColumn = 2;
 constexpr int groupSize = 4; // the items stand in two groups, with a gap between
 constexpr int gapColumns = 2;
 
+// The buttons below the rows are taller than a row, which has no room around its text for a frame.
+constexpr int buttonPadding = 2;                           // above and below the cells of a button
+constexpr int buttonGap = 2;                               // between one row of buttons and what is above it
+constexpr int buttonPitch = 2 * buttonPadding + buttonGap; // added to each row of buttons
+constexpr int bottomMargin = 2;
+
 bool isNarrowScreen() {
     constexpr int narrowWidth = 640;
     return screenRect().width <= narrowWidth;
@@ -126,7 +132,8 @@ Size selBase::extraBorder() const {
 }
 
 Size selBase::getClientSize() const {
-    return cellsToSize(rightMarkerColumn() + markerColumns, 1 + grid_.pageSize() + buttonRows());
+    const Size cells = cellsToSize(rightMarkerColumn() + markerColumns, firstButtonRow() + buttonRows());
+    return {cells.width, cells.height + buttonRows() * buttonPitch + bottomMargin};
 }
 
 void selBase::fitToScreen() {
@@ -135,12 +142,13 @@ void selBase::fitToScreen() {
 
 Cells selBase::buttonCells(int column, int buttonRow, int columns) const {
     const int shift = isNarrowScreen() ? 3 : 0;
-    return {column - shift, 1 + grid_.pageSize() + buttonRow, columns};
+    return {column - shift, firstButtonRow() + buttonRow, columns};
 }
 
-void selBase::setupButton(TXT_BTN& button, Cells cells, std::string_view label) {
+void selBase::setupButton(TXT_BTN& button, Cells cells, std::string_view label) const {
+    const int buttonRow = cells.row - firstButtonRow();
     button.setup(cells, label);
-    button.adjust({0, 1}, {-2, -1});
+    button.adjust({0, buttonPadding + buttonGap + buttonRow * buttonPitch}, {-2, buttonPadding});
     button.setShown(!label.empty());
 }
 

@@ -37,7 +37,7 @@ protected:
     // A list with more buttons puts them into rows of its own, below the common ones.
     virtual int buttonRows() const { return 1; }
     Cells buttonCells(int column, int buttonRow, int columns) const;
-    static void setupButton(TXT_BTN& button, Cells cells, std::string_view label);
+    void setupButton(TXT_BTN& button, Cells cells, std::string_view label) const;
 
     Size extraBorder() const override;
     Size getClientSize() const override;
@@ -57,6 +57,7 @@ private:
     };
 
     void layOutLine(Line& line, int place);
+    int firstButtonRow() const { return 1 + grid_.pageSize(); }
     void move(std::uint16_t key);
     void chooseColumn(int column, ChosenBy by);
 

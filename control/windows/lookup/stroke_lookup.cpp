@@ -7,12 +7,14 @@
 namespace kavel {
 namespace {
 
+// A full-width digit, as a heading of one digit is. Two of them stand an ideograph apart and read as two
+// numbers, so a count of ten or more keeps its digits together.
 std::string strokeHeading(std::size_t strokes) {
     constexpr std::string_view digits = "０１２３４５６７８９";
-    std::string heading;
-    for (const char digit : std::to_string(strokes))
-        heading += digits.substr(2 * static_cast<std::size_t>(digit - '0'), 2);
-    return heading + "劃";
+    const std::string count = std::to_string(strokes);
+    if (count.size() > 1)
+        return count + "劃";
+    return std::string(digits.substr(2 * static_cast<std::size_t>(count[0] - '0'), 2)) + "劃";
 }
 
 } // namespace
