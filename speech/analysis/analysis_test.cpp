@@ -128,7 +128,7 @@ TEST_CASE("the user's dictionary") {
     for (const char* lines : {"銀行 ㄧㄣˊ　ㄒㄧㄥˊ", "銀行 ㄧㄣˊ\tㄒㄧㄥˊ"})
         CHECK(saidWith(lines) == "ㄧㄣˊ ㄒㄧㄥˊ | ㄒㄧㄥˊ");
     for (const char* lines :
-         {"行 ㄏㄤˋ\n-行 ㄏㄤˋ", "行 ㄏㄤˋ ㄏㄤˋ", "行,ㄏㄤˋ", "行，行 ㄚ ㄚ ㄚ", "-%\n\xA6"})
+         {"行 ㄏㄤˋ\n-行 ㄏㄤˋ", "行 ㄏㄤˋ ㄏㄤˋ", "行,ㄏㄤˋ", "行，行 ㄚ ㄚ ㄚ", "-%\n\xA6", "行 ˊ"})
         CHECK(saidWith(lines) == "ㄧㄣˊ ㄏㄤˊ | ㄒㄧㄥˊ");
 
     std::string full;

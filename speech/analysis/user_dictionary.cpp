@@ -5,6 +5,8 @@
 #include "support/io/file.h"
 #include "support/io/path.h"
 
+#include <algorithm>
+
 namespace kavel::speech {
 namespace {
 
@@ -42,7 +44,10 @@ std::optional<Line> parseLine(std::string_view text) {
     if (length == 0 || length > maxWordLength || trimBlanks(text).size() == text.size())
         return std::nullopt;
     line.codes = parseSyllables(trimBlanks(withPlainBlanks(text)));
-    return line.codes.size() == length ? std::optional(std::move(line)) : std::nullopt;
+    // A tone mark on its own spells no syllable.
+    const bool spellsWord =
+        line.codes.size() == length && std::ranges::all_of(line.codes, &Pcode14::isSyllable);
+    return spellsWord ? std::optional(std::move(line)) : std::nullopt;
 }
 
 // Without leaving behind a file that was not there.
