@@ -32,6 +32,7 @@ public:
     // The font itself where it draws the character, else the first face that does. A character set full
     // width goes to the first face whose glyph is wide enough for the place, where a face has one.
     HFONT fontFor(wchar_t character, CharWidth width = CharWidth::narrow) const;
+    HFONT font() const { return font_; }
 
 private:
     HFONT choose(wchar_t character, CharWidth width) const;

@@ -42,7 +42,7 @@ void setText(HWND control, const wchar_t* text) {
 
 TEST_CASE("charpalette edits, imports and saves the symbol pages") {
     const std::string table = getAppFullPath("KVSYMBOL.TBL");
-    writeText(table, "標點  ，  。  、\r\n箭頭  ←  →\r\n箭頭  ↑\r\n");
+    writeText(table, "標點  ，  ℃  △  Ⅴ\r\n箭頭  ←  →\r\n箭頭  ↑\r\n"); // some faces leave these blank
     writeText("C:\\more.txt", "標點 ！\r\n星星 ☆ ★\r\n");
     const Form form("charpalette.exe", L"符號字集管理");
 

@@ -13,6 +13,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace kavel {
@@ -64,7 +65,23 @@ private:
         appendColumn(list(), L"編號", 44);
         appendColumn(list(), L"類別", 76);
         grid_.emplace(item(IDC_GRID), item(IDC_CELL));
+        for (const int list : {IDC_CATEGORIES, IDC_GRID})
+            faces_.emplace_back(item(list));
         showNewRows();
+    }
+
+    bool onMessage(UINT message, WPARAM, LPARAM lParam) override {
+        if (message != WM_NOTIFY)
+            return false;
+        const auto& notice = *reinterpret_cast<const NMHDR*>(lParam);
+        if (notice.code != NM_CUSTOMDRAW)
+            return false;
+        const auto faces = std::ranges::find(faces_, notice.hwndFrom, &SymbolFaces::list);
+        if (faces == faces_.end())
+            return false;
+        SetWindowLongPtrW(window(), DWLP_MSGRESULT,
+                          faces->customDraw(reinterpret_cast<const NMLVCUSTOMDRAW&>(notice)));
+        return true;
     }
 
     void onCommand(int id, int notification) override {
@@ -221,6 +238,7 @@ private:
 
     Palette palette_;
     std::optional<SymbolGrid> grid_;
+    std::vector<SymbolFaces> faces_;
     Form2 newCategory_{[this](const std::string& name) { addCategory(name); }};
 };
 

@@ -32,6 +32,25 @@ void setCell(HWND list, int row, int column, const std::wstring& text) {
     ListView_SetItemText(list, row, column, const_cast<wchar_t*>(text.c_str()));
 }
 
+SymbolFaces::SymbolFaces(HWND list)
+    : list_(list), fonts_(reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0))) {}
+
+LRESULT SymbolFaces::customDraw(const NMLVCUSTOMDRAW& draw) const {
+    const DWORD stage = draw.nmcd.dwDrawStage;
+    if (stage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+    if (stage == CDDS_ITEMPREPAINT)
+        return CDRF_NOTIFYSUBITEMDRAW;
+    if (stage != (CDDS_ITEMPREPAINT | CDDS_SUBITEM))
+        return CDRF_DODEFAULT;
+    wchar_t text[16] = L"";
+    ListView_GetItemText(list_, static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem, text, std::size(text));
+    // A symbol takes the place of an ideograph, as it does in the centre's windows.
+    // Each cell is given its font, since the one before may have had another.
+    SelectObject(draw.nmcd.hdc, text[0] ? fonts_.fontFor(text[0], CharWidth::full) : fonts_.font());
+    return CDRF_NEWFONT;
+}
+
 // The first column of a list view cannot be measured like the others, so cell n is column n + 1.
 SymbolGrid::SymbolGrid(HWND grid, HWND editor) : grid_(grid), editor_(editor) {
     ListView_SetExtendedListViewStyle(grid_, LVS_EX_GRIDLINES);

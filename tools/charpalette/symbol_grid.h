@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include "support/win/font_faces.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,20 @@ void appendColumn(HWND list, const wchar_t* heading, int width);
 int columnCount(HWND list);
 void setCell(HWND list, int row, int column, const std::wstring& text);
 void appendRow(HWND list);
+
+// Draws each cell of a list view in a face that has its symbol, where the list's own font lacks it.
+class SymbolFaces {
+public:
+    explicit SymbolFaces(HWND list);
+
+    HWND list() const { return list_; }
+    // The answer to the list's NM_CUSTOMDRAW.
+    LRESULT customDraw(const NMLVCUSTOMDRAW& draw) const;
+
+private:
+    HWND list_;
+    GlyphFallback fonts_;
+};
 
 class SymbolGrid {
 public:
