@@ -142,9 +142,17 @@ TEST_CASE("a corrected character wins on its own, unless it is up against one of
     const auto& phonetic = builtTables<PhoneticBase>("PHTAB");
     LoneUnit syllable{phonetic, codesOf(phonetic, "ㄌㄧㄣˊ")};
     REQUIRE(syllable.type() == "林");
-    for (const char* picked : {"琳", "鱗", "林", "琳", "林", "琳", "林"})
-        CHECK(syllable.typeAfterPicking(picked) == picked);
-    CHECK(LoneUnit{phonetic, codesOf(phonetic, "ㄕˋ")}.typeAfterPicking("釋") == "是");
+    // In the phonetic engine a character is doubted at first, and wins from its second correction. One
+    // that wins is forgotten as soon as another is chosen, and choosing it while it is shown keeps it.
+    const std::pair<const char*, const char*> picks[] = {
+        {"琳", "林"}, {"琳", "琳"}, {"鱗", "林"}, {"鱗", "鱗"},
+        {"林", "林"}, {"琳", "林"}, {"琳", "琳"}, {"琳", "琳"},
+    };
+    for (const auto& [picked, shown] : picks)
+        CHECK(syllable.typeAfterPicking(picked) == shown);
+    LoneUnit commonest{phonetic, codesOf(phonetic, "ㄕˋ")};
+    commonest.typeAfterPicking("釋");
+    CHECK(commonest.typeAfterPicking("釋") == "是");
 
     LoneUnit shape{builtTables<ShapeBase>("B5TAB"), {"日"_b5.memoryOrder(), "曰"_b5.memoryOrder()}};
     for (const char* picked : {"曰", "日"})

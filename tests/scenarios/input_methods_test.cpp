@@ -88,19 +88,26 @@ TEST_CASE("a line longer than the pad leaves from its front, and nothing is lost
     checkTyping(notepad, "\n", text);
 }
 
-TEST_CASE("a word that the user chose is chosen again, also by the next centre") {
+TEST_CASE("a new word that the user chose twice is chosen again, also by the next centre") {
     const std::string keys = "g4ru4<su3cl3";
     const Typist notepad;
-    type(keys);
-    REQUIRE(eventually([] { return lineText().ends_with("，你好"); }));
-    const std::string usual = lineText();
-    press(VK_HOME);
-    press(VK_DOWN);
-    type("2");
-    REQUIRE(eventually([&] { return lineText() != usual; }));
-    const std::string chosen = lineText();
-    CHECK(askStatus().caretCell == 0);
-    checkTyping(notepad, "\n", widen(chosen));
+    std::string usual;
+    std::string chosen;
+    // The first choice of a new word of two characters only puts it on the list.
+    for (int choice = 0; choice < 2; ++choice) {
+        type(keys);
+        REQUIRE(eventually([] { return lineText().ends_with("，你好"); }));
+        if (choice > 0)
+            CHECK(lineText() == usual);
+        usual = lineText();
+        press(VK_HOME);
+        press(VK_DOWN);
+        type("2");
+        REQUIRE(eventually([&] { return lineText() != usual; }));
+        chosen = lineText();
+        CHECK(askStatus().caretCell == 0);
+        checkTyping(notepad, "\n", widen(chosen));
+    }
 
     notepad.restartCentre();
     checkTyping(notepad, keys + '\n', widen(chosen));

@@ -146,6 +146,8 @@ TEST_CASE("a running control centre types a learned name rightly, and keeps both
     const std::wstring uncorrected = typed(notepad, "hjo4x06");
     const std::wstring corrected = typed(notepad, "hjo4x06  ");
     REQUIRE(corrected != uncorrected);
+    // A new word of two characters counts from its second correction.
+    REQUIRE(typed(notepad, "hjo4x06  ") == corrected);
 
     writeText("C:\\story.txt", story);
     const Wizard wizard(startTutor);

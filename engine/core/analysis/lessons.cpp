@@ -70,8 +70,8 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     const bool learnsJoinedWords = length > 0 || rules.breakTeachesJoinedWords;
     const auto isDoubtful = [&](Stretch first, Stretch last) {
         const int joined = last.end - first.start;
-        if (rules.doubtsNewWords)
-            return joined > 1 && !joinsSeldom;
+        if (rules.doubt == LessonRules::Doubt::shortWords)
+            return joined <= 2 && !joinsSeldom;
         return (joined == 3 && first != last) || (joined > 1 && joinsSeldom);
     };
 

@@ -113,23 +113,23 @@ TEST_CASE("corrections are learned") {
         return fileText(scratch / "votes");
     };
 
-    SUBCASE("a new word is doubted at first, and wins the second time") {
+    SUBCASE("a new short word is doubted at first, and the word of the tables that it beat stays") {
         t.convert("ㄔㄥˊ ㄕˋ");
         t.correct(0, "程式");
-        CHECK(votes() == "\n   1:(-2)D  城市       ㄔㄥˊ ㄕˋ \n   2:(+0)D  程式       ㄔㄥˊ ㄕˋ ");
+        CHECK(votes() == "\n   1:(+0)D  程式       ㄔㄥˊ ㄕˋ ");
         CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "城市");
         t.correct(0, "程式");
         CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "程式");
+        CHECK(t.base.exist(t.word("城市", "ㄔㄥˊ ㄕˋ")) == known::inMainBase);
     }
-    SUBCASE("a character is learned with its neighbours") {
+    SUBCASE("a character is learned with its neighbours: at once with two, the second time with one") {
         t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ");
         t.correct(2, "得");
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市得");
         CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "的大");
-        t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ");
-        t.correct(2, "得");
+        t.correct(0, "得");
         CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "得大");
         CHECK(t.convert("ㄉㄜ˙") == "的");
-        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市得");
     }
     SUBCASE("a word break votes for the words beside it, and not for the word it cuts") {
         t.convert("ㄔㄥˊ ㄕˋ ㄔㄤˇ");

@@ -170,8 +170,12 @@ heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch) {
 bool heuristicBase::canChangeAnything(const learnRecord& record) const {
     if (record.vote >= 0)
         return record.vote > 0 && !user_.existCustVoc(record.word, WordType::added);
+    // A word of the tables that is right most of the time would be lost for good to a few contrary
+    // choices, where it may not: then those only take back the votes that it had.
+    const bool maySuppress = user_.tables().lessonRules().suppressesMainWords;
     return !user_.existCustVoc(record.word, WordType::suppressed) &&
-           (user_.existCustVoc(record.word, WordType::added) || user_.tables().existMainVoc(record.word));
+           (user_.existCustVoc(record.word, WordType::added) ||
+            (maySuppress && user_.tables().existMainVoc(record.word)));
 }
 
 // Old, short and weakly voted records make room first.

@@ -1,5 +1,6 @@
 // The engine's memory of the user's choices. Votes for and against a word add up; one that has a
-// positive vote is offered as a candidate, and one that reaches four either way changes the user's base.
+// positive vote is offered as a candidate, and one that reaches four either way changes the user's base,
+// as far as the engine's LessonRules let votes suppress a word of its tables.
 #pragma once
 
 #include "engine/core/learning/learn_file.h"

@@ -54,13 +54,16 @@ TEST_CASE("votes add up, and a contrary one counts double towards forgetting") {
         std::vector<std::int8_t> votes;
         std::optional<int> left;
     };
+    // 程式 is the user's, 城市 is in the tables, and 成事 is neither. A vote against a word of the
+    // tables only takes back the votes for it.
     const Case cases[] = {
         {"城市", {1, 2}, 3},   {"城市", {2, -1}, 1},  {"城市", {2, -2}, {}}, {"城市", {3, -2}, {}},
-        {"城市", {-3, 1}, -2}, {"城市", {-2, 1}, {}}, {"成事", {-2}, {}},
+        {"程式", {-3, 1}, -2}, {"程式", {-2, 1}, {}}, {"城市", {-2}, {}},    {"成事", {-2}, {}},
     };
     for (const Case& each : cases) {
         const UserFiles files;
         Learner learner(files.name);
+        learner.user.addCustVoc(learner.word("程式"), WordType::added);
         for (const std::int8_t vote : each.votes)
             CHECK(learner.vote(each.word, vote) == Promotion::none);
         const std::vector<learnRecord> records = files.saved(learner);
@@ -78,9 +81,8 @@ TEST_CASE_FIXTURE(UserFiles, "four votes change the user's base") {
     CHECK(Learner(name).user.existCustVoc(learner.word("成事"), WordType::added));
     CHECK(twice("成事", 2) == Promotion::none);
     CHECK(twice("成事", -2) == Promotion::userWordDeleted);
-    CHECK(twice("城市", -2) == Promotion::mainWordSuppressed);
     CHECK(twice("城市", -2) == Promotion::none);
-    CHECK(twice("城市", 2) == Promotion::suppressionLifted);
+    CHECK_FALSE(learner.user.existCustVoc(learner.word("城市"), WordType::suppressed));
     CHECK(saved(learner).empty());
 
     SUBCASE("only the longest word, and its rivals are forgotten") {
@@ -105,6 +107,20 @@ TEST_CASE_FIXTURE(UserFiles, "four votes change the user's base") {
         learner.user.delCustVoc(other, WordType::added);
         CHECK(learner.vote("程式", 1) == Promotion::wordAdded);
     }
+}
+
+TEST_CASE_FIXTURE(UserFiles, "the shape engine's votes suppress a word of its tables, and lift that again") {
+    const auto tables = twoWords().shape();
+    customBase user(*tables);
+    user.loadCustomBase(name);
+    heuristicBase learned(user);
+    const auto twice = [&](std::int8_t vote) {
+        CHECK(learned.learn({{spelled("城市"), vote}}) == Promotion::none);
+        return learned.learn({{spelled("城市"), vote}});
+    };
+    CHECK(twice(-2) == Promotion::mainWordSuppressed);
+    CHECK(twice(-2) == Promotion::none);
+    CHECK(twice(2) == Promotion::suppressionLifted);
 }
 
 TEST_CASE_FIXTURE(UserFiles, "a full list loses its oldest word among those with the weakest vote") {

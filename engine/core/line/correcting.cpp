@@ -16,9 +16,22 @@ void editableTranslator::stabilize(std::string_view word) {
         return;
     const int focus = *focusPos();
     const int length = std::min(characterCount(word), unitCount() - focus);
-    analysis_.learnInclude(focus, length, translator::rejectVote);
+    // Choosing what is shown replaces nothing, and takes back no vote.
+    if (!isShown(focus, word))
+        analysis_.learnInclude(focus, length, translator::rejectVote);
     stabilizeNoLearn(word);
     analysis_.requestLearnInclude(focus, length, translator::confirmVote);
+}
+
+bool editableTranslator::isShown(int unit, std::string_view word) const {
+    for (; !word.empty() && hasUnit(unit); ++unit) {
+        if (at(unit).isWordBreak())
+            continue;
+        if (!at(unit).isCharacter() || at(unit).character != Big5Char::at(word))
+            return false;
+        word.remove_prefix(2);
+    }
+    return word.empty();
 }
 
 void editableTranslator::stabilizeNoLearn(std::string_view word) {

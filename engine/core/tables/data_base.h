@@ -17,11 +17,20 @@ struct LessonRules {
     // Where a word break is made or taken away, the word that reaches across the place is learned
     // only as part of the longer words that it makes with those after it. Else it is learned alone.
     bool breakTeachesJoinedWords;
-    // A new word of two characters or more is doubtful, unless the corrected character seldom joins
-    // its neighbours. Else only the words around such a character are, and three made of shorter ones.
-    bool doubtsNewWords;
+    // Which new words are doubtful: their first vote only puts them on the list.
+    enum class Doubt {
+        // Words of one or two characters, unless the corrected character seldom joins its neighbours.
+        // A longer word holds enough of its sentence to come back only where it belongs.
+        shortWords,
+        // Three characters made of shorter words, and every word around a character that seldom joins
+        // its neighbours.
+        joinedWords,
+    };
+    Doubt doubt;
     // What is learned reaches back over the symbols of the sentence. Else it stops at one.
     bool learnsAcrossSymbols;
+    // Votes against a word of the tables can suppress it. Else they only take back votes for it.
+    bool suppressesMainWords;
 };
 
 // The contents of the files, by their bare names.

@@ -69,8 +69,9 @@ TableFiles PhoneticBase::write(PhoneticCentre centre, TableSource source) {
 const LessonRules& PhoneticBase::lessonRules() const {
     static constexpr LessonRules rules{
         .breakTeachesJoinedWords = true,
-        .doubtsNewWords = true,
+        .doubt = LessonRules::Doubt::shortWords,
         .learnsAcrossSymbols = true,
+        .suppressesMainWords = false,
     };
     return rules;
 }

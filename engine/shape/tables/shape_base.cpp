@@ -51,8 +51,9 @@ TableFiles ShapeBase::write(CangjieCentre centre, TableSource source) {
 const LessonRules& ShapeBase::lessonRules() const {
     static constexpr LessonRules rules{
         .breakTeachesJoinedWords = false,
-        .doubtsNewWords = false,
+        .doubt = LessonRules::Doubt::joinedWords,
         .learnsAcrossSymbols = false,
+        .suppressesMainWords = true,
     };
     return rules;
 }
