@@ -117,7 +117,9 @@ std::optional<kvDLL::WordAhead> kvDLL::getKavelVocAhead(int length) const {
     char text[vocTextSize] = {};
     ahead.known =
         ENGINE(getKavelVocAhead)(line_, ahead.word.codes, text, static_cast<short>(length), ahead.firstUnit);
-    if (ahead.known < 0)
+    // Plain text, which has a negative code, is no word that the user could add.
+    if (ahead.known < 0 ||
+        std::any_of(ahead.word.codes, ahead.word.codes + length, [](short code) { return code < 0; }))
         return std::nullopt;
     ahead.word.text = text;
     return ahead;
@@ -220,7 +222,7 @@ bool kvDLL::insertBcode(std::span<const Big5Char> characters, std::string_view k
     const auto count = std::min<std::size_t>(characters.size(), maxUnitCodes);
     for (std::size_t i = 0; i < count; ++i)
         candidate.entries[i].value = characters[i].memoryOrder();
-    return ENGINE(insertBcode)(line_, &candidate, static_cast<short>(count)) != 0;
+    return wentIn(ENGINE(insertBcode)(line_, &candidate, static_cast<short>(count)));
 }
 
 void kvDLL::delKavelCursor() {

@@ -18,6 +18,12 @@ struct CodedWord {
     short length() const { return static_cast<short>(text.size() / 2); }
 };
 
+// The calls that insert a unit answer the character that it shows, 0 when it did not go in, or that
+// the line is not open.
+inline bool wentIn(short answer) {
+    return answer != 0 && answer != status::badHandle;
+}
+
 class kvDLL : public LineEngine {
 public:
     virtual bool isPhonetic() const = 0;

@@ -72,7 +72,7 @@ bool kvphDLL::insertCode(Pcode14 code, std::string_view keys) {
     B5CAND candidate;
     copyText(keys, candidate.keys, sizeof candidate.keys);
     candidate.entries[keys.empty() ? 1 : 0].value = static_cast<std::uint16_t>(*icode);
-    return KVPH_insertIcode11Candidate(line_, &candidate, 1) != 0;
+    return wentIn(KVPH_insertIcode11Candidate(line_, &candidate, 1));
 }
 
 void kvphDLL::stableModifyFocus(Pcode14 code, Big5Char character) {

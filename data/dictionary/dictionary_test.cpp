@@ -99,7 +99,11 @@ TEST_CASE("every ideograph and symbol can be typed in both engines") {
             continue;
         CAPTURE(character.number());
         REQUIRE(byReading.contains(character));
-        REQUIRE(shape.isSymbolCcode(character.memoryOrder()) == isSymbol);
+        // The codes Y and Y to A come next to those of the symbols, and count as theirs.
+        const CJ25 code = shape.b2Ccode(character);
+        const bool besideSymbols =
+            code.headTail == str2cj25("y").headTail || code.headTail == str2cj25("ya").headTail;
+        REQUIRE(shape.isSymbolCcode(character.memoryOrder()) == (isSymbol || besideSymbols));
         const auto alike =
             shape.getBlockBig5(shape.getBlockPhon(character), 0, isSymbol ? INT16_MAX : maxUnitCodes);
         REQUIRE(std::ranges::count(alike, character) == 1);

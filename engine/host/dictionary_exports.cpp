@@ -8,9 +8,9 @@ namespace {
 template <typename Body>
 int onWord(const short* codes, const char* text, short length, int onBadWord, Body&& body) {
     return onKernelOr<int>(status::unavailable, [&] {
-        const std::optional<SpelledWord> word =
-            kernel().tables().codes().makeWord(reinterpret_cast<const UnitCode*>(codes),
-                                               textInField(text, 2 * std::max<short>(length, 0)), length);
+        const std::optional<SpelledWord> word = kernel().tables().codes().makeWord(
+            reinterpret_cast<const UnitCode*>(codes),
+            textInField(orEmpty(text), 2 * std::max<short>(length, 0)), length);
         return word ? static_cast<short>(body(*word)) : onBadWord;
     });
 }
@@ -64,8 +64,8 @@ KAVEL_EXPORT int KAVEL_CALL(getCustIndexedVoc)(std::int32_t index, short number,
 KAVEL_EXPORT int KAVEL_CALL(getShortHandIndex)(const char* pattern, contPhrZone* zones, short& zoneCount,
                                                short maxZones) {
     return onKernelOr<int>(status::failed, [&] {
-        const std::vector<contPhrZone> runs =
-            kernel().userBase().shorthand().key2phrases(pattern, maxZones > 0 ? maxZones : defaultMaxZones);
+        const std::vector<contPhrZone> runs = kernel().userBase().shorthand().key2phrases(
+            orEmpty(pattern), maxZones > 0 ? maxZones : defaultMaxZones);
         int entries = 0;
         for (const contPhrZone& run : runs) {
             *zones++ = run;
@@ -93,11 +93,12 @@ KAVEL_EXPORT int KAVEL_CALL(saveHeuristic)() {
 }
 
 KAVEL_EXPORT int KAVEL_CALL(dumpCustomBase)(const char* file) {
-    return onKernelOr(status::unavailable, [&] { return doneIf(kernel().userBase().dump(file)); });
+    return onKernelOr(status::unavailable, [&] { return doneIf(kernel().userBase().dump(orEmpty(file))); });
 }
 
 KAVEL_EXPORT int KAVEL_CALL(dumpHeurBase)(const char* file) {
-    return onKernelOr(status::unavailable, [&] { return doneIf(kernel().allBases().learned().dump(file)); });
+    return onKernelOr(status::unavailable,
+                      [&] { return doneIf(kernel().allBases().learned().dump(orEmpty(file))); });
 }
 
 } // namespace kavel::engine

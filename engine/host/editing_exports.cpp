@@ -28,7 +28,8 @@ void stableInsert(Line& line, short code, Big5Char character) {
 }
 
 short setStrokesNearFocus(short handle, int distance, const char* keys) {
-    return onLine(handle, [&](Line& line) { line.setStrokes(line.focusPos().value_or(0) + distance, keys); });
+    return onLine(
+        handle, [&](Line& line) { line.setStrokes(line.focusPos().value_or(0) + distance, orEmpty(keys)); });
 }
 
 } // namespace
@@ -43,7 +44,7 @@ KAVEL_EXPORT short KAVEL_CALL(insertBig5)(short handle, unsigned big5) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertString)(short handle, const char* text, short length) {
-    const std::string_view bytes(text, std::max<short>(length, 0));
+    const std::string_view bytes(orEmpty(text), text ? std::max<short>(length, 0) : 0);
     return onLine(handle, [&](Line& line) { return insertedIf(line.insert(bytes)); });
 }
 
@@ -72,7 +73,7 @@ KAVEL_EXPORT short KAVEL_CALL(regetKavelLink)(short handle, short unit) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(updateKavelBuffer)(short handle) {
-    return onLineOr(false, handle, [](Line& line) { return line.analysis().translate(); });
+    return onLineOrZero(handle, [](Line& line) { return line.analysis().translate(); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(moveKavelCursor)(short handle, short steps) {
@@ -84,10 +85,11 @@ KAVEL_EXPORT short KAVEL_CALL(moveKavelCursorHome)(short handle) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(moveKavelCursorEnd)(short handle) {
-    return onLineOr(status::failed, handle, [](Line& line) {
+    const auto toEnd = [](Line& line) {
         line.goEnd();
         return line.cursorPosition();
-    });
+    };
+    return onLine(handle, toEnd, status::badHandle, status::failed);
 }
 
 KAVEL_EXPORT short KAVEL_CALL(locateKavelCursor)(short handle, short position) {
@@ -100,7 +102,7 @@ KAVEL_EXPORT short KAVEL_CALL(stableInsertFocus)(short handle, short code, short
 
 KAVEL_EXPORT short KAVEL_CALL(stableInsertFocusArr)(short handle, const short* codes, const char* text) {
     return onLine(handle, [&](Line& line) {
-        for (const std::string_view character : splitChars(text))
+        for (const std::string_view character : splitChars(orEmpty(text)))
             stableInsert(line, *codes++, Big5Char::at(character));
     });
 }
@@ -116,19 +118,19 @@ KAVEL_EXPORT short KAVEL_CALL(stableModifyFocus)(short handle, short code, short
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stabilizeKavelVoc)(short handle, const char* word) {
-    return onLine(handle, [&](Line& line) { line.stabilize(word); });
+    return onLine(handle, [&](Line& line) { line.stabilize(orEmpty(word)); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stabilizeKavelBreakVoc)(short handle, const char* word) {
-    return onLine(handle, [&](Line& line) { line.stabilizeEx(word); });
+    return onLine(handle, [&](Line& line) { line.stabilizeEx(orEmpty(word)); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stabilizeKavelVocNoLearn)(short handle, const char* word) {
-    return onLine(handle, [&](Line& line) { line.stabilizeNoLearn(word); });
+    return onLine(handle, [&](Line& line) { line.stabilizeNoLearn(orEmpty(word)); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(updateKavelStrokes)(short handle, short unit, const char* keys) {
-    return onLine(handle, [&](Line& line) { line.setStrokes(unit, keys); });
+    return onLine(handle, [&](Line& line) { line.setStrokes(unit, orEmpty(keys)); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(updateKavelFocusStrokes)(short handle, const char* keys) {

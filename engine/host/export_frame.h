@@ -30,6 +30,11 @@ short resultOf(Body& body, Line& line) {
     }
 }
 
+// A caller may pass null for any text, and means an empty one.
+inline const char* orEmpty(const char* text) {
+    return text ? text : "";
+}
+
 // Runs the body on an open line, which has its tables. Only a lack of memory throws.
 template <typename Body>
 short onLine(short handle, Body&& body, short onBadHandle = status::badHandle,
@@ -38,6 +43,12 @@ short onLine(short handle, Body&& body, short onBadHandle = status::badHandle,
         const std::shared_ptr<Line> line = kernel().line(handle);
         return line ? resultOf(body, *line) : onBadHandle;
     });
+}
+
+// For the calls that answer 0 when memory runs out.
+template <typename Body>
+short onLineOrZero(short handle, Body&& body) {
+    return onLine(handle, body, status::badHandle, 0);
 }
 
 // For the calls that have one answer for every failure.

@@ -95,7 +95,7 @@ KAVEL_EXPORT short KAVEL_CALL(isInputLineDirty)(short handle) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(isKavelNumberPreceding)(short handle) {
-    return onLineOr(false, handle, [](Line& line) { return line.isNumberPreceding(); });
+    return onLineOrZero(handle, [](Line& line) { return line.isNumberPreceding(); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(getKavelBufWhole)(short handle, char* text, char* marks) {
@@ -172,7 +172,8 @@ KAVEL_EXPORT short KAVEL_CALL(getKavelVocAhead)(short handle, short* codes, char
             return status::failed;
         writeWord(ahead->word, codes, word);
         first = static_cast<short>(ahead->firstUnit);
-        return kernel().allBases().exist(ahead->word);
+        // No dictionary holds plain text.
+        return ahead->holdsPlainText ? 0 : kernel().allBases().exist(ahead->word);
     });
 }
 
@@ -194,8 +195,8 @@ KAVEL_EXPORT short KAVEL_CALL(kavelGetAllVocs)(short handle, allVocs* out, short
 
 KAVEL_EXPORT short KAVEL_CALL(getBatchResult)(short handle, short mode, char* text, char* lengths,
                                               unsigned char* classes, short* codes) {
-    return onLineOr(0, handle,
-                    [&](Line& line) { return writeBatchResult(line, mode, text, lengths, classes, codes); });
+    return onLineOrZero(
+        handle, [&](Line& line) { return writeBatchResult(line, mode, text, lengths, classes, codes); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(traceBatchVoc)(short handle, char* out, unsigned capacity, unsigned,

@@ -25,13 +25,18 @@ void setPath(PathField& field, std::string_view path) {
     copyText(path.size() < enginePathSize ? path : "", field, enginePathSize);
 }
 
+// A file without a name has no keys: Windows would read WIN.INI instead.
 std::string readIniText(const char* file, const char* key, const std::string& fallback) {
+    if (!*file)
+        return fallback;
     PathField text = {};
     GetPrivateProfileStringA(iniSection, key, fallback.c_str(), text, enginePathSize, file);
     return text;
 }
 
 short readIniNumber(const char* file, const char* key, int fallback) {
+    if (!*file)
+        return static_cast<short>(fallback);
     return static_cast<short>(GetPrivateProfileIntA(iniSection, key, fallback, file));
 }
 
@@ -87,14 +92,14 @@ int onConfig(const kernelConfigRec& config, Body&& body) {
     });
 }
 
-// Loads the tables if need be, then runs the body; the messages of either go to the caller.
-short withTablesLoaded(char* messages, short onNoMemory, const char* noMemoryMessage,
-                       const std::function<Outcome()>& body) {
-    copyText(noMemoryMessage, messages, engineMessageSize);
-    return guarded(onNoMemory, [&] {
+// Loads the tables if need be, then runs the body; the messages of either go to the caller. The body
+// fails with `onNoMemory` when memory runs out, and the tables with their own status.
+short withTablesLoaded(char* messages, const Outcome& onNoMemory, const std::function<Outcome()>& body) {
+    copyText("", messages, engineMessageSize);
+    return guarded(status::noMemoryForTables, [&] {
         Outcome outcome = kernel().openKavelKernel();
         if (outcome.code == status::ok)
-            outcome = body();
+            outcome = guarded(onNoMemory, body);
         copyText(outcome.messages, messages, engineMessageSize);
         return outcome.code;
     });
@@ -103,7 +108,7 @@ short withTablesLoaded(char* messages, short onNoMemory, const char* noMemoryMes
 } // namespace
 
 short customizeBases(const kernelConfigRec& config, char* messages, const std::function<void()>& before) {
-    return withTablesLoaded(messages, status::unavailable, "* 輔助辭典存取失敗\n", [&] {
+    return withTablesLoaded(messages, {status::userBaseNotStarted, "輔助辭典初始失敗"}, [&] {
         before();
         return kernel().customize(pathIn(config.userBase));
     });
@@ -124,7 +129,7 @@ KAVEL_EXPORT int KAVEL_CALL(getDefaultKernelConfig)(kernelConfigRec& config) {
 }
 
 KAVEL_EXPORT int KAVEL_CALL(getKernelConfig)(const char* iniFile, kernelConfigRec& config) {
-    return onConfig(config, [&] { readIniFile(iniFile, config); });
+    return onConfig(config, [&] { readIniFile(orEmpty(iniFile), config); });
 }
 
 KAVEL_EXPORT int KAVEL_CALL(getKernelConfigFromChain)(kernelConfigRec& config) {
@@ -133,7 +138,7 @@ KAVEL_EXPORT int KAVEL_CALL(getKernelConfigFromChain)(kernelConfigRec& config) {
 
 KAVEL_EXPORT short KAVEL_CALL(openKavelInputLine)(const kernelConfigRec& config, short& line, char* messages,
                                                   kavelApBase* client) {
-    return withTablesLoaded(messages, status::refused, "* 新輸入行起始動作失敗\n",
+    return withTablesLoaded(messages, {status::refused, "* 新輸入行起始動作失敗\n"},
                             [&] { return kernel().openLine(config, client, line); });
 }
 
@@ -142,7 +147,7 @@ KAVEL_EXPORT short KAVEL_CALL(closeKavelInputLine)(short handle) {
 }
 
 KAVEL_EXPORT int KAVEL_CALL(loadUddPhrase)(const char* uddFile) {
-    return guarded(status::failed, [&] { return doneIf(kernel().loadUddBase(uddFile)); });
+    return guarded(status::failed, [&] { return doneIf(kernel().loadUddBase(orEmpty(uddFile))); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(isKavelKernelReady)() {

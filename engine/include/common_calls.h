@@ -2,9 +2,10 @@
 // KAVEL_CALL(name) standing for the convention and KVPH_name or KVCJ_name; include one of those.
 //
 // A call on a line answers status::badHandle for a handle that is not open, and a call that needs the
-// tables answers status::unavailable without them, unless its comment ends with another value in
-// brackets. Positions are bytes from the start of the text shown. The focus is the unit at the cursor,
-// or the last one when the cursor is at the end. One thread at a time.
+// tables answers status::unavailable without them. A value in brackets at the end of a comment takes
+// the place of the second; "for any line" makes it the answer to a handle that is not open too. Positions are
+// bytes from the start of the text shown. The focus is the unit at the cursor, or the last one when the
+// cursor is at the end. One thread at a time.
 
 // Set-up: fill a record, open a line, customize, and close the line when done. The first call that
 // opens or customizes loads the tables. `messages` holds engineMessageSize.
@@ -37,12 +38,12 @@ char* KAVEL_CALL(getCustBaseName)(char* out);
 short KAVEL_CALL(setLearning)(short line, short on);
 // realTimeOn or realTimeOff, which it answers; any other value asks, and gives 1 or 0.
 short KAVEL_CALL(setRealTimeMode)(short line, short mode);
-// The most bytes that the line holds before its first words are released. [-1]
+// The most bytes that the line holds before its first words are released. [-1 for any line]
 short KAVEL_CALL(adjustKavelBufSize)(short line, short bytes);
-// At most four environments at once. [-1]
+// At most four environments at once. [-1 for any line]
 int KAVEL_CALL(chooseKavelEnv)(short line, unsigned char env);
 int KAVEL_CALL(deChooseKavelEnv)(short line, unsigned char env);
-// [0]
+// [0 for any line]
 int KAVEL_CALL(isKavelEnvChosen)(short line, unsigned char env);
 int KAVEL_CALL(getKavelEnvAssign)(short i);
 // Either buffer (envNameSize, envTextSize) may be null. 1 when there is such an environment. [0]
@@ -105,9 +106,10 @@ short KAVEL_CALL(getReleaseBuf)(short line, char* out);
 short KAVEL_CALL(getAuTotal)(short line);
 short KAVEL_CALL(kavelPosFromLeftMost)(short line);
 short KAVEL_CALL(kavelPosFromRightMost)(short line);
-// [0], all three.
+// [0 for any line], both.
 short KAVEL_CALL(isKavelBufEmpty)(short line);
 short KAVEL_CALL(isInputLineDirty)(short line);
+// [0]
 short KAVEL_CALL(isKavelNumberPreceding)(short line);
 // These answer the number of bytes.
 short KAVEL_CALL(getKavelBufWhole)(short line, char* text, char* marks);
@@ -135,7 +137,8 @@ short KAVEL_CALL(kavelGetAllVocs)(short line, allVocs* out, short max);
 // names apart into their words. Answers the number of words. [0]
 short KAVEL_CALL(getBatchResult)(short line, short mode, char* text, char* lengths, unsigned char* classes,
                                  short* codes);
-// How the word at a position (negative: at the focus) was chosen. Answers the length of the text. [0]
+// How the word at a position (negative: at the focus) was chosen. Answers the length of the text.
+// [0 for any line]
 short KAVEL_CALL(traceBatchVoc)(short line, char* out, unsigned capacity, unsigned mode, short position);
 
 // The dictionaries. A word has a code for each of its `length` characters; `kind` is userVocKind or

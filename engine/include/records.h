@@ -25,7 +25,8 @@ inline constexpr short noIcode = 2047;
 
 // The sizes of a caller's buffers, in bytes with the NUL.
 inline constexpr std::size_t enginePathSize = 260;
-inline constexpr std::size_t engineMessageSize = 260;
+// Three lines of messages, two of which may name the user's files.
+inline constexpr std::size_t engineMessageSize = 3 * 48 + 2 * enginePathSize;
 inline constexpr std::size_t releaseBufferSize = 2000;
 inline constexpr std::size_t strokesSize = 12;
 inline constexpr std::size_t vocTextSize = 2 * maxVocLength + 1;

@@ -82,13 +82,13 @@ KAVEL_EXPORT short KAVEL_CALL(getKavelKernelInfo)(short handle, kavelKernelInfo&
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertIcode11)(short handle, const short* codes, short count) {
-    return onLineOr(0, handle, [&](Line& line) {
+    return onLineOrZero(handle, [&](Line& line) {
         return insertSyllables(line, {codes, codes + std::max<short>(count, 0)}, "");
     });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertIcode11Candidate)(short handle, const B5CAND* candidate, short) {
-    return onLineOr(0, handle, [&](Line& line) {
+    return onLineOrZero(handle, [&](Line& line) {
         const std::string_view keys = keysOf(*candidate);
         const UnitCode first = candidate->entries[0].value;
         const UnitCode second = candidate->entries[1].value;
@@ -99,7 +99,7 @@ KAVEL_EXPORT short KAVEL_CALL(insertIcode11Candidate)(short handle, const B5CAND
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertBcode)(short handle, const B5CAND* candidate, short) {
-    return onLineOr(0, handle, [&](Line& line) {
+    return onLineOrZero(handle, [&](Line& line) {
         const Big5Char character = characterFrom(candidate->entries[0].value);
         const std::vector<Icode11> readings = centre().big5ToIcodes(character);
         if (keysOf(*candidate).empty() || readings.empty())
@@ -185,12 +185,13 @@ KAVEL_EXPORT short KAVEL_CALL(getSelectKeyIndex)(short i) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(isFullKeyString)(const char* keys, short position) {
-    return guarded(false, [&] { return phonetic().keyboard.isFullKeyString(keys, position); });
+    return guarded(false, [&] { return phonetic().keyboard.isFullKeyString(orEmpty(keys), position); });
 }
 
 KAVEL_EXPORT char* KAVEL_CALL(keyToFullStrz)(const char* keys, char* out) {
     return guarded(nullptr, [&] {
-        return copyText(phonetic().keyboard.keyToFullStrz(keys), out, fullKeyTextSize) > 0 ? out : nullptr;
+        return copyText(phonetic().keyboard.keyToFullStrz(orEmpty(keys)), out, fullKeyTextSize) > 0 ? out
+                                                                                                    : nullptr;
     });
 }
 

@@ -53,7 +53,7 @@ KAVEL_EXPORT short KAVEL_CALL(getKavelKernelInfo)(short handle, kavelKernelInfo&
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertBcode)(short handle, const B5CAND* candidate, short count) {
-    return onLineOr(0, handle, [&](Line& line) {
+    return onLineOrZero(handle, [&](Line& line) {
         std::vector<UnitCode> codes;
         for (const B5CAND::Entry& entry :
              std::span(candidate->entries, std::clamp<int>(count, 0, maxUnitCodes))) {
@@ -74,7 +74,7 @@ KAVEL_EXPORT short KAVEL_CALL(getBig5Freq)(short handle, unsigned short big5) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(str2Icode)(const char* keys) {
-    return onKernelOr(noIcode, [&] { return centre().cCode(keys); });
+    return onKernelOr(noIcode, [&] { return centre().cCode(orEmpty(keys)); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(isIcode11)(short code) {
@@ -119,12 +119,12 @@ KAVEL_EXPORT short KAVEL_CALL(getSelectKeyIndex)(short i) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(isFullKeyString)(const char* keys, short position) {
-    return gotFreq(keys, position);
+    return gotFreq(orEmpty(keys), position);
 }
 
 KAVEL_EXPORT char* KAVEL_CALL(keyToFullStrz)(const char* keys, char* out) {
     return guarded(nullptr, [&] {
-        const std::optional<std::string> radicals = key2str(keys);
+        const std::optional<std::string> radicals = key2str(orEmpty(keys));
         return radicals ? filled(out, fullKeyTextSize, *radicals) : nullptr;
     });
 }

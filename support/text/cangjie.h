@@ -27,9 +27,12 @@ struct CJ25 {
     constexpr std::uint32_t packed() const { return static_cast<std::uint32_t>(headTail) << 16 | middle; }
 
     constexpr bool isCj25() const { return headTail >= 0; }
-    // Punctuation and symbols are filed under the codes of several letters that begin with X.
+    // Punctuation and symbols are filed under the codes of several letters that begin with X, and
+    // under Y and YA, which follow them.
+    static constexpr std::int16_t firstSymbolHeadTail = ('X' - 'A') * letterValues + 1;
+    static constexpr std::int16_t lastSymbolHeadTail = ('Y' - 'A') * letterValues + 1;
     constexpr bool isSymbolCcode() const {
-        return headTail / letterValues == 'X' - 'A' && headTail % letterValues != 0;
+        return headTail >= firstSymbolHeadTail && headTail <= lastSymbolHeadTail;
     }
 
     constexpr auto operator<=>(const CJ25&) const = default;

@@ -26,12 +26,12 @@ TEST_CASE("Cangjie keys pack into a code and come back") {
     CHECK(str2cj25("azb") < str2cj25("aac"));
 }
 
-TEST_CASE("only the longer codes that begin with X are symbols") {
+TEST_CASE("the longer codes that begin with X, Y and those from Y to A are symbols") {
     CHECK(symbolKeyCode(',') == str2cj25("xzazx"));
     CHECK_FALSE(symbolKeyCode('a').isCj25());
-    for (const char* keys : {"xa", "xz", "xzazx"})
+    for (const char* keys : {"xa", "xz", "xzazx", "y", "ya", "yta"})
         CHECK(str2cj25(keys).isSymbolCcode());
-    for (const char* keys : {"x", "y", "yta", ""})
+    for (const char* keys : {"x", "w", "wz", "yb", "ytb", ""})
         CHECK_FALSE(str2cj25(keys).isSymbolCcode());
 }
 

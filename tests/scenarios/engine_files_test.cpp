@@ -142,13 +142,15 @@ TEST_CASE("a save that fails leaves the last good files in use, and succeeds lat
 
 TEST_CASE("faulty change files are reported, within the room that callers give") {
     const TempFolder folder;
-    for (const std::string& base : {folder / "USER", folder / std::string(150, 'n')}) {
+    // A name of 250 bytes leaves room for the extensions in a path.
+    const std::string longName = folder / std::string(249 - folder.path().size(), 'n');
+    for (const std::string& base : {folder / "USER", longName}) {
         writeText(base + ".DIC", "這個詞太長了\r\n");
         writeText(base + ".BOX", "一 不是注音\r\n");
         const std::string expected = "* 輔助辭典異動檔有誤，請參看 " + base + ".DIC\n" +
                                      "* 略語辭典異動檔有誤，請參看 " + base + ".BOX\n";
         const PhoneticLine phonetic(base);
-        CHECK(phonetic.messages() == expected.substr(0, engineMessageSize - 1));
+        CHECK(phonetic.messages() == expected);
         CHECK((phonetic.customized() & customized::wordChangesFaulty));
         const ShapeLine shape(base);
         CHECK(shape.messages() == phonetic.messages());

@@ -77,6 +77,228 @@ TEST_CASE("every ideograph can be typed, by a reading and by its Cangjie code") 
     CHECK(withoutShape == "");
 }
 
+namespace {
+
+// Room for whatever a call writes.
+struct Scratch {
+    char text[releaseBufferSize];
+    char marks[releaseBufferSize];
+    char lengths[releaseBufferSize];
+    unsigned char classes[releaseBufferSize];
+    short codes[releaseBufferSize];
+    unsigned short characters[releaseBufferSize];
+    allVocs all[maxListedWords];
+    B5CAND candidate;
+    short code;
+    kavelKernelInfo info;
+};
+Scratch scratch;
+
+struct LineCall {
+    const char* name;
+    int (*call)(short line);
+    short onBadHandle;
+};
+
+// Every call of an engine that takes a line, and what it answers when the line is not open.
+#define LINE_CALLS(P)                                                                                        \
+    {"setLearning", [](short h) -> int { return P##setLearning(h, 1); }, status::badHandle},                 \
+        {"setRealTimeMode", [](short h) -> int { return P##setRealTimeMode(h, 0); }, status::badHandle},     \
+        {"adjustKavelBufSize", [](short h) -> int { return P##adjustKavelBufSize(h, 10); }, status::failed}, \
+        {"chooseKavelEnv", [](short h) -> int { return P##chooseKavelEnv(h, 1); }, status::failed},          \
+        {"deChooseKavelEnv", [](short h) -> int { return P##deChooseKavelEnv(h, 1); }, status::failed},      \
+        {"isKavelEnvChosen", [](short h) -> int { return P##isKavelEnvChosen(h, 1); }, 0},                   \
+        {"insertAscii", [](short h) -> int { return P##insertAscii(h, 'a'); }, status::badHandle},           \
+        {"insertBig5", [](short h) -> int { return P##insertBig5(h, "一"_b5.memoryOrder()); },               \
+         status::badHandle},                                                                                 \
+        {"insertString", [](short h) -> int { return P##insertString(h, "a", 1); }, status::badHandle},      \
+        {"insertBcode", [](short h) -> int { return P##insertBcode(h, &scratch.candidate, 1); },             \
+         status::badHandle},                                                                                 \
+        {"delKavelCursor", [](short h) -> int { return P##delKavelCursor(h); }, status::badHandle},          \
+        {"backDelKavelCursor", [](short h) -> int { return P##backDelKavelCursor(h); }, status::badHandle},  \
+        {"dupKavelCursor", [](short h) -> int { return P##dupKavelCursor(h); }, status::badHandle},          \
+        {"clearBuffer", [](short h) -> int { return P##clearBuffer(h); }, status::badHandle},                \
+        {"toggleKavelDisconnect", [](short h) -> int { return P##toggleKavelDisconnect(h); },                \
+         status::badHandle},                                                                                 \
+        {"regetKavelLink", [](short h) -> int { return P##regetKavelLink(h, 0); }, status::badHandle},       \
+        {"updateKavelBuffer", [](short h) -> int { return P##updateKavelBuffer(h); }, status::badHandle},    \
+        {"moveKavelCursor", [](short h) -> int { return P##moveKavelCursor(h, 1); }, status::badHandle},     \
+        {"moveKavelCursorHome", [](short h) -> int { return P##moveKavelCursorHome(h); },                    \
+         status::badHandle},                                                                                 \
+        {"moveKavelCursorEnd", [](short h) -> int { return P##moveKavelCursorEnd(h); }, status::badHandle},  \
+        {"locateKavelCursor", [](short h) -> int { return P##locateKavelCursor(h, 0); }, status::badHandle}, \
+        {"stableInsertFocus", [](short h) -> int { return P##stableInsertFocus(h, 0, 0); },                  \
+         status::badHandle},                                                                                 \
+        {"stableInsertFocusArr",                                                                             \
+         [](short h) -> int { return P##stableInsertFocusArr(h, scratch.codes, ""); }, status::badHandle},   \
+        {"stableModifyFocus", [](short h) -> int { return P##stableModifyFocus(h, 0, 0); },                  \
+         status::badHandle},                                                                                 \
+        {"stabilizeKavelVoc", [](short h) -> int { return P##stabilizeKavelVoc(h, "一"); },                  \
+         status::badHandle},                                                                                 \
+        {"stabilizeKavelBreakVoc", [](short h) -> int { return P##stabilizeKavelBreakVoc(h, "一"); },        \
+         status::badHandle},                                                                                 \
+        {"stabilizeKavelVocNoLearn", [](short h) -> int { return P##stabilizeKavelVocNoLearn(h, "一"); },    \
+         status::badHandle},                                                                                 \
+        {"updateKavelStrokes", [](short h) -> int { return P##updateKavelStrokes(h, 0, "a"); },              \
+         status::badHandle},                                                                                 \
+        {"updateKavelFocusStrokes", [](short h) -> int { return P##updateKavelFocusStrokes(h, "a"); },       \
+         status::badHandle},                                                                                 \
+        {"updateKavelGuessStrokes", [](short h) -> int { return P##updateKavelGuessStrokes(h, "a"); },       \
+         status::badHandle},                                                                                 \
+        {"getCurrStrokes", [](short h) -> int { return P##getCurrStrokes(h, scratch.text); },                \
+         status::badHandle},                                                                                 \
+        {"moveKavelBufToQue", [](short h) -> int { return P##moveKavelBufToQue(h); }, status::badHandle},    \
+        {"getReleaseBuf", [](short h) -> int { return P##getReleaseBuf(h, scratch.text); },                  \
+         status::badHandle},                                                                                 \
+        {"getAuTotal", [](short h) -> int { return P##getAuTotal(h); }, status::badHandle},                  \
+        {"kavelPosFromLeftMost", [](short h) -> int { return P##kavelPosFromLeftMost(h); },                  \
+         status::badHandle},                                                                                 \
+        {"kavelPosFromRightMost", [](short h) -> int { return P##kavelPosFromRightMost(h); },                \
+         status::badHandle},                                                                                 \
+        {"isKavelBufEmpty", [](short h) -> int { return P##isKavelBufEmpty(h); }, 0},                        \
+        {"isInputLineDirty", [](short h) -> int { return P##isInputLineDirty(h); }, 0},                      \
+        {"isKavelNumberPreceding", [](short h) -> int { return P##isKavelNumberPreceding(h); },              \
+         status::badHandle},                                                                                 \
+        {"getKavelBufWhole",                                                                                 \
+         [](short h) -> int { return P##getKavelBufWhole(h, scratch.text, scratch.marks); },                 \
+         status::badHandle},                                                                                 \
+        {"getKavelBufToCursor",                                                                              \
+         [](short h) -> int { return P##getKavelBufToCursor(h, scratch.text, scratch.marks); },              \
+         status::badHandle},                                                                                 \
+        {"getKavelBufRest",                                                                                  \
+         [](short h) -> int { return P##getKavelBufRest(h, scratch.text, scratch.marks, scratch.code); },    \
+         status::badHandle},                                                                                 \
+        {"getFocusDispChar", [](short h) -> int { return P##getFocusDispChar(h, scratch.text); },            \
+         status::badHandle},                                                                                 \
+        {"getFocusDispBig5", [](short h) -> int { return P##getFocusDispBig5(h, scratch.text); },            \
+         status::badHandle},                                                                                 \
+        {"getFocusIcode11", [](short h) -> int { return P##getFocusIcode11(h); }, status::badHandle},        \
+        {"getFocusVocs",                                                                                     \
+         [](short h) -> int { return P##getFocusVocs(h, scratch.code, scratch.text, scratch.marks); },       \
+         status::badHandle},                                                                                 \
+        {"getCursorVocs",                                                                                    \
+         [](short h) -> int { return P##getCursorVocs(h, scratch.code, scratch.text, scratch.marks); },      \
+         status::badHandle},                                                                                 \
+        {"getKavelVocAhead",                                                                                 \
+         [](short h) -> int {                                                                                \
+             return P##getKavelVocAhead(h, scratch.codes, scratch.text, 1, scratch.code);                    \
+         },                                                                                                  \
+         status::badHandle},                                                                                 \
+        {"kavelGetAllVocs", [](short h) -> int { return P##kavelGetAllVocs(h, scratch.all, 1); },            \
+         status::badHandle},                                                                                 \
+        {"getBatchResult",                                                                                   \
+         [](short h) -> int {                                                                                \
+             return P##getBatchResult(h, 0, scratch.text, scratch.lengths, scratch.classes, scratch.codes);  \
+         },                                                                                                  \
+         status::badHandle},                                                                                 \
+        {"traceBatchVoc", [](short h) -> int { return P##traceBatchVoc(h, scratch.text, 100, 0, -1); }, 0},  \
+        {"getKavelKernelInfo", [](short h) -> int { return P##getKavelKernelInfo(h, scratch.info); },        \
+         status::badHandle},                                                                                 \
+        {"isKavelInputHandle", [](short h) -> int { return P##isKavelInputHandle(h); }, 0}, {                \
+        "closeKavelInputLine", [](short h) -> int { return P##closeKavelInputLine(h); }, status::badHandle   \
+    }
+
+} // namespace
+
+TEST_CASE("a line that is not open is refused by every call on a line, in both engines") {
+    const std::vector<LineCall> phoneticCalls = {
+        LINE_CALLS(KVPH_),
+        {"insertIcode11", [](short h) -> int { return KVPH_insertIcode11(h, scratch.codes, 1); },
+         status::badHandle},
+        {"insertIcode11Candidate",
+         [](short h) -> int { return KVPH_insertIcode11Candidate(h, &scratch.candidate, 1); },
+         status::badHandle},
+        {"setKavelCyclicChar", [](short h) -> int { return KVPH_setKavelCyclicChar(h, nullptr, 3); },
+         status::badHandle},
+    };
+    const std::vector<LineCall> shapeCalls = {
+        LINE_CALLS(KVCJ_),
+        {"getBig5Freq", [](short h) -> int { return KVCJ_getBig5Freq(h, "一"_b5.memoryOrder()); },
+         status::badHandle},
+        {"setKavelCyclicChar", [](short h) -> int { return KVCJ_setKavelCyclicChar(h, scratch.characters); },
+         status::badHandle},
+    };
+    const PhoneticLine phonetic;
+    const ShapeLine shape;
+    // The line below another that stays open, so that its slot stays in the table.
+    kernelConfigRec config;
+    char messages[engineMessageSize];
+    short closedPhonetic = 0;
+    short closedShape = 0;
+    KVPH_getDefaultKernelConfig(config);
+    REQUIRE(KVPH_openKavelInputLine(config, closedPhonetic, messages, nullptr) == status::ok);
+    const PhoneticLine abovePhonetic;
+    KVCJ_getDefaultKernelConfig(config);
+    REQUIRE(KVCJ_openKavelInputLine(config, closedShape, messages, nullptr) == status::ok);
+    const ShapeLine aboveShape;
+    KVPH_closeKavelInputLine(closedPhonetic);
+    KVCJ_closeKavelInputLine(closedShape);
+
+    for (const auto& [calls, closed] :
+         {std::pair(&phoneticCalls, closedPhonetic), std::pair(&shapeCalls, closedShape)}) {
+        for (const short bad : {short{8}, short{-1}, short{100}, closed}) {
+            for (const LineCall& line : *calls) {
+                CAPTURE(line.name);
+                CAPTURE(bad);
+                scratch = {};
+                CHECK(static_cast<short>(line.call(bad)) == line.onBadHandle);
+            }
+        }
+    }
+    CHECK(KVPH_getMarkLine(8, 0, scratch.text, scratch.lengths, nullptr, nullptr, scratch.marks) == nullptr);
+    CHECK(phonetic.text().empty());
+    CHECK(shape.text().empty());
+}
+
+// Every call of an engine that takes a text, given none, on a line that shows `shown` and with the code
+// of a character that can be typed.
+#define CHECK_NULL_TEXTS(P, line, code, shown)                                                               \
+    do {                                                                                                     \
+        char out[fullKeyTextSize] = "x";                                                                     \
+        contPhrZone zones[defaultMaxZones];                                                                  \
+        short zoneCount = 0;                                                                                 \
+        CHECK(P##updateKavelFocusStrokes(line, nullptr) == status::ok);                                      \
+        CHECK(P##updateKavelStrokes(line, 0, nullptr) == status::ok);                                        \
+        CHECK(P##updateKavelGuessStrokes(line, nullptr) == status::ok);                                      \
+        CHECK(P##getCurrStrokes(line, out) == status::ok);                                                   \
+        CHECK(out == std::string());                                                                         \
+        CHECK(P##insertString(line, nullptr, 4) == status::ok);                                              \
+        CHECK(P##stableInsertFocusArr(line, &code, nullptr) == status::ok);                                  \
+        CHECK(P##stabilizeKavelVoc(line, nullptr) == status::ok);                                            \
+        CHECK(P##stabilizeKavelBreakVoc(line, nullptr) == status::ok);                                       \
+        CHECK(P##stabilizeKavelVocNoLearn(line, nullptr) == status::ok);                                     \
+        CHECK(P##addKavelCustVoc(&code, nullptr, 1, userVocKind) == status::wordNotAdded);                   \
+        CHECK(P##delKavelCustVoc(&code, nullptr, 1, userVocKind) == status::noSuchKey);                      \
+        CHECK(P##existKavelMainVoc(&code, nullptr, 1) == 0);                                                 \
+        CHECK(P##existKavelVoc(&code, nullptr, 1) == 0);                                                     \
+        CHECK(P##getShortHandIndex(nullptr, zones, zoneCount, 0) >= 0);                                      \
+        CHECK(P##dumpCustomBase(nullptr) == status::failed);                                                 \
+        CHECK(P##dumpHeurBase(nullptr) == status::failed);                                                   \
+        CHECK(P##loadUddPhrase(nullptr) == status::failed);                                                  \
+        CHECK(P##isFullKeyString(nullptr, 1) == 0);                                                          \
+        const char* const keys = P##keyToFullStrz(nullptr, out);                                             \
+        CHECK((!keys || !*keys));                                                                            \
+        CHECK(line.text() == shown);                                                                         \
+    } while (false)
+
+TEST_CASE("a null text is an empty one") {
+    const PhoneticLine phonetic;
+    const ShapeLine shape;
+    CHECK(phonetic.convert("ㄕˋ") == "是");
+    CHECK(shape.convert({"a"}) == "日");
+    const short shi = syllableCodes("ㄕˋ").front();
+    const short sun = valueOf("日"_b5);
+    CHECK_NULL_TEXTS(KVPH_, phonetic, shi, "是");
+    CHECK_NULL_TEXTS(KVCJ_, shape, sun, "日");
+
+    kernelConfigRec config;
+    KVPH_getDefaultKernelConfig(config);
+    CHECK(KVPH_getKernelConfig(nullptr, config) == status::ok);
+    CHECK(config.chainedIni == std::string());
+    CHECK(KVPH_setKeyboardMethod(0, nullptr) == status::ok);
+    CHECK(KVCJ_str2Icode(nullptr) == noIcode);
+}
+
 TEST_CASE("there are eight lines, and a closed one gives its handle to the next") {
     kernelConfigRec config;
     KVPH_getDefaultKernelConfig(config);
@@ -96,7 +318,7 @@ TEST_CASE("there are eight lines, and a closed one gives its handle to the next"
         CHECK(info.minorVersion == 256);
         CHECK(KVPH_insertAscii(bad, 'a') == status::badHandle);
         CHECK(KVPH_closeKavelInputLine(bad) == status::badHandle);
-        CHECK(KVPH_moveKavelCursorEnd(bad) == -1);
+        CHECK(KVPH_moveKavelCursorEnd(bad) == status::badHandle);
         CHECK(KVPH_isKavelBufEmpty(bad) == 0);
     }
     config.flags = lineFlags::mainWords;
@@ -249,6 +471,10 @@ TEST_CASE("the read-outs of a line fill the caller's buffers") {
     CHECK(KVPH_traceBatchVoc(line, trace, 3, 0, -1) == 0);
 
     KVPH_moveKavelCursor(line, 1);
+    CHECK(KVPH_getKavelVocAhead(line, codes, text, 2, first) == 0); // no word holds plain text
+    CHECK(first == 3);
+    CHECK(KVPH_getKavelVocAhead(line, codes, text, 4, first) == 0);
+    CHECK(KVPH_getKavelVocAhead(line, codes, text, 5, first) == -1);
     CHECK(KVPH_getFocusDispChar(line, text) == 1);
     CHECK(std::string(text, 2) == "ok");
     CHECK(KVPH_getFocusVocs(line, code, words, starts) == -1);

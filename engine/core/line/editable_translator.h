@@ -37,7 +37,8 @@ struct PlacedWord {
 
 struct DefinedVoc {
     int firstUnit = 0;
-    SpelledWord word;
+    SpelledWord word; // plain text has the code of its kind
+    bool holdsPlainText = false;
 };
 
 // Positions are bytes of the text shown. The cursor moves by characters and never rests on a word
@@ -108,8 +109,7 @@ public:
     std::vector<PlacedWord> getCursorVocs() const;
     // Every word that starts at the focus or up to four units before it.
     std::vector<PlacedWord> getDBallVocs() const;
-    // The one to four characters that end at the focus, unless plain text or the head of the line comes
-    // first.
+    // The one to four units that end at the focus, unless the head of the line comes first.
     std::optional<DefinedVoc> getDefinedVoc(int length) const;
 
 private:

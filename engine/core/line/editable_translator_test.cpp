@@ -217,7 +217,7 @@ TEST_CASE_FIXTURE(LineFixture, "the release buffer fills with whole characters u
     CHECK(line.output().getOutBuf() == "");
 }
 
-TEST_CASE_FIXTURE(LineFixture, "the words around the focus are listed, and none across plain text") {
+TEST_CASE_FIXTURE(LineFixture, "the words around the focus are listed, and plain text is taken as it is") {
     line.insKey('a');
     type("ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄇㄧㄣˊ");
     line.proceed(-2);
@@ -231,5 +231,12 @@ TEST_CASE_FIXTURE(LineFixture, "the words around the focus are listed, and none 
     REQUIRE(ahead);
     CHECK(ahead->word == spelled(*tables, "城市", "ㄔㄥˊ ㄕˋ"));
     CHECK(ahead->firstUnit == 2);
-    CHECK_FALSE(line.getDefinedVoc(4));
+    CHECK_FALSE(ahead->holdsPlainText);
+    const std::optional<DefinedVoc> withText = line.getDefinedVoc(4);
+    REQUIRE(withText);
+    CHECK(withText->holdsPlainText);
+    CHECK(withText->firstUnit == 0);
+    CHECK(withText->word.text() == "a 大城市");
+    CHECK(static_cast<short>(withText->word.codes[0]) == letterRunCode);
+    CHECK_FALSE(line.getDefinedVoc(5));
 }

@@ -114,14 +114,17 @@ std::optional<DefinedVoc> editableTranslator::getDefinedVoc(int length) const {
         return std::nullopt;
     DefinedVoc found{.word = {.length = static_cast<std::uint8_t>(length)}};
     for (int unit = focusPos().value_or(-1); length > 0; --unit) {
-        if (isKindAt(unit, UnitKind::wordBreak))
-            continue;
-        if (!isKindAt(unit, UnitKind::character))
+        if (!hasUnit(unit))
             return std::nullopt;
+        const analysisUnit& here = at(unit);
+        if (here.isWordBreak())
+            continue;
         --length;
         found.firstUnit = unit;
-        found.word.codes[length] = at(unit).chosenCode();
-        found.word.chars[length] = at(unit).character;
+        found.word.codes[length] = static_cast<UnitCode>(publicCodeOf(here));
+        // Plain text shows its first two bytes, or its one byte and a blank.
+        found.word.chars[length] = here.isCharacter() ? here.character : Big5Char::at(here.text + ' ');
+        found.holdsPlainText |= !here.isCharacter();
     }
     return found;
 }

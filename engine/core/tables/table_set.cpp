@@ -61,7 +61,7 @@ LoadResult dataBase::loadTable(const std::string& folder) {
             }
         }
         return loadTable(std::move(files), folder);
-    } catch (const std::bad_alloc&) {
+    } catch (...) { // a length that no vector takes, too
         return {status::noMemoryForTables, codeTableKind().outOfMemoryMessage(sizeRead)};
     }
 }

@@ -149,7 +149,8 @@ int CangjieCentre::getFreq(Big5Char character) const {
 
 CangjieCentre::CharacterInfo CangjieCentre::infoOf(Big5Char character) const {
     const bool listed = character.isValid() && character.ordinal() < std::ssize(characters_);
-    return listed ? characters_[character.ordinal()] : CharacterInfo();
+    return listed ? characters_[character.ordinal()]
+                  : CharacterInfo{.frequency = rarestFrequency, .code = {}};
 }
 
 bool CangjieCentre::isUnitCode(UnitCode code) const {

@@ -48,6 +48,8 @@ public:
 
     CJ25 b2Ccode(Big5Char character) const;
     CodeIndex getBlockPhon(Big5Char character) const { return c2Ccode(b2Ccode(character)); }
+    // Ranks go from the commonest, 0, to this, which a character that the table lacks has.
+    static constexpr int rarestFrequency = UINT8_MAX;
     int getFreq(Big5Char character) const;
 
     bool isUnitCode(UnitCode code) const override;

@@ -20,7 +20,7 @@ TEST_CASE("a Cangjie code gives its characters, and a character its code") {
     CHECK(textOf(centre.getBlockBig5(centre.key2code('?'), 0, 9)) == "？");
 
     for (const Big5Char unknown : {Big5Char{0x81, 0x40}, Big5Char{'a', 0}}) {
-        CHECK(centre.getFreq(unknown) == 0);
+        CHECK(centre.getFreq(unknown) == CangjieCentre::rarestFrequency);
         CHECK(centre.getBlockPhon(unknown) == CodeIndex::none);
         CHECK(centre.codeText(unknown.memoryOrder()).empty());
     }
