@@ -2,6 +2,7 @@
 #include "ime/imm_ddk.h"
 #include "support/io/path.h"
 #include "support/protocol/centre_client.h"
+#include "support/protocol/commands.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
 #include "tests/driver/typing.h"
@@ -65,6 +66,24 @@ TEST_CASE_FIXTURE(WithFakeCentre, "keys go to a control centre that starts by it
     CHECK(heardOnceItIs(heard) == heard);
     CHECK(notepad.text() == text);
     CHECK(getRegInt("OCodePg", 0) == 3);
+}
+
+TEST_CASE_FIXTURE(WithFakeCentre, "the UI window acts only on messages that carry the marker") {
+    const Typist notepad;
+    type("a\n");
+    REQUIRE(notepad.textOnceItIs(L"a") == L"a");
+    const HWND ui = GetWindow(FindWindowW(padWindowClass, nullptr), GW_OWNER);
+    REQUIRE(ui);
+    // The start keys end with U, which the stand-in takes into its line.
+    for (const WPARAM stranger : {WPARAM{0}, WPARAM{0x1234}}) {
+        SendMessageW(ui, WM_IMEUI_STARTKEY, stranger, 0);
+        SendMessageW(ui, WM_IMEUI_REFRESH, stranger, 0);
+    }
+    type("b\n");
+    CHECK(notepad.textOnceItIs(L"ab") == L"ab");
+    SendMessageW(ui, WM_IMEUI_STARTKEY, messageMarker, 0);
+    type("\n");
+    CHECK(notepad.textOnceItIs(L"abu") == L"abu");
 }
 
 TEST_CASE_FIXTURE(WithFakeCentre, "keys wait, in order, for a control centre that was killed") {

@@ -131,10 +131,12 @@ LRESULT UiWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             centreLink().attachShareMem();
         break;
     case WM_IMEUI_STARTKEY:
-        pressStartKeys();
+        if (wParam == messageMarker)
+            pressStartKeys();
         break;
     case WM_IMEUI_REFRESH:
-        refresh();
+        if (wParam == messageMarker)
+            refresh();
         break;
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
