@@ -26,4 +26,12 @@ void printFigure(const char* name, double value) {
     std::printf("%s %.*f\n", name, value < 1000 ? 2 : 0, value);
 }
 
+bool printFigure(const char* name, double value, double bound) {
+    printFigure(name, value);
+    if (value <= bound)
+        return true;
+    std::fprintf(stderr, "%s lies above its bound of %.0f\n", name, bound);
+    return false;
+}
+
 } // namespace kavel::bench

@@ -12,5 +12,7 @@ double secondsFor(const std::function<void()>& work);
 double p99(std::vector<double> samples);
 
 void printFigure(const char* name, double value);
+// Also says so on the error stream when the value lies above its bound. Answers whether it lies within.
+bool printFigure(const char* name, double value, double bound);
 
 } // namespace kavel::bench

@@ -179,7 +179,7 @@ TEST_CASE("a phrase file becomes shorthand, with a progress window when it is lo
     UnhookWindowsHookEx(hook);
 
     CHECK(phoneticShorthand("k249") == "片語249");
-    CHECK(shapeShorthand("quitealongkey") == "最後一個");
+    CHECK(shapeShorthand("quiteal") == "最後一個"); // the shape-code engine keeps seven bytes of a key
 }
 
 TEST_CASE("an engine whose tables are damaged says so, and starts once they are whole") {

@@ -7,22 +7,26 @@
 #include "support/io/file.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kavel::engine {
 namespace {
-
-// When this fails the changes are met again at the next load, where they change nothing.
-void leaveOnlyRefused(const std::string& path, const std::optional<Bytes>& contents,
-                      std::string_view refused) {
-    if (contents && asText(*contents) != refused)
-        static_cast<void>(replaceFile(path, asBytes(refused), Backup::tilde));
-}
 
 std::string_view textOf(const std::optional<Bytes>& contents) {
     return contents ? asText(*contents) : std::string_view();
 }
 
 } // namespace
+
+void keepOnlyRefused(const std::string& path, const std::optional<Bytes>& read, std::string_view refused) {
+    const std::optional<Bytes> now = read ? readFile(path) : std::nullopt;
+    if (!now || !asText(*now).starts_with(asText(*read)))
+        return;
+    const std::string kept = std::string(refused).append(asText(*now).substr(read->size()));
+    // When this fails the changes are met again at the next load, where they change nothing.
+    if (kept != asText(*now))
+        static_cast<void>(replaceFile(path, asBytes(kept), Backup::tilde));
+}
 
 short customBase::loadCustomBase(const std::string& baseName) {
     name_.clear();
@@ -51,19 +55,20 @@ short customBase::applyChangeFiles() {
     const auto wordChanges = readWordChanges(textOf(dic), codes(), tables_.userDialect());
 
     bool changed = false;
+    std::set<Shorthand> known(contents_.phrases.begin(), contents_.phrases.end());
     for (const Shorthand& phrase : newPhrases.changes) {
-        if (std::ranges::find(contents_.phrases, phrase) == contents_.phrases.end()) {
+        if (known.insert(phrase).second) {
             contents_.phrases.push_back(phrase);
             changed = true;
         }
     }
-    for (const WordChange& change : wordChanges.changes)
-        changed |= apply(change) == UserStatus::done;
+    index_.reset();
+    changed |= contents_.words.apply(wordChanges.changes) != 0;
 
     // The text files keep their lines until the .UDB has them.
     if (!changed || saveBinCustomVocs()) {
-        leaveOnlyRefused(name_ + shorthandFileExtension, box, newPhrases.refused);
-        leaveOnlyRefused(name_ + dicFileExtension, dic, wordChanges.refused);
+        keepOnlyRefused(name_ + shorthandFileExtension, box, newPhrases.refused);
+        keepOnlyRefused(name_ + dicFileExtension, dic, wordChanges.refused);
     }
     return static_cast<short>((box ? customized::shorthandChanges : 0) | (dic ? customized::wordChanges : 0) |
                               (newPhrases.refused.empty() ? 0 : customized::shorthandChangesFaulty) |
@@ -71,8 +76,9 @@ short customBase::applyChangeFiles() {
 }
 
 bool customBase::saveBinCustomVocs() const {
-    const Bytes bytes = contents_.serialize([&](const SpelledWord& word) { return keyOfWord(word); },
-                                            [&](const Shorthand& phrase) { return typedKey(phrase); });
+    const Bytes bytes = contents_.serialize(
+        tables_.userDialect(), [&](const SpelledWord& word) { return keyOfWord(word); },
+        [&](const Shorthand& phrase) { return typedKey(phrase); });
     return replaceFile(name_ + baseFileExtension, bytes, Backup::tilde);
 }
 
@@ -84,9 +90,11 @@ bool customBase::loadUddBase(const std::string& path, const Progress& progress) 
 
     std::size_t done = 0;
     progress(done, file->entries.size());
+    const UserDialect& dialect = tables_.userDialect();
     for (auto& [key, phrase] : file->entries) {
-        if (splitChars(phrase).size() <= tables_.userDialect().maxImportedPhrase)
-            imported_.push_back({std::move(key), std::move(phrase), KeyKind::ascii});
+        if (splitChars(phrase).size() <= dialect.maxImportedPhrase)
+            imported_.push_back({std::string(cutBetweenChars(key, dialect.maxImportedKey)), std::move(phrase),
+                                 KeyKind::ascii});
         progress(++done, file->entries.size());
     }
     index_.reset();

@@ -1,7 +1,9 @@
 #include "engine/core/user/custom_base.h"
 
+#include "engine/core/user/change_files.h"
 #include "engine/testing/table_fixture.h"
 #include "support/formats/udd_file.h"
+#include "support/io/file.h"
 #include "tests/support/test.h"
 
 #include <sys/stat.h>
@@ -170,18 +172,53 @@ TEST_CASE_FIXTURE(PhoneticUser, "a word waits while the tables lack its reading"
     CHECK(words() == "化 啊 ");
 }
 
+TEST_CASE("a change file keeps what was refused, and what was appended after it was read") {
+    const TempFolder folder;
+    const std::string path = folder / "USER.DIC";
+    struct Case {
+        std::string_view appended;
+        std::string_view refused;
+        std::string_view rewrittenAs; // by another program, when not empty
+        std::string_view kept;
+    };
+    const Case cases[] = {
+        {"", "", "", ""},
+        {"\r\n乙 ㄧˇ", "", "", "\r\n乙 ㄧˇ"},
+        {"\r\n乙 ㄧˇ", "x 詞彙包含半形字元\r\n", "", "x 詞彙包含半形字元\r\n\r\n乙 ㄧˇ"},
+        {"", "", "丙 ㄅㄧㄥˇ", "丙 ㄅㄧㄥˇ"},
+    };
+    for (const auto& [appended, refused, rewrittenAs, kept] : cases) {
+        CAPTURE(kept);
+        writeText(path, "甲 ㄐㄧㄚˇ\r\nx\r\n");
+        const std::optional<Bytes> read = readFile(path);
+        writeText(path, rewrittenAs.empty() ? std::string(asText(*read)).append(appended)
+                                            : std::string(rewrittenAs));
+        keepOnlyRefused(path, read, refused);
+        CHECK(fileText(path) == kept);
+    }
+}
+
 TEST_CASE_FIXTURE(PhoneticUser, "the compiled base has its layout, and a damaged one is left alone") {
     write(".DIC", "一乙丁 ㄚ ㄚ ㄚ");
     write(".BOX", "ㄆ 七");
     load();
+    // The size of a word's entry is the units of its block: three codes and three characters.
     const std::string sound = file(".UDB");
     CHECK(sound == "\1\0\0\0\2\0\0\0\x0D\0\0\0"
-                   "\4\0\0\0\1\3"
+                   "\4\0\0\0\6\3"
                    "\4\0\0\0\3\0\0"
                    "\x0A\0\0\0\3\0\1"
                    "\0\0\0\0\0\0\0\0"
                    "\x08\x2C\x08\x2C\x08\x2C一乙丁"
                    "\2\0七\0\0"sv);
+    // Earlier versions gave the number of words there.
+    std::string earlier = sound;
+    earlier[16] = 1;
+    write(".UDB", earlier);
+    load();
+    CHECK(words() == "一乙丁 ");
+    CHECK(shorthand() == "888=一乙丁|q=七|");
+    write(".UDB", sound);
 
     forEachDamagedCopy(asBytes(sound), [&](ByteView damaged) {
         write(".UDB", asText(damaged));
@@ -243,6 +280,7 @@ TEST_CASE_FIXTURE(ShapeUser, "the shape-code engine files words by their charact
                                    "---------- 略語索引鍵不可用中文表示\r\nㄅ 乙\r\n"));
     load();
     CHECK(words() == "市化 城市化 %市 ");
+    CHECK(file(".UDB")[16] == 1); // the number of words of the first entry
     CHECK(shorthand() == "addr=台北|addr=新竹|gyo=城市化|");
 }
 
@@ -268,4 +306,16 @@ TEST_CASE_FIXTURE(PhoneticUser, "a phrase file is imported for this run only") {
     add("化", "ㄏㄨㄚˋ");
     load();
     CHECK(shorthand().empty());
+}
+
+TEST_CASE_FIXTURE(ShapeUser, "a phrase file's keys are cut to seven bytes, and its phrases are whole") {
+    // The keys of a file of the phrase editor have up to twenty bytes.
+    const Bytes udd = UddFile{
+        {{"abcdefghi", "你好"},
+         {"abcdefghijklmnopqrst", "台北 市"},
+         {"abcdef中", "中文"},
+         {"short", "短"}}}.serialize();
+    write(".UDD", asText(udd));
+    REQUIRE(base.loadUddBase(path(".UDD")));
+    CHECK(shorthand() == "abcdef=中文|abcdefg=你好|abcdefg=台北 市|short=短|");
 }

@@ -27,7 +27,7 @@ struct Shorthand {
     std::string phrase;
     KeyKind kind = KeyKind::ascii;
 
-    bool operator==(const Shorthand&) const = default;
+    auto operator<=>(const Shorthand&) const = default;
 };
 
 // Entries by their keys as typed, without regard to case; then by kind; then as they were given.

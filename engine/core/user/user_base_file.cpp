@@ -20,6 +20,14 @@ constexpr BitField typeField{3, 5};
 constexpr BitField kindField{0, 2};
 constexpr BitField wordNumberField{2, 6};
 
+// An entry of the word index: its block holds the codes, and then each word that has them.
+struct WordEntry {
+    std::uint32_t offset;
+    unsigned size;
+    SpelledWord word; // its codes and characters are read from the block
+    WordType type;
+};
+
 struct PhraseEntry {
     std::string searchKey;
     KeyKind kind;
@@ -35,16 +43,34 @@ ByteReader readerAt(ByteView heap, std::uint32_t unit) {
     return in;
 }
 
-// A block holds the codes, and then each word that has them.
-bool readWordEntry(ByteReader& index, ByteView heap, const UserDialect& dialect, UserWords& words) {
-    ByteReader block = readerAt(heap, index.u32());
-    const int count = index.u8();
+std::optional<WordEntry> readWordEntry(ByteReader& index) {
+    const std::uint32_t offset = index.u32();
+    const unsigned size = index.u8();
     const unsigned shape = index.u8();
-    SpelledWord word{static_cast<std::uint8_t>(lengthField.of(shape))};
+    const auto length = static_cast<std::uint8_t>(lengthField.of(shape));
     const auto type = static_cast<WordType>(typeField.of(shape));
-    if (word.length < 1 || word.length > maxWordLength || type > WordType::suppressed)
-        return false;
+    if (length < 1 || length > maxWordLength || type > WordType::suppressed)
+        return std::nullopt;
+    return WordEntry{offset, size, {length}, type};
+}
 
+// Earlier versions wrote the number of words where the units of the block belong. Their files are
+// told by where the blocks lie, for each begins where the one before ends: `end` for the last.
+bool sizesCountWords(std::span<const WordEntry> entries, std::uint32_t end) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::uint32_t next = i + 1 < entries.size() ? entries[i + 1].offset : end;
+        const WordEntry& entry = entries[i];
+        if (next != entry.offset + entry.word.length * (1 + entry.size))
+            return false;
+    }
+    return !entries.empty();
+}
+
+// Each word of the entry, unless the block or the size is not sound.
+bool readWords(const WordEntry& entry, int count, ByteView heap, const UserDialect& dialect,
+               std::vector<WordChange>& words) {
+    ByteReader block = readerAt(heap, entry.offset);
+    SpelledWord word = entry.word;
     for (int i = 0; i < word.length; ++i)
         word.codes[i] = block.u16();
     for (int number = 0; number < count; ++number) {
@@ -55,14 +81,16 @@ bool readWordEntry(ByteReader& index, ByteView heap, const UserDialect& dialect,
             if (word.codes[i] == 0 || !isWordCharacter(word.chars[i]))
                 return false;
         }
-        words.add(word, type);
+        words.push_back({word, entry.type});
     }
-    return count != 0;
+    return count > 0;
 }
 
-// A record holds the key and the phrase, each with its NUL.
-bool readPhraseEntry(ByteReader& index, ByteView heap, std::vector<Shorthand>& phrases) {
-    ByteReader block = readerAt(heap, index.u32());
+// A record holds the key and the phrase, each with its NUL. Its block begins at `offset`.
+bool readPhraseEntry(ByteReader& index, ByteView heap, std::vector<Shorthand>& phrases,
+                     std::uint32_t& offset) {
+    offset = index.u32();
+    ByteReader block = readerAt(heap, offset);
     const std::size_t size = index.u16() * unitSize;
     const auto kind = static_cast<KeyKind>(kindField.of(index.u8()));
     if (kind == KeyKind::userWord)
@@ -93,14 +121,37 @@ std::optional<UserBaseFile> UserBaseFile::parse(ByteView bytes, const UserDialec
 
     UserBaseFile file;
     bool sound = in.ok();
-    while (sound && wordIndex.remaining() != 0)
-        sound = readWordEntry(wordIndex, heap, dialect, file.words);
-    while (sound && phraseIndex.remaining() != 0)
-        sound = readPhraseEntry(phraseIndex, heap, file.phrases);
+    std::vector<WordEntry> wordEntries;
+    while (sound && wordIndex.remaining() != 0) {
+        const std::optional<WordEntry> entry = readWordEntry(wordIndex);
+        sound = entry.has_value();
+        if (sound)
+            wordEntries.push_back(*entry);
+    }
+    // The words' blocks end where the first record of a phrase begins.
+    std::uint32_t wordsEnd = unitCount;
+    while (sound && phraseIndex.remaining() != 0) {
+        std::uint32_t offset = 0;
+        const std::size_t phrases = file.phrases.size();
+        sound = readPhraseEntry(phraseIndex, heap, file.phrases, offset);
+        if (file.phrases.size() > phrases)
+            wordsEnd = std::min(wordsEnd, offset);
+    }
+
+    const bool countsWords = !dialect.indexCountsUnits || sizesCountWords(wordEntries, wordsEnd);
+    std::vector<WordChange> words;
+    for (const WordEntry& entry : wordEntries) {
+        const int length = entry.word.length;
+        const bool whole = countsWords || entry.size % length == 0;
+        const int count = static_cast<int>(countsWords ? entry.size : entry.size / length - 1);
+        sound = sound && whole && readWords(entry, count, heap, dialect, words);
+    }
+    file.words.apply(words);
     return sound ? std::optional(std::move(file)) : std::nullopt;
 }
 
-Bytes UserBaseFile::serialize(const KeyOfWord& keyOfWord, const TypedKey& typedKey) const {
+Bytes UserBaseFile::serialize(const UserDialect& dialect, const KeyOfWord& keyOfWord,
+                              const TypedKey& typedKey) const {
     ByteWriter wordIndex;
     ByteWriter heap;
     std::vector<PhraseEntry> phraseIndex;
@@ -109,7 +160,8 @@ Bytes UserBaseFile::serialize(const KeyOfWord& keyOfWord, const TypedKey& typedK
     for (const UserWords::Entry& entry : words.entries()) {
         const std::size_t offset = heap.size() / unitSize;
         wordIndex.u32(offset);
-        wordIndex.u8(entry.words.size());
+        const std::size_t count = entry.words.size();
+        wordIndex.u8(dialect.indexCountsUnits ? entry.length * (1 + count) : count);
         wordIndex.u8(lengthField.with(entry.length) | typeField.with(entry.type));
         for (int i = 0; i < entry.length; ++i)
             heap.u16(entry.codes[i]);

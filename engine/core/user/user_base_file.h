@@ -21,7 +21,7 @@ struct UserBaseFile {
 
     static std::optional<UserBaseFile> parse(ByteView bytes, const UserDialect& dialect);
     // The two functions give the keys by which the shorthand index is ordered.
-    Bytes serialize(const KeyOfWord& keyOfWord, const TypedKey& typedKey) const;
+    Bytes serialize(const UserDialect& dialect, const KeyOfWord& keyOfWord, const TypedKey& typedKey) const;
 };
 
 } // namespace kavel::engine

@@ -10,6 +10,8 @@ struct UserDialect {
     // A word is filed under its syllables, which the text files spell out. Otherwise its characters
     // are their own codes.
     bool spellsWords;
+    // The size byte of a word's entry in the .UDB counts the units of its block, else its words.
+    bool indexCountsUnits;
 
     // The .BOX file.
     std::string (*foldKey)(std::string_view key);
@@ -18,7 +20,8 @@ struct UserDialect {
     std::string_view mixedKey;
     std::string_view zhuyinKey; // empty where such keys are taken
 
-    // The import of a phrase file.
+    // The import of a phrase file. A longer key loses its end; its phrase begins after the separator.
+    std::size_t maxImportedKey;    // in bytes
     std::size_t maxImportedPhrase; // in characters
     const char* importProgressText;
 };

@@ -16,6 +16,12 @@ enum class UserStatus : short {
 
 enum class WordType : std::uint8_t { added = userVocKind, suppressed = suppressedVocKind };
 
+struct WordChange {
+    SpelledWord word; // with stored codes
+    WordType type = WordType::added;
+    bool deletes = false;
+};
+
 // The codes of every word here are in their stored form, so a word stays when the tables lose its reading.
 class UserWords {
 public:
@@ -36,12 +42,19 @@ public:
 
     UserStatus add(const SpelledWord& word, WordType type);
     UserStatus remove(const SpelledWord& word, WordType type);
+    // Makes the changes one after the other, as add and remove would, in time that grows with
+    // n log n. Answers how many of them changed anything.
+    std::size_t apply(std::span<const WordChange> changes);
     bool contains(const SpelledWord& word, WordType type) const;
 
     std::span<const Entry> entries() const { return entries_; }
     std::span<const Entry> entriesBeginningWith(std::uint16_t code, WordType type) const;
 
 private:
+    std::size_t build(std::span<const WordChange> changes);
+    static UserStatus addTo(Entry& entry, const WordChars& chars);
+    static UserStatus removeFrom(Entry& entry, const WordChars& chars);
+
     std::size_t placeOf(WordType type, const WordCodes& codes) const;
     bool isAt(std::size_t place, WordType type, const WordCodes& codes) const;
 

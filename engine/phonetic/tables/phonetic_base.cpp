@@ -2,6 +2,7 @@
 #include "engine/phonetic/tables/phonetic_base.h"
 
 #include "engine/core/user/user_dialect.h"
+#include "support/formats/udd_file.h"
 
 namespace kavel::engine {
 namespace {
@@ -79,11 +80,13 @@ const LessonRules& PhoneticBase::lessonRules() const {
 const UserDialect& PhoneticBase::userDialect() const {
     static constexpr UserDialect dialect{
         .spellsWords = true,
+        .indexCountsUnits = true,
         .foldKey = toUpperAscii,
         .continuesKeys = false,
         .badFullWidthKey = "非注音的全形略語鍵或少空一格",
         .mixedKey = "半形注音夾雜的略語鍵",
         .zhuyinKey = {},
+        .maxImportedKey = UddEntry::maxKeySize,
         .maxImportedPhrase = 40,
         .importProgressText = "載入詞庫檔",
     };

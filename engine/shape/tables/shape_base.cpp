@@ -61,11 +61,13 @@ const LessonRules& ShapeBase::lessonRules() const {
 const UserDialect& ShapeBase::userDialect() const {
     static constexpr UserDialect dialect{
         .spellsWords = false,
+        .indexCountsUnits = false,
         .foldKey = toLowerAscii,
         .continuesKeys = true,
         .badFullWidthKey = "全形略語鍵或少空一格",
         .mixedKey = "半形全形夾雜的略語鍵",
         .zhuyinKey = "略語索引鍵不可用中文表示",
+        .maxImportedKey = 7,
         .maxImportedPhrase = 120,
         .importProgressText = "載入詞庫檔...",
     };
