@@ -94,6 +94,8 @@ KAVEL_EXPORT int __stdcall KVVOC_break() {
     return commandAnySpeaker(SpeakerCommand::endSpeech);
 }
 
+// A speaker holds its queue for as long as it lives and ends itself once that is played out, and between
+// two messages its device is never open with all played: so speech has finished just when there is none.
 KAVEL_EXPORT int __stdcall KVVOC_isStop() {
     return !hasSpeaker();
 }

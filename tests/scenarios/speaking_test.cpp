@@ -1,9 +1,11 @@
 // The control centre speaks what is typed, and what other programs ask it to.
 #include "speech/client/kvvcapi.h"
 #include "speech/kvvc32.h"
+#include "speech/playback/speaker.h"
 #include "support/protocol/shared_state.h"
 #include "support/win/map_mem.h"
 #include "support/win/registry.h"
+#include "support/win/shell.h"
 #include "tests/driver/sound.h"
 #include "tests/driver/typing.h"
 #include "tests/support/test.h"
@@ -39,6 +41,15 @@ void closeBox(const wchar_t* title) {
     const HWND box = waitForWindow(messageBoxClass, title);
     PostMessageW(box, WM_CLOSE, 0, 0);
     CHECK(eventually([&] { return !IsWindow(box); }));
+}
+
+// Stands in for the speaker of another program, and keeps the commands that it is sent.
+std::vector<WPARAM> speakerCommands;
+
+LRESULT CALLBACK speakerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND)
+        speakerCommands.push_back(wParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -103,6 +114,20 @@ TEST_CASE("the speak button reads the clipboard, though the centre's own player 
     KVIME_speechFromClipboard();
     CHECK(eventually([&] { return sound.heard("ㄒㄧㄥˊ ㄗㄡˇ"); }));
     CHECK(fallsSilent());
+}
+
+TEST_CASE("a centre that quits cuts short the pause of another program's speech, but lets it go on") {
+    const Typist notepad;
+    WNDCLASSW windowClass = plainWindowClass(speakerWindowClass);
+    windowClass.lpfnWndProc = speakerProcedure;
+    REQUIRE(RegisterClassW(&windowClass));
+    {
+        const OwnedWindow speaker(CreateWindowW(speakerWindowClass, L"", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                                windowClass.hInstance, nullptr));
+        quitCentre();
+    }
+    UnregisterClassW(speakerWindowClass, windowClass.hInstance);
+    CHECK(speakerCommands == std::vector{static_cast<WPARAM>(speech::SpeakerCommand::endPause)});
 }
 
 TEST_CASE("without voice files the user is told once, and typing goes on") {
