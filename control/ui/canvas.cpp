@@ -13,6 +13,10 @@ namespace {
 constexpr COLORREF metalColors[] = {RGB(250, 175, 154), RGB(225, 225, 225), RGB(224, 236, 242),
                                     RGB(195, 225, 178), RGB(225, 195, 222), RGB(254, 241, 184)};
 
+// The corners of a tab, and the two passes of its outline.
+constexpr int slant = 4;
+constexpr Bevel tabPasses[] = {bevels::tabOuter, bevels::tabInner};
+
 RECT toRECT(Rect rect) {
     return {rect.x, rect.y, rect.right(), rect.bottom()};
 }
@@ -157,10 +161,8 @@ void Canvas::drawRoundFrame(Rect rect, Bevel bevel) const {
 void Canvas::drawTabFrame(Rect rect, int tabX, Size tab) const {
     // Two passes, the second one pixel inside, each lit at its left and top edges and shaded at its
     // right and bottom ones.
-    constexpr int slant = 4;
-    constexpr Bevel passes[] = {{Color::shadow, Color::black}, {Color::white, Color::silver}};
     const Selected pen(dc_, GetStockObject(DC_PEN));
-    for (int inset = 0; const Bevel& bevel : passes) {
+    for (int inset = 0; const Bevel& bevel : tabPasses) {
         const Rect page = rect.inset(inset);
         const int left = page.x + tabX;
         const int right = rect.x + tabX + tab.width - 1 - inset;
@@ -178,6 +180,23 @@ void Canvas::drawTabFrame(Rect rect, int tabX, Size tab) const {
         SetDCPenColor(dc_, getUiColor(bevel.bottomRight));
         Polyline(dc_, tabShaded, std::size(tabShaded));
         Polyline(dc_, pageShaded, std::size(pageShaded));
+        ++inset;
+    }
+}
+
+void Canvas::drawTab(Rect rect) const {
+    const Selected pen(dc_, GetStockObject(DC_PEN));
+    for (int inset = 0; const Bevel& bevel : tabPasses) {
+        const int left = rect.x + inset;
+        const int right = rect.right() - 1 - inset;
+        const int top = rect.y + inset;
+        const int bottom = rect.bottom();
+        const POINT lit[] = {{left, bottom}, {left, top + slant}, {left + slant, top}, {right - slant, top}};
+        const POINT shaded[] = {{right - slant, top}, {right, top + slant}, {right, bottom}};
+        SetDCPenColor(dc_, getUiColor(bevel.topLeft));
+        Polyline(dc_, lit, std::size(lit));
+        SetDCPenColor(dc_, getUiColor(bevel.bottomRight));
+        Polyline(dc_, shaded, std::size(shaded));
         ++inset;
     }
 }
@@ -245,13 +264,22 @@ void Canvas::drawArrow(Rect rect, Direction direction, Color color) const {
     const bool isUpright = direction == Direction::up || direction == Direction::down;
     const bool tipFirst = direction == Direction::up || direction == Direction::left;
     const Point middle = rect.middle();
+    // Filled in its colour within a black outline: the widest line and the two ends of every other.
     for (int line = 0; line < depth; ++line) {
         const int half = tipFirst ? line : depth - 1 - line;
         const int along = line - depth / 2;
-        if (isUpright)
-            drawHLine(middle.x - half, middle.x + half + 1, middle.y + along, color);
-        else
-            drawVLine(middle.x + along, middle.y - half, middle.y + half + 1, color);
+        const int edge = half == depth - 1 ? half + 1 : 1;
+        const int from = (isUpright ? middle.x : middle.y) - half;
+        const int to = (isUpright ? middle.x : middle.y) + half + 1;
+        const auto draw = [&](int start, int end, Color ink) {
+            if (isUpright)
+                drawHLine(start, end, middle.y + along, ink);
+            else
+                drawVLine(middle.x + along, start, end, ink);
+        };
+        draw(from, to, color);
+        draw(from, std::min(from + edge, to), Color::black);
+        draw(std::max(to - edge, from), to, Color::black);
     }
 }
 

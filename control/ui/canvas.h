@@ -39,6 +39,8 @@ public:
     void drawRoundFrame(Rect rect, Bevel bevel) const;
     // A page with one tab, which stands inside the rectangle's top `tab.height` pixels.
     void drawTabFrame(Rect rect, int tabX, Size tab) const;
+    // One tab of a strip, open at its bottom, where it meets its page.
+    void drawTab(Rect rect) const;
     void drawDottedBox(Rect rect, Color color) const;
     // The focus mark: dots that invert what is under them, so that drawing it twice takes it away.
     void drawXorDottedRect(Rect rect) const;

@@ -72,6 +72,9 @@ inline constexpr Bevel window{Color::shadow, Color::black};
 inline constexpr Bevel flat{Color::shadow, Color::shadow};
 inline constexpr Bevel black{Color::black, Color::black};
 inline constexpr Bevel accent{Color::accent, Color::accent};
+// The two passes of a tab and its page, the second one pixel inside the first.
+inline constexpr Bevel tabOuter{Color::shadow, Color::black};
+inline constexpr Bevel tabInner{Color::white, Color::silver};
 } // namespace bevels
 
 } // namespace kavel

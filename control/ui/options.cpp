@@ -163,22 +163,21 @@ void TabStrip::select(int index) {
 }
 
 void TabStrip::drawPage(const Canvas& canvas, Cells page) const {
-    canvas.drawFrame(owner_.cellToPixels(page), bevels::flat);
+    const Rect rect = owner_.cellToPixels(page);
+    canvas.drawFrame(rect, bevels::tabOuter);
+    canvas.drawFrame(rect.inset(1), bevels::tabInner);
 }
 
 void TabStrip::Tab::paintPart(const Canvas& canvas, Rect rect) const {
     constexpr int rise = 3;
+    constexpr int pageEdge = 2; // the page's frame, which the chosen tab covers so that the two are one sheet
     if (!isSelected()) {
-        const Rect behind{rect.x, rect.y, rect.width, rect.height + 1};
-        canvas.fillRectColor(behind, isHovered() ? Color::accentTint : Color::paper);
-        return canvas.drawFrame(behind, bevels::flat);
+        canvas.fillRectColor(rect.inset(2), isHovered() ? Color::accentTint : Color::paper);
+        return canvas.drawTab(rect);
     }
-    // It covers the page's top edge, so that the two are one sheet.
-    const Rect raised = Rect::between(rect.x, rect.y - rise, rect.right(), rect.bottom() + 1);
+    const Rect raised = Rect::between(rect.x, rect.y - rise, rect.right(), rect.bottom() + pageEdge);
     canvas.drawBgBitmap(raised);
-    canvas.drawVLine(raised.x, raised.y, raised.bottom(), Color::shadow);
-    canvas.drawVLine(raised.right() - 1, raised.y, raised.bottom(), Color::shadow);
-    canvas.fillRectColor({raised.x, raised.y, raised.width, rise - 1}, Color::accent);
+    canvas.drawTab(raised);
 }
 
 } // namespace kavel
