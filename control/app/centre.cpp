@@ -13,11 +13,14 @@
 #include "control/input/input_line.h"
 #include "control/input/input_options.h"
 #include "control/tables/descriptors.h"
+#include "control/ui/dialogs.h"
 #include "control/ui/input.h"
 #include "control/voice/speech_link.h"
 #include "control/windows/kpad_wnd.h"
 #include "support/win/install_folder.h"
 #include "support/win/shell.h"
+
+#include <array>
 
 namespace kavel {
 namespace {
@@ -43,6 +46,12 @@ InputMethod tablesOf(InputKind kind) {
     }
 }
 
+// What could not be saved stays with the engine, which tries again at the next save.
+void reportUnsavedLearning(const kvDLL& link) {
+    showWideMsgBox("學習結果無法儲存，請檢查這個檔案所在的資料夾：\n" + link.getCustBaseName() + ".LRN",
+                   MB_ICONERROR);
+}
+
 } // namespace
 
 struct Centre::Parts {
@@ -59,6 +68,7 @@ struct Centre::Parts {
     kvDLL& linkOf(InputKind kind) {
         return usesPhoneticEngine(kind) ? static_cast<kvDLL&>(phoneticLink) : shapeLink;
     }
+    std::array<kvDLL*, 2> links() { return {&phoneticLink, &shapeLink}; }
 };
 
 Centre::Centre() : parts_(std::make_unique<Parts>()) {
@@ -131,14 +141,18 @@ bool Centre::syncTalk() {
 }
 
 void Centre::endTalk() {
-    parts_->phoneticLink.closeKavelInputLine();
-    parts_->shapeLink.closeKavelInputLine();
+    for (kvDLL* link : parts_->links()) {
+        if (!link->closeKavelInputLine())
+            reportUnsavedLearning(*link);
+    }
     line().resetAndRedraw();
 }
 
 void Centre::saveLearning() {
-    parts_->phoneticLink.saveHeuristic();
-    parts_->shapeLink.saveHeuristic();
+    for (kvDLL* link : parts_->links()) {
+        if (!link->saveHeuristic())
+            reportUnsavedLearning(*link);
+    }
 }
 
 void Centre::reloadUserFiles() {

@@ -49,10 +49,10 @@ std::optional<std::string> kvDLL::openInputLine(kavelApBase& client) {
     return std::nullopt;
 }
 
-void kvDLL::closeKavelInputLine() {
-    if (isOpen())
-        ENGINE(closeKavelInputLine)(line_);
+bool kvDLL::closeKavelInputLine() {
+    const int status = isOpen() ? ENGINE(closeKavelInputLine)(line_) : status::ok;
     line_ = noLine;
+    return isSaved(status);
 }
 
 void kvDLL::loadUserDict() {
@@ -64,9 +64,13 @@ void kvDLL::loadUserDict() {
         ENGINE(loadUddPhrase)(phrases.c_str());
 }
 
-void kvDLL::saveHeuristic() {
-    if (isOpen())
-        ENGINE(saveHeuristic)();
+bool kvDLL::saveHeuristic() {
+    return !isOpen() || isSaved(ENGINE(saveHeuristic)());
+}
+
+// Without a base name nothing is saved, and the user was told so when the base was loaded.
+bool kvDLL::isSaved(int status) const {
+    return status != status::learningNotSaved || getCustBaseName().empty();
 }
 
 void kvDLL::adjustKavelBufSize(int bytes) {

@@ -31,10 +31,11 @@ public:
 
     // Opens the line and loads the user's files. On failure, gives the engine's own words for it.
     [[nodiscard]] std::optional<std::string> openInputLine(kavelApBase& client);
-    void closeKavelInputLine();
+    // These answer false when what the engine has learned could not be saved into the user's files.
+    [[nodiscard]] bool closeKavelInputLine();
     bool isOpen() const { return line_ != noLine; }
     void loadUserDict();
-    void saveHeuristic();
+    [[nodiscard]] bool saveHeuristic();
 
     void adjustKavelBufSize(int bytes);
     void setLearning(bool on);
@@ -107,6 +108,8 @@ public:
 
 protected:
     ~kvDLL() = default;
+
+    bool isSaved(int status) const;
 
     // The engines refuse this handle, and so do nothing.
     static constexpr short noLine = -1;

@@ -58,10 +58,10 @@ Outcome WindowsBase::openLine(const kernelConfigRec& config, kavelApBase* client
     return {};
 }
 
-void WindowsBase::closeLine(short handle) {
+bool WindowsBase::closeLine(short handle) {
     lines_[handle].reset();
-    // Closing cannot fail: what could not be written stays unsaved for the next attempt.
-    static_cast<void>(allBases_.learned().saveHeuristic());
+    // What could not be written stays unsaved for the next attempt.
+    return allBases_.learned().saveHeuristic();
 }
 
 std::shared_ptr<winAnalysisEntity> WindowsBase::line(short handle) const {

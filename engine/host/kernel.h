@@ -53,7 +53,8 @@ public:
     // These two need the tables. The code of the first is the `customized` flags.
     Outcome customize(const std::string& userBaseName);
     Outcome openLine(const kernelConfigRec& config, kavelApBase* client, short& handle);
-    void closeLine(short handle);
+    // False when what the line learned could not be saved; the line is closed all the same.
+    [[nodiscard]] bool closeLine(short handle);
     // Null for a handle that is not open. A share, because a client may close its line from inside a call.
     std::shared_ptr<winAnalysisEntity> line(short handle) const;
 

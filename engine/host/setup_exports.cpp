@@ -143,7 +143,8 @@ KAVEL_EXPORT short KAVEL_CALL(openKavelInputLine)(const kernelConfigRec& config,
 }
 
 KAVEL_EXPORT short KAVEL_CALL(closeKavelInputLine)(short handle) {
-    return onLine(handle, [&](Line&) { kernel().closeLine(handle); });
+    return onLine(handle,
+                  [&](Line&) { return kernel().closeLine(handle) ? status::ok : status::learningNotSaved; });
 }
 
 KAVEL_EXPORT int KAVEL_CALL(loadUddPhrase)(const char* uddFile) {

@@ -22,7 +22,7 @@ short KAVEL_CALL(openKavelInputLine)(const kernelConfigRec& config, short& line,
 short KAVEL_CALL(customizeKavelBase)(const kernelConfigRec& config, char* messages);
 // 0 or -1.
 int KAVEL_CALL(loadUddPhrase)(const char* uddFile);
-// Saves what has been learned.
+// Saves what has been learned: learningNotSaved when that fails, and the line is closed all the same.
 short KAVEL_CALL(closeKavelInputLine)(short line);
 
 short KAVEL_CALL(isKavelKernelReady)();

@@ -140,6 +140,22 @@ TEST_CASE("a save that fails leaves the last good files in use, and succeeds lat
     CHECK(fileText(folder / "USER.LRN").size() > lastGood.size());
 }
 
+TEST_CASE("learning that finds no folder for its file is reported, and saved once there is one") {
+    const TempFolder folder;
+    const std::string missing = folder / "GONE";
+    PhoneticLine line(missing + "\\USER");
+    line.convert("ㄔㄥˊ ㄕˋ");
+    KVPH_moveKavelCursorHome(line);
+    KVPH_stabilizeKavelVoc(line, "乘勢");
+    KVPH_updateKavelBuffer(line);
+    CHECK(KVPH_saveHeuristic() == status::learningNotSaved);
+    CHECK(line.closeNow() == status::learningNotSaved);
+
+    REQUIRE(CreateDirectoryA(missing.c_str(), nullptr));
+    CHECK(KVPH_saveHeuristic() == status::ok);
+    CHECK(fileExists(missing + "\\USER.LRN"));
+}
+
 TEST_CASE("faulty change files are reported, within the room that callers give") {
     const TempFolder folder;
     // A name of 250 bytes leaves room for the extensions in a path.

@@ -8,6 +8,7 @@
 #include "tests/support/test.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kavel::test {
 
@@ -36,7 +37,12 @@ public:
     }
     EngineLine(const EngineLine&) = delete;
     EngineLine& operator=(const EngineLine&) = delete;
-    ~EngineLine() { close(handle_); }
+    ~EngineLine() {
+        if (handle_ != closed)
+            close(handle_);
+    }
+    // What closing answers. The line is closed after it.
+    short closeNow() { return close(std::exchange(handle_, closed)); }
 
     operator short() const { return handle_; }
     short customized() const { return customized_; }
@@ -51,6 +57,8 @@ public:
     }
 
 private:
+    static constexpr short closed = -1;
+
     short handle_ = 0;
     short customized_ = 0;
     char messages_[engineMessageSize] = {};

@@ -116,6 +116,29 @@ TEST_CASE("a new word that the user chose twice is chosen again, also by the nex
     removeFile(getAppFullPath("PHTAB\\USER.UDB"));
 }
 
+TEST_CASE("learning that the centre cannot save is shown to the user, and saved once it can be") {
+    const Typist notepad;
+    const TempFolder folder;
+    const std::string missing = folder / "GONE";
+    saveRegString("UsrPhDic", missing + "\\USER");
+    notepad.restartCentre();
+    type("g4ru4<su3cl3");
+    REQUIRE(eventually([] { return lineText().ends_with("，你好"); }));
+    const std::string usual = lineText();
+    press(VK_HOME);
+    press(VK_DOWN);
+    type("2");
+    REQUIRE(eventually([&] { return lineText() != usual; }));
+
+    sendCommand(Command::saveLearning);
+    screenshot("unsaved-learning");
+    CHECK(answerBox(L"學習結果無法儲存").find(widen(missing)) != std::wstring::npos);
+
+    REQUIRE(CreateDirectoryA(missing.c_str(), nullptr));
+    sendCommand(Command::saveLearning);
+    CHECK(fileExists(missing + "\\USER.LRN"));
+}
+
 TEST_CASE("Caps Lock switches to English, and Shift+Space to full width") {
     const Typist notepad;
     type("su3cl");
