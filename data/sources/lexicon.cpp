@@ -193,6 +193,11 @@ private:
         const UnihanEntry& unihan = unihan_.at(unicode);
         character.cangjie = unihan.cangjie;
         character.strokes = unihan.strokes;
+        double counted = 0;
+        for (const auto& [reading, count] : unihan.readingCounts)
+            counted += count;
+        for (const auto& [reading, count] : unihan.readingCounts)
+            character.counted.push_back({reading, count / counted});
 
         auto entry = entries_.find(big5Of(unicode).text());
         if (entry != entries_.end() && entry->first == code.text())

@@ -19,6 +19,7 @@ struct Character {
     double count = 0;                  // as a word of its own
     double usage = 0;                  // alone and inside words
     std::vector<CharReading> readings; // the main one first; an ideograph has at least one
+    std::vector<CharReading> counted;  // the shares of its readings in running text, where they were counted
     std::string cangjie;               // upper-case letters
     int strokes = 0;
 };

@@ -116,6 +116,12 @@ std::map<char32_t, UnihanEntry> readUnihan() {
             entry.strokes = static_cast<int>(numberIn(values.back()));
         } else if (row[1] == "kMandarin") {
             entry.mandarin = fromMarkedPinyin(values.back());
+        } else if (row[1] == "kHanyuPinlu") {
+            for (const std::string_view value : values) { // "dōu(5680)"
+                const std::size_t open = value.find('(');
+                if (const Pcode14 code = fromMarkedPinyin(value.substr(0, open)); code && open != value.npos)
+                    entry.readingCounts.emplace_back(code, numberIn(value.substr(open + 1)));
+            }
         } else if (row[1] != "kSpoofingVariant") {
             for (const std::string_view value : values)
                 entry.variants += codePointIn(value);

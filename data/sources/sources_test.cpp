@@ -41,4 +41,10 @@ TEST_CASE("the lexicon is whole and in Taiwan's forms") {
 
     CHECK(zhuyinText(lexicon["台"_b5].readings.at(0).code) == "ㄊㄞˊ");
     CHECK(lexicon["污"_b5].count > 0);
+
+    // Running text counts 地 as a particle more often than as the ground.
+    const std::vector<CharReading>& counted = lexicon["地"_b5].counted;
+    const auto particle = std::ranges::find(counted, parseSyllable("ㄉㄜ˙"), &CharReading::code);
+    REQUIRE(particle != counted.end());
+    CHECK(particle->share == doctest::Approx(7394.0 / (7394 + 4976)));
 }

@@ -2,10 +2,12 @@
 #include "data/speech/analyser_tables.h"
 
 #include "data/sources/compiler.h"
+#include "data/speech/word_readings.h"
 #include "speech/analysis/units.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace kavel::data {
 namespace {
@@ -39,22 +41,65 @@ void addSymbols(ReadingLists& lists) {
         lists[ordinal] = {parseSyllable(Big5Char::fromOrdinal(ordinal).text())};
 }
 
+// Sets each word against the likeliest run of shorter ones, as a search for the likeliest sentence would.
+class WordModel {
+public:
+    WordModel(const Lexicon& lexicon) {
+        for (const Character& character : lexicon.characters) {
+            if (character.code.isIdeograph())
+                add(character.code.text(), character.count);
+        }
+        for (const Word& word : lexicon.words)
+            add(word.text, word.count);
+    }
+
+    double logOf(double count) const { return std::log((count + smoothingCount) / total_); }
+
+    // The characters from..to of the text: as the likeliest word, or as the likeliest run of words.
+    double atBest(std::string_view text, std::size_t from, std::size_t to) const {
+        const auto found = counts_.find(std::string(text.substr(2 * from, 2 * (to - from))));
+        double best = found != counts_.end() ? logOf(found->second) : -HUGE_VAL;
+        for (std::size_t split = from + 1; split < to; ++split)
+            best = std::max(best, atBest(text, from, split) + atBest(text, split, to));
+        return best;
+    }
+
+    double asSeveralWords(std::string_view text, std::size_t length) const {
+        double best = -HUGE_VAL;
+        for (std::size_t split = 1; split < length; ++split)
+            best = std::max(best, atBest(text, 0, split) + atBest(text, split, length));
+        return best;
+    }
+
+private:
+    static constexpr double smoothingCount = 10;
+
+    void add(const std::string& text, double count) {
+        counts_[text] += count;
+        total_ += count;
+    }
+
+    std::unordered_map<std::string, double> counts_;
+    double total_ = 0;
+};
+
 // What each character's readings are worth: the first comes first, the others by their use in words.
-std::vector<std::map<Pcode14, double>> weighReadings(const Lexicon& lexicon) {
+std::vector<std::map<Pcode14, double>> weighReadings(const Lexicon& lexicon,
+                                                     const std::vector<ReadWord>& words) {
     std::vector<std::map<Pcode14, double>> uses(lexicon.characters.size());
     for (const Character& character : lexicon.characters) {
         for (const CharReading& reading : character.readings)
             uses[character.code.ordinal()][reading.code] = reading.share * character.count;
     }
-    for (const Word& word : lexicon.words) {
-        for (std::size_t i = 0; i < word.length(); ++i)
-            uses[Big5Char::at(word.text, 2 * i).ordinal()][word.readings[0].codes[i]] += word.count;
+    for (const ReadWord& read : words) {
+        for (std::size_t i = 0; i < read.codes.size(); ++i)
+            uses[Big5Char::at(read.word->text, 2 * i).ordinal()][read.codes[i]] += read.word->count;
     }
     return uses;
 }
 
 // Every character gets its main reading; the room for further ones goes to the most used.
-ReadingLists chooseReadings(const Lexicon& lexicon) {
+ReadingLists chooseReadings(const Lexicon& lexicon, const std::vector<ReadWord>& words) {
     struct Further {
         std::size_t ordinal;
         Pcode14 code;
@@ -62,11 +107,11 @@ ReadingLists chooseReadings(const Lexicon& lexicon) {
     };
     ReadingLists lists(lexicon.characters.size());
     std::vector<Further> further;
-    const auto uses = weighReadings(lexicon);
+    const auto uses = weighReadings(lexicon, words);
     for (std::size_t ordinal = 0; ordinal < lists.size(); ++ordinal) {
         if (lexicon.characters[ordinal].readings.empty())
             continue;
-        lists[ordinal] = {lexicon.characters[ordinal].readings[0].code};
+        lists[ordinal] = {mainReadingOf(lexicon.characters[ordinal])};
         for (const auto& [code, use] : uses[ordinal]) {
             if (code != lists[ordinal][0])
                 further.push_back({ordinal, code, use});
@@ -94,34 +139,49 @@ ReadingLists chooseReadings(const Lexicon& lexicon) {
     return lists;
 }
 
-// Nothing when the table lacks one of its readings.
-std::optional<WordRow> rowOf(const Word& word, const ReadingLists& lists) {
+// A weight is a log-likelihood ratio on this scale.
+constexpr double weightOfRatioOne = 12;
+constexpr double weightPerLog = 1.2;
+
+std::uint8_t weightOf(double logRatio) {
+    const long weight = std::lround(weightOfRatioOne + weightPerLog * logRatio);
+    return static_cast<std::uint8_t>(std::clamp(weight, 1L, static_cast<long>(WordTable::maxWeight)));
+}
+
+// Nothing when the table lacks one of its readings. Of two words that share a character, the analyser
+// keeps the one whose weight at that end is the larger: AB against BC is P(AB) / P(A) against P(BC) / P(C).
+std::optional<WordRow> rowOf(const ReadWord& read, const ReadingLists& lists, const WordModel& model) {
+    const Word& word = *read.word;
     WordRow row;
     for (std::size_t i = 0; i < word.length(); ++i) {
         row.characters[i] = static_cast<std::uint16_t>(Big5Char::at(word.text, 2 * i).ordinal());
         const std::vector<Pcode14>& list = lists[row.characters[i]];
-        const auto reading = std::ranges::find(list, word.readings[0].codes[i]);
+        const auto reading = std::ranges::find(list, read.codes[i]);
         if (reading == list.end())
             return std::nullopt;
         row.readings[i] = static_cast<std::uint8_t>(reading - list.begin());
     }
-    const int weight = static_cast<int>(1.5 * std::log(word.count + 1)) - 4;
-    row.leftWeight = row.rightWeight = static_cast<std::uint8_t>(std::clamp(weight, 1, WordTable::maxWeight));
+    const double own = model.logOf(word.count);
+    row.leftWeight = weightOf(own - model.atBest(word.text, 0, word.length() - 1));
+    row.rightWeight = weightOf(own - model.atBest(word.text, 1, word.length()));
     return row;
 }
 
-// A word that its characters' main readings would get wrong is kept however rare it is.
-WordTable chooseWords(const Lexicon& lexicon, const ReadingLists& lists) {
+// A word that its characters' main readings would get wrong is kept, unless it is rarer than its
+// characters apart; of the others, the commoner ones keep the first from matching by chance.
+WordTable chooseWords(const std::vector<ReadWord>& words, const ReadingLists& lists, const WordModel& model) {
     WordTable table;
     std::size_t dropped = 0;
     for (const bool takesIrregular : {true, false}) {
-        for (const Word& word : lexicon.words) {
+        for (const ReadWord& read : words) {
+            const Word& word = *read.word;
             const std::optional<WordRow> row =
-                word.length() <= maxWordLength ? rowOf(word, lists) : std::nullopt;
+                word.length() <= maxWordLength ? rowOf(read, lists, model) : std::nullopt;
             if (!row)
                 continue;
             const bool isIrregular = row->readings != WordRow().readings;
-            if (isIrregular != takesIrregular || (!isIrregular && word.count < minWordCount))
+            if (isIrregular != takesIrregular || (!isIrregular && word.count < minWordCount) ||
+                (isIrregular && model.logOf(word.count) < model.asSeveralWords(word.text, word.length())))
                 continue;
             std::vector<WordRow>& rows = table.rows[word.length() - 1];
             if (rows.size() < WordTable::maxRows)
@@ -142,9 +202,11 @@ WordTable chooseWords(const Lexicon& lexicon, const ReadingLists& lists) {
 } // namespace
 
 dataBase4s2p buildAnalyserTables(const Lexicon& lexicon) {
-    const ReadingLists lists = chooseReadings(lexicon);
+    const WordModel model(lexicon);
+    const std::vector<ReadWord> words = readWords(lexicon);
+    const ReadingLists lists = chooseReadings(lexicon, words);
     return {semnTable::flat(dataBase4s2p::specialClassCount), multiPcodeBase(lists),
-            chooseWords(lexicon, lists)};
+            chooseWords(words, lists, model)};
 }
 
 std::set<Pcode14> speakableSyllables(const multiPcodeBase& readings) {

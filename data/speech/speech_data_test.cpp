@@ -1,4 +1,5 @@
 // The built SPKTAB, and the bending of tones.
+#include "data/speech/everyday_readings.h"
 #include "data/speech/pitch.h"
 #include "speech/analysis/analysis_fixture.h"
 
@@ -26,6 +27,18 @@ TEST_CASE("everyday text is read right") {
     CHECK(said("2008年10月") == "ㄦˋ ㄌㄧㄥˊ ㄌㄧㄥˊ ㄅㄚ ㄋㄧㄢˊ ㄕˊ ㄩㄝˋ");
     CHECK(said("$1500元") == "ㄧˋ ㄑㄧㄢ ㄨˊ ㄅㄞˇ ㄩㄢˊ");
     CHECK(said("Az９ㄅ") == "ㄟ ㄌㄧˋ ㄐㄧㄡˇ ㄅ");
+}
+
+TEST_CASE("everyday words whose characters have several readings are read as they are said") {
+    const s2pAnalysis analysis{tables(), {}, ToneChange::off};
+    std::string misread;
+    for (const auto& [text, reading] : everydayReadings) {
+        if (const std::string said = test::said(analysis.readChunk(text)); said != reading)
+            misread += std::string(text) + ": " + said + "\n";
+    }
+    CHECK(misread == "");
+    for (const auto& [text, reading] : stillMisread) // one that comes right belongs in the list above
+        WARN(test::said(analysis.readChunk(text)) != reading);
 }
 
 TEST_CASE("every ideograph has a reading, and every reading a sound in both voices") {
