@@ -31,6 +31,7 @@ inline constexpr std::pair<std::string_view, std::string_view> everydayReadings[
     {"我認為不對", "ㄨㄛˇ ㄖㄣˋ ㄨㄟˊ ㄅㄨˊ ㄉㄨㄟˋ"},
     {"為了你", "ㄨㄟˋ ㄌㄜ˙ ㄋㄧˇ"},
     {"我覺得很好", "ㄨㄛˇ ㄐㄩㄝˊ ㄉㄜ˙ ㄏㄣˇ ㄏㄠˇ"},
+    {"他跑得很快", "ㄊㄚ ㄆㄠˇ ㄉㄜ˙ ㄏㄣˇ ㄎㄨㄞˋ"},
     {"他得到獎品", "ㄊㄚ ㄉㄜˊ ㄉㄠˋ ㄐㄧㄤˇ ㄆㄧㄣˇ"},
     {"他慢慢地走", "ㄊㄚ ㄇㄢˋ ㄇㄢˋ ㄉㄜ˙ ㄗㄡˇ"},
     {"地上有水", "ㄉㄧˋ ㄕㄤˋ ㄧㄡˇ ㄕㄨㄟˇ"},
@@ -107,14 +108,13 @@ inline constexpr std::pair<std::string_view, std::string_view> everydayReadings[
     {"他睡著了", "ㄊㄚ ㄕㄨㄟˋ ㄓㄠˊ ㄌㄜ˙"},
 };
 
-// Those that the tables still read wrongly. 還給我 and 跑得很快 go with 給我 and with 跑得 as the idiom
-// 跑得了和尚 reads it; the word list spells 了解 as 瞭解 and so never counts it; the dictionary reads
-// 睡不著 ㄓㄠ; it leaves open which reading of 便宜 is the common one, and running text counts the rare one
-// of 便 too seldom to choose it; 都會 and 中的 are the two words far more often than the one word that the
-// dictionary has, which only context can tell.
+// Those that the tables still read wrongly. 還給我 goes with 給我, which is far commoner; the word list
+// spells 了解 as 瞭解 and so never counts it; the dictionary reads 睡不著 ㄓㄠ; it leaves open which reading
+// of 便宜 is the common one, and running text counts the rare one of 便 too seldom to choose it; 都會 and
+// 中的 are the two words far more often than the one word that the dictionary has, which only context can
+// tell.
 inline constexpr std::pair<std::string_view, std::string_view> stillMisread[] = {
     {"請把書還給我", "ㄑㄧㄥˇ ㄅㄚˇ ㄕㄨ ㄏㄨㄢˊ ㄍㄟˇ ㄨㄛˇ"},
-    {"他跑得很快", "ㄊㄚ ㄆㄠˇ ㄉㄜ˙ ㄏㄣˇ ㄎㄨㄞˋ"},
     {"我了解你", "ㄨㄛˇ ㄌㄧㄠˇ ㄐㄧㄝˇ ㄋㄧˇ"},
     {"我睡不著", "ㄨㄛˇ ㄕㄨㄟˋ ㄅㄨˋ ㄓㄠˊ"},
     {"這本書很便宜", "ㄓㄜˋ ㄅㄣˇ ㄕㄨ ㄏㄣˇ ㄆㄧㄢˊ ㄧˊ"},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace kavel::data {
@@ -38,21 +39,26 @@ Pcode14 ownTone(Big5Char character, Pcode14 code) {
     return code;
 }
 
-// Taiwan says most syllables in their full tone where the mainland drops it (關係, 消息, 兩個). A
-// character with a neutral reading of its own, such as 子 or 們, keeps it inside words, and so does one
-// whose full tone is rare.
-Pcode14 asSaidInTaiwan(const Character& character, Pcode14 code) {
+// Taiwan says most syllables in their full tone where the mainland drops it (關係, 消息, 兩個): the one
+// that the word's other readings give, or else the character's commonest. A character with a neutral
+// reading of its own, such as 子 or 們, keeps it inside words, and so does one whose full tone is rare.
+Pcode14 asSaidInTaiwan(const Character& character, const Word& word, std::size_t place, Pcode14 code) {
     const auto isOwnNeutral = [](const CharReading& reading) {
         return reading.code.tone() == Tone::neutral && reading.share > 0;
     };
     if (code.tone() != Tone::neutral || std::ranges::any_of(character.readings, isOwnNeutral))
         return code;
     const CharReading* full = nullptr;
+    const auto isInWord = [&](const CharReading& reading) {
+        return std::ranges::any_of(
+            word.readings, [&](const WordReading& other) { return other.codes[place] == reading.code; });
+    };
     for (const CharReading& reading : character.readings) {
-        if (reading.code.withTone(Tone::neutral) == code && (!full || reading.share > full->share))
+        if (reading.code.withTone(Tone::neutral) == code && reading.share >= commonFullTone &&
+            (!full || std::pair(isInWord(reading), reading.share) > std::pair(isInWord(*full), full->share)))
             full = &reading;
     }
-    return full && full->share >= commonFullTone ? full->code : code;
+    return full ? full->code : code;
 }
 
 // The readings that the lexicon gives a word, as the analyser is to have them.
@@ -62,7 +68,9 @@ Candidates candidatesOf(const Lexicon& lexicon, const Word& word) {
         Codes codes = reading.codes;
         for (std::size_t i = 0; i < codes.size(); ++i) {
             const Big5Char character = Big5Char::at(word.text, 2 * i);
-            codes[i] = asSaidInTaiwan(lexicon[character], ownTone(character, codes[i]));
+            if (codes[i].tone() == Tone::neutral)
+                codes[i] = asSaidInTaiwan(lexicon[character], word, i, codes[i]);
+            codes[i] = ownTone(character, codes[i]);
         }
         if (const auto same = std::ranges::find(all, codes, &Candidate::codes); same != all.end())
             same->share += reading.share;
@@ -99,6 +107,12 @@ public:
         return fullTone(shares_[character.ordinal()], code);
     }
 
+    bool isShared(Big5Char character, Pcode14 code) const {
+        const Shares& shares = shares_[character.ordinal()];
+        const auto found = shares.find(keyOf(character, code));
+        return found != shares.end() && found->second >= unsharedReading;
+    }
+
     double shareOf(Big5Char character, Pcode14 code) const {
         const Shares& shares = shares_[character.ordinal()];
         const auto found = shares.find(keyOf(character, code));
@@ -124,21 +138,26 @@ private:
     std::vector<Shares> shares_; // by ordinal
 };
 
-// How the listed words that hold a piece of text read it, and how often: 長大成人 tells how 長大 is read.
-using Evidence = std::unordered_map<std::string, std::map<Codes, double>>;
+// How the listed words that are a piece of text and another word read the piece, and how often:
+// 長大成人 tells how 長大 is read, but 將在外君命有所不受 tells nothing of 將在.
+using Evidence = std::unordered_map<std::string_view, std::map<Codes, double>>;
 
 Evidence gatherEvidence(const Lexicon& lexicon) {
+    std::unordered_set<std::string_view> words;
+    for (const Word& word : lexicon.words)
+        words.insert(word.text);
     Evidence evidence;
     for (const Word& word : lexicon.words) {
-        if (!word.hasOwnReading || word.length() <= 2)
+        if (!word.hasOwnReading)
             continue;
         const Codes codes = likeliest(candidatesOf(lexicon, word)).codes;
-        for (std::size_t from = 0; from < word.length(); ++from) {
-            for (std::size_t to = from + 2; to <= word.length() && to - from < word.length(); ++to) {
-                evidence[word.text.substr(2 * from, 2 * (to - from))]
-                        [Codes(codes.begin() + static_cast<std::ptrdiff_t>(from),
-                               codes.begin() + static_cast<std::ptrdiff_t>(to))] += word.count + 1;
-            }
+        const std::string_view text = word.text;
+        for (std::size_t split = 2; split + 2 <= word.length(); ++split) {
+            if (!words.contains(text.substr(0, 2 * split)) || !words.contains(text.substr(2 * split)))
+                continue;
+            const auto middle = codes.begin() + static_cast<std::ptrdiff_t>(split);
+            evidence[text.substr(0, 2 * split)][Codes(codes.begin(), middle)] += word.count + 1;
+            evidence[text.substr(2 * split)][Codes(middle, codes.end())] += word.count + 1;
         }
     }
     return evidence;
@@ -156,10 +175,12 @@ public:
                 listed_.emplace(word.text, candidates_.size());
                 for (Candidate& candidate : all)
                     candidate.share = shareInText(word.text, candidate.codes);
-            } else if (const auto found = evidence.find(word.text); found != evidence.end()) {
-                const auto best =
-                    std::ranges::max_element(found->second, {}, &Evidence::mapped_type::value_type::second);
-                all = {{best->first, 1}};
+            } else if (const auto found = evidence.find(word.text); found != evidence.end() && !all.empty()) {
+                const auto support = [&](const Candidate& candidate) {
+                    const auto count = found->second.find(candidate.codes);
+                    return candidate.share * (1 + (count != found->second.end() ? count->second : 0));
+                };
+                all = {*std::ranges::max_element(all, {}, support)};
             } else if (!all.empty()) {
                 guessed_.emplace_back(candidates_.size(), all);
             }
@@ -247,6 +268,10 @@ private:
             const Big5Char character = Big5Char::fromOrdinal(static_cast<int>(ordinal));
             for (auto& [code, count] : demand[ordinal])
                 count = count > 0 ? shares_.shareOf(character, code) * total / count : 1;
+            for (auto& [code, factor] : demand[ordinal]) {
+                if (!shares_.isShared(character, code)) // nothing says that it is met at all
+                    factor = std::min(factor, 1.0);
+            }
         }
         forEachUse([&](const Word&, Candidate& candidate, Big5Char character, Pcode14 code) {
             candidate.share *= demand[character.ordinal()][shares_.keyOf(character, code)];
@@ -290,7 +315,8 @@ Pcode14 mainReadingOf(const Character& character) {
 // The dictionary leaves open how often a word is read in each of its ways. The shares are fitted so that
 // over the whole lexicon each character is read in each way as often as running text reads it: 便宜
 // takes the rare reading of 便 that few other words claim, and 不好 keeps the common one of 好. A word
-// that the dictionary lacks is read as the longer words that hold it read it, or else as its pieces are.
+// that the dictionary lacks is read as the listed words made of it and another word read it, or else as
+// its pieces are.
 std::vector<ReadWord> readWords(const Lexicon& lexicon) {
     return WordReader(lexicon).read();
 }
