@@ -74,7 +74,7 @@ Conversion CangjieMode::commitKeys() {
 }
 
 bool CangjieMode::cycleSameKeys() {
-    if (isEmpty())
+    if (!keys().empty() || isEmpty())
         return false;
     std::vector<Big5Char> sameKeys;
     for (const Candidate& candidate : findInTables(focusKeys(), Finished::yes))

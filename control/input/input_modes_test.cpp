@@ -110,6 +110,12 @@ TEST_CASE("Ctrl+Alt+X goes round the characters that share the focus's keys") {
     desk.type("onf ");
     CHECK_FALSE(desk.press('X', {.ctrl = true, .alt = true}));
     CHECK(desk.shown() == "日你");
+
+    // While a code is being typed, the focus stays as it is.
+    LineFixture typing(InputKind::cangjie);
+    typing.type("a o");
+    CHECK_FALSE(typing.press('X', {.ctrl = true, .alt = true}));
+    CHECK(typing.shown() == "日人");
 }
 
 TEST_CASE("Big5 codes") {
