@@ -128,7 +128,8 @@ short KAVEL_CALL(getFocusIcode11)(short line);
 short KAVEL_CALL(getFocusVocs)(short line, short& code, char* words, char* sources);
 short KAVEL_CALL(getCursorVocs)(short line, short& code, char* words, char* starts);
 // The `n` units that end at the focus as a word, and the number of the first. Answers the `known`
-// bits, or -1 when there are not so many.
+// bits, or -1 when there are not so many. Plain text counts too, with the code of its kind and its
+// first two bytes, and no dictionary knows a word that holds it.
 short KAVEL_CALL(getKavelVocAhead)(short line, short* codes, char* word, short n, short& first);
 short KAVEL_CALL(kavelGetAllVocs)(short line, allVocs* out, short max);
 
