@@ -36,3 +36,15 @@ function(kavel_bitmap_resources target drawing)
   file(CONFIGURE OUTPUT ${target}_bitmaps.rc CONTENT "${script}")
   kavel_resources(${target} ${CMAKE_CURRENT_BINARY_DIR}/${target}_bitmaps.rc ${bitmaps})
 endfunction()
+
+# A 32 by 32 cursor whose hot spot is the middle of the drawing. The icon that the converter writes
+# becomes a cursor by its type word and the hot spot in place of its planes and depth.
+function(kavel_cursor output drawing)
+  cmake_path(ABSOLUTE_PATH drawing)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${RSVG_CONVERT} -w 32 -h 32 -o ${output}.png ${drawing}
+    COMMAND ${IMAGEMAGICK} ${output}.png ICO:${output}
+    COMMAND sh -c "printf '\\002' | dd of=$0 bs=1 seek=2 conv=notrunc status=none" ${output}
+    COMMAND sh -c "printf '\\020\\000\\020\\000' | dd of=$0 bs=1 seek=10 conv=notrunc status=none" ${output}
+    BYPRODUCTS ${output}.png DEPENDS ${drawing} VERBATIM)
+endfunction()

@@ -20,6 +20,8 @@ public:
     virtual bool openPlayer() { return false; }
     // Drops the syllables that wait, and closes the wave player.
     virtual void stopPlayer() {}
+    // The settings of pitch, rests and echo have changed.
+    virtual void loadSpeechParams() {}
 
     // Whole texts, through the speech engine. The shared state has `speaking` while one is read.
     virtual void speakTextBySyllable(std::string_view /*text*/) {}

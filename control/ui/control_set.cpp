@@ -33,21 +33,24 @@ void ControlSet::paint(const Canvas& canvas) const {
             control->draw(canvas);
 }
 
-bool ControlSet::onMouse(HWND window, const MouseEvent& event) {
+bool ControlSet::onMouse(HWND window, const MouseEvent& event, bool releaseOutside) {
     switch (event.action) {
     case MouseAction::move:
-        return move(window, event.point);
+        return move(window, event.point, releaseOutside);
     case MouseAction::leftDown:
+    case MouseAction::rightDown:
         return press(window, event.point);
     case MouseAction::leftUp:
+    case MouseAction::rightUp:
         return release(window, event.point);
-    default:
-        return pressed_ != nullptr;
     }
+    return false;
 }
 
-bool ControlSet::move(HWND window, Point point) {
-    if (pressed_) {
+bool ControlSet::move(HWND window, Point point, bool releaseOutside) {
+    if (pressed_ && releaseOutside && !pressed_->isMouseOver(point)) {
+        cancelPress(window);
+    } else if (pressed_) {
         WND_BTN* control = pressed_;
         setHovered(control->isMouseOver(point) ? control : nullptr);
         if (pressed_ == control)

@@ -21,8 +21,10 @@ public:
 
     void paint(const Canvas& canvas) const;
 
-    // True when a control took the event. A click may have destroyed the window by then.
-    bool onMouse(HWND window, const MouseEvent& event);
+    // True when a control took the event. A click may have destroyed the window by then. Either button
+    // presses a control, and its release over the control clicks it. With `releaseOutside` a control that
+    // the mouse leaves while it is pressed is let go, else it is clicked should the mouse come back.
+    bool onMouse(HWND window, const MouseEvent& event, bool releaseOutside = false);
     void onRepeatTimer(HWND window);
     void onMouseLeft();
     // Lets go of a pressed control without a click.
@@ -35,7 +37,7 @@ public:
     void setFocus(WND_BTN* control);
 
 private:
-    bool move(HWND window, Point point);
+    bool move(HWND window, Point point, bool releaseOutside);
     bool press(HWND window, Point point);
     bool release(HWND window, Point point);
     void setHovered(WND_BTN* control);

@@ -18,6 +18,10 @@ WND_BTN::~WND_BTN() {
     owner_.controls().remove(*this);
 }
 
+void WND_BTN::setLabel(std::string_view label) {
+    change(label_, std::string(cutBetweenChars(label, labelLimit())));
+}
+
 void WND_BTN::setup(Cells cells, std::string_view label, ColorPair colors) {
     change(cells_, std::optional(cells));
     show(label, colors);

@@ -42,8 +42,9 @@ public:
     // Places it by pixels alone.
     void setupAt(Rect rect, std::string_view label = {}, ColorPair colors = colors::normal);
 
-    // Each of these has the window repainted when it changes anything.
-    void setLabel(std::string_view label) { change(label_, std::string(label)); }
+    // Each of these has the window repainted when it changes anything. A label longer than labelLimit()
+    // loses its end, never half a character.
+    void setLabel(std::string_view label);
     void setColors(ColorPair colors) { change(colors_, colors); }
     void setLook(ButtonLook look) { change(look_, look); }
     void setShown(bool shown) { change(shown_, shown); }
@@ -69,6 +70,8 @@ public:
     void takeFocus() { owner_.controls().setFocus(this); }
 
 protected:
+    // In bytes. These controls are labelled by the window that owns them, and any length will do.
+    virtual std::size_t labelLimit() const { return std::string::npos; }
     // paintPart, paintFace and the focus mark.
     virtual void draw(const Canvas& canvas) const;
     // The background and the frame, by the look and the state.
@@ -114,10 +117,13 @@ private:
 
 class TXT_BTN : public WND_BTN {
 public:
+    static constexpr std::size_t longestLabel = 10;
+
     explicit TXT_BTN(wndBase& owner, ButtonLook look = ButtonLook::push, Align align = Align::centre)
         : WND_BTN(owner, look), align_(align) {}
 
 protected:
+    std::size_t labelLimit() const override { return longestLabel; }
     void paintFace(const Canvas& canvas, Rect rect) const override;
 
 private:
@@ -141,10 +147,12 @@ public:
 class VOCA_BTN : public WND_BTN {
 public:
     static constexpr std::size_t keyColumns = 3;
+    static constexpr std::size_t longestLabel = 14;
 
     explicit VOCA_BTN(wndBase& owner) : WND_BTN(owner, ButtonLook::plain) {}
 
 protected:
+    std::size_t labelLimit() const override { return longestLabel; }
     void paintFace(const Canvas& canvas, Rect rect) const override;
 };
 

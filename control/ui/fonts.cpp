@@ -17,8 +17,9 @@ namespace {
 constexpr char fontFileName[] = "Kvfnt32.log";
 static_assert(sizeof(LOGFONTA) == 60);
 
-constexpr int windowFontHeight = 16;
+constexpr int smallFontHeight = 18;
 constexpr int userFontHeight = 20;
+constexpr Size brailleFontSize{18, 20};
 constexpr int greatestHeight = 100;
 
 // For a system without the face that was asked for.
@@ -26,7 +27,9 @@ constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L
 
 struct SharedFonts {
     Font window;
+    Font small;
     Font user;
+    Font braille;
     Font extraDialog;
 } fonts;
 
@@ -37,6 +40,29 @@ void setFace(LOGFONTW& description, const wchar_t* face) {
 LOGFONTW withFace(LOGFONTW description, const wchar_t* face) {
     setFace(description, face);
     return description;
+}
+
+LOGFONTW stockFixedFont() {
+    LOGFONTW description{};
+    GetObjectW(GetStockObject(SYSTEM_FIXED_FONT), sizeof description, &description);
+    return description;
+}
+
+// The system's fixed font, in another face and character set.
+LOGFONTW fixedFontAs(const wchar_t* face, BYTE charSet, int height = 0) {
+    LOGFONTW description = withFace(stockFixedFont(), face);
+    description.lfCharSet = charSet;
+    if (height != 0)
+        description.lfHeight = height;
+    return description;
+}
+
+bool inChina() {
+    return readCountry() == countryChina;
+}
+
+BYTE chineseCharSet() {
+    return inChina() ? GB2312_CHARSET : CHINESEBIG5_CHARSET;
 }
 
 // The classic Chinese faces have no room above their characters, and the layouts count on that. So a
@@ -89,8 +115,11 @@ bool Font::create(const LOGFONTW& wanted) {
     if (!GetTextMetricsW(screen.get(), &metrics) ||
         !GetTextExtentPoint32W(screen.get(), L"中", 1, &ideograph))
         return false;
+    // A stand-in's cell is that which the face that it replaces has, half an ideograph wide.
     const int textHeight = isGenuine || actual.lfHeight == 0 ? metrics.tmHeight : -actual.lfHeight;
-    cell_ = {std::max<int>((ideograph.cx + 1) / 2, 1), cellHeightFor(textHeight)};
+    const int width = isGenuine ? metrics.tmAveCharWidth : (ideograph.cx + 1) / 2;
+    cell_ = {std::max(width, 1), cellHeightFor(textHeight)};
+    hasOwnFace_ = isGenuine;
     description_ = wanted;
     font_ = std::move(font);
     fallback_ = GlyphFallback(font_.get());
@@ -102,19 +131,31 @@ HFONT Font::handleFor(wchar_t character, CharWidth width) const {
 }
 
 LOGFONTW chineseFont(int height) {
-    const bool inChina = readCountry() == countryChina;
-    LOGFONTW description = withFace({}, inChina ? L"SimSun" : L"新細明體");
+    LOGFONTW description = withFace({}, chineseFace());
     description.lfHeight = height;
     description.lfWeight = FW_NORMAL;
-    description.lfCharSet = inChina ? GB2312_CHARSET : CHINESEBIG5_CHARSET;
+    description.lfCharSet = chineseCharSet();
     return description;
+}
+
+const wchar_t* chineseFace() {
+    return inChina() ? L"SimSun" : L"新細明體";
+}
+
+LOGFONTW fixedChineseFont(int height) {
+    return fixedFontAs(chineseFace(), chineseCharSet(), height);
 }
 
 bool createFonts() {
     const std::optional<LOGFONTW> stored = loadLogFontFile();
     const bool hasUserFont = (stored && fonts.user.create(*stored)) ||
-                             fonts.user.create(withFace(chineseFont(userFontHeight), L"細明體"));
-    if (!hasUserFont || !fonts.window.create(chineseFont(windowFontHeight)))
+                             fonts.user.create(withFace(chineseFont(userFontHeight), L"細明體")) ||
+                             fonts.user.create(stockFixedFont());
+    LOGFONTW braille = fixedFontAs(brailleFace, DEFAULT_CHARSET, brailleFontSize.height);
+    braille.lfWidth = brailleFontSize.width;
+    if (!hasUserFont || !fonts.window.create(fixedChineseFont()) ||
+        !fonts.small.create(fixedFontAs(L"small", chineseCharSet(), smallFontHeight)) ||
+        !fonts.braille.create(braille))
         return false;
     if ((getRegInt("UserType", 0) != 0) != hasExtraDlgFont())
         createExtraDlgFont();
@@ -129,28 +170,49 @@ const Font& windowFont() {
     return fonts.window;
 }
 
+const Font& smallFont() {
+    return fonts.small;
+}
+
 const Font& userFont() {
     return fonts.user;
+}
+
+const Font& brailleFont() {
+    return fonts.braille;
 }
 
 const Font& dialogFont() {
     return hasExtraDlgFont() ? fonts.extraDialog : fonts.window;
 }
 
+namespace {
+
+// In the face of the line, and larger than the window font.
+void makeExtraDlgFont() {
+    constexpr int extraGrowth = 2;
+    LOGFONTW description =
+        chineseFont(fonts.window.height() + (getRegInt("ExtraDlgSz", 0) ? extraGrowth : 0));
+    setFace(description, fonts.user.description().lfFaceName);
+    fonts.extraDialog.create(description);
+}
+
+} // namespace
+
 bool setUserFont(const LOGFONTW& description) {
     if (!fonts.user.create(description))
         return false;
     saveLogFontFile(description); // the font serves this run even where the folder is read-only
+    if (hasExtraDlgFont())
+        makeExtraDlgFont();
     return true;
 }
 
 void createExtraDlgFont() {
-    constexpr int extraGrowth = 2;
     if (hasExtraDlgFont())
         fonts.extraDialog = {};
     else
-        fonts.extraDialog.create(
-            chineseFont(fonts.window.height() + (getRegInt("ExtraDlgSz", 0) ? extraGrowth : 0)));
+        makeExtraDlgFont();
 }
 
 bool hasExtraDlgFont() {

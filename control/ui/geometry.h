@@ -78,6 +78,13 @@ struct Cells {
     constexpr bool operator==(const Cells&) const = default;
 };
 
+// Where a window was left in an earlier run. The screen may have shrunk since, or the value been
+// edited: a coordinate below 0 or beyond that edge of the screen counts as 0.
+constexpr Point storedPlace(Point stored, Size screen) {
+    const auto onScreen = [](int value, int extent) { return value < 0 || value > extent ? 0 : value; };
+    return {onScreen(stored.x, screen.width), onScreen(stored.y, screen.height)};
+}
+
 enum class Direction { left, right, up, down };
 
 } // namespace kavel

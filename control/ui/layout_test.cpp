@@ -22,6 +22,18 @@ TEST_CASE("the mouse finds the edges and corners of a window") {
     CHECK(sizeHitTest({200, 30}, {ShapeKind::diamond, 30}, {9, 7}) == Edge::topLeft);
 }
 
+TEST_CASE("a stored place off the screen comes back to its edge") {
+    const Size screen{800, 600};
+    const struct {
+        Point stored, place;
+    } cases[] = {
+        {{100, 50}, {100, 50}}, {{800, 600}, {800, 600}}, {{-5, 50}, {0, 50}},
+        {{801, 50}, {0, 50}},   {{100, -1}, {100, 0}},    {{5000, 6000}, {0, 0}},
+    };
+    for (const auto& [stored, place] : cases)
+        CHECK(storedPlace(stored, screen) == place);
+}
+
 TEST_CASE("a dragged edge stops short of the opposite one") {
     const Rect before{100, 100, 200, 30};
     const Size minimum{50, 20};
@@ -75,10 +87,22 @@ TEST_CASE("a slide grows from its edge") {
     const Rect window{10, 20, 100, 25};
     CHECK(guiBase(window, Slide::none).isDone());
 
-    guiBase rising(window, Slide::upwards);
-    rising.step();
-    CHECK(rising.revealed() == Rect{10, 35, 100, 10});
-    rising.step();
-    rising.step();
-    CHECK(rising.revealed() == window);
+    const struct {
+        Slide slide;
+        Rect first;
+    } slides[] = {
+        {Slide::upwards, {10, 35, 100, 10}},
+        {Slide::downwards, {10, 20, 100, 10}},
+        {Slide::rightwards, {10, 20, 10, 25}},
+        {Slide::leftwards, {100, 20, 10, 25}},
+    };
+    for (const auto& [slide, first] : slides) {
+        guiBase sliding(window, slide);
+        sliding.step();
+        CHECK(sliding.revealed() == first);
+        for (int steps = 1; steps < 10; ++steps)
+            sliding.step();
+        CHECK(sliding.isDone());
+        CHECK(sliding.revealed() == window);
+    }
 }

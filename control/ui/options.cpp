@@ -100,16 +100,17 @@ void ButtonGroup::setShown(bool shown) {
         control->setShown(shown);
 }
 
-bool ButtonGroup::onKey(std::uint16_t key) {
-    if (key != keycode::tab)
+bool ButtonGroup::onKey(Keystroke key) {
+    if (key.code != keycode::tab)
         return false;
-    moveFocus(focused(), isShiftHeld() ? -1 : 1);
+    moveFocus(focused(), key.held.shift ? -1 : 1);
     return true;
 }
 
-bool ButtonGroup::onOptionKey(std::uint16_t key) {
-    if (isCtrlHeld())
+bool ButtonGroup::onOptionKey(Keystroke stroke) {
+    if (stroke.held.ctrl)
         return false;
+    const std::uint16_t key = stroke.code;
     WND_BTN* current = focused();
     if (isSpaceKey(key)) {
         if (current && current->isEnabled())
@@ -123,7 +124,7 @@ bool ButtonGroup::onOptionKey(std::uint16_t key) {
     } else if (key == keycode::down || key == keycode::right) {
         moveFocus(current, 1);
     } else {
-        return onKey(key);
+        return onKey(stroke);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // Check boxes, radio items and tabs, and the groups in which the keyboard moves among controls.
 #pragma once
 
+#include "control/input/keystroke.h"
 #include "control/ui/controls.h"
 
 #include <deque>
@@ -92,10 +93,11 @@ public:
     // Shows or hides them all, as a page that comes and goes.
     void setShown(bool shown);
 
-    // Tab and Shift+Tab move the focus round the controls that are enabled.
-    bool onKey(std::uint16_t key);
-    // So do the arrow and page keys, Home and End; Space clicks the focused control.
-    bool onOptionKey(std::uint16_t key);
+    // Tab and Shift+Tab move the focus round the controls that are enabled. The key brings its modifiers
+    // as it was forwarded, for by now the keyboard may hold others.
+    bool onKey(Keystroke key);
+    // So do the arrow and page keys, Home and End, without Ctrl; Space clicks the focused control.
+    bool onOptionKey(Keystroke key);
 
 private:
     // From null, to the first or the last.
@@ -127,6 +129,8 @@ private:
         using TXT_BTN::TXT_BTN;
 
     protected:
+        // The strip labels its tabs, with the names of whole pages.
+        std::size_t labelLimit() const override { return std::string::npos; }
         void paintPart(const Canvas& canvas, Rect rect) const override;
     };
 

@@ -105,10 +105,12 @@ void popBase::leavePool() {
         raiseInputAndToolbar();
 }
 
-bool popBase::onMouseMsg(const MouseEvent& event) {
-    if (event.action != MouseAction::rightUp)
-        return subBase::onMouseMsg(event);
-    close();
+// The right button closes a pop-up, before any of its controls could take it for a click.
+bool popBase::onMouseHook(const MouseEvent& event) {
+    if (event.action != MouseAction::rightDown && event.action != MouseAction::rightUp)
+        return subBase::onMouseHook(event);
+    if (event.action == MouseAction::rightUp)
+        close();
     return true;
 }
 

@@ -34,8 +34,8 @@ public:
     bool isOpen() const { return getHwnd() != nullptr; }
 
 protected:
-    // An override of either ends by calling it.
-    bool onMouseMsg(const MouseEvent& event) override;
+    // An override of any of these ends by calling it.
+    bool onMouseHook(const MouseEvent& event) override;
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -10,10 +10,22 @@ void guiBase::step() {
 
 Rect guiBase::revealed() const {
     Rect part = window_;
-    if (slide_ != Slide::none)
+    switch (slide_) {
+    case Slide::none:
+        break;
+    case Slide::upwards:
+    case Slide::downwards:
         part.height = std::min(extent_, window_.height);
+        break;
+    case Slide::rightwards:
+    case Slide::leftwards:
+        part.width = std::min(extent_, window_.width);
+        break;
+    }
     if (slide_ == Slide::upwards)
         part.y = window_.bottom() - part.height;
+    if (slide_ == Slide::leftwards)
+        part.x = window_.right() - part.width;
     return part;
 }
 

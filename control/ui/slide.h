@@ -5,7 +5,8 @@
 
 namespace kavel {
 
-enum class Slide { none, upwards, downwards };
+// Each from the edge where it starts: upwards from the bottom, rightwards from the left.
+enum class Slide { none, upwards, downwards, rightwards, leftwards };
 
 // The part of a window that has been revealed so far.
 class guiBase {

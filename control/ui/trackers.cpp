@@ -112,7 +112,8 @@ HCURSOR sizingCursor(Edge edge) {
 }
 
 HCURSOR movingCursor() {
-    return LoadCursorW(nullptr, IDC_SIZEALL);
+    static const HCURSOR own = LoadCursorW(thisModule(), L"cur_move");
+    return own ? own : LoadCursorW(nullptr, IDC_SIZEALL);
 }
 
 } // namespace kavel

@@ -19,6 +19,7 @@ struct SizeTracker {
 };
 
 HCURSOR sizingCursor(Edge edge);
+// The program's own, where it has one.
 HCURSOR movingCursor();
 
 } // namespace kavel

@@ -8,6 +8,7 @@
 #include "control/ui/scroll_bar.h"
 #include "support/io/file.h"
 #include "support/protocol/centre_client.h"
+#include "support/win/font_faces.h"
 #include "tests/driver/desktop.h"
 #include "tests/driver/input.h"
 #include "tests/support/test.h"
@@ -88,6 +89,14 @@ struct Sampler : popBase {
     TXT_BTN apply{*this};
     ButtonGroup group;
     int clicks = 0;
+    bool letsGo = false;
+    bool passesRightButton = false; // to the controls, where a pop-up would close
+
+private:
+    bool releasesOutside() const override { return letsGo; }
+    bool onMouseHook(const MouseEvent& event) override {
+        return !passesRightButton && popBase::onMouseHook(event);
+    }
 };
 
 POINT at(Point point) {
@@ -112,7 +121,54 @@ void drag(const wndBase& window, Point from, Point to) {
     letMessagesThrough();
 }
 
+// Presses the button over one point, leaves for another and comes back before letting go.
+void pressAwayAndBack(const wndBase& window, Point point, Point away,
+                      test::Button button = test::Button::left) {
+    const bool left = button == test::Button::left;
+    test::moveMouse(window.getHwnd(), at(point));
+    mouse_event(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
+    letMessagesThrough();
+    test::moveMouse(window.getHwnd(), at(away));
+    letMessagesThrough();
+    test::moveMouse(window.getHwnd(), at(point));
+    mouse_event(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+    letMessagesThrough();
+}
+
 } // namespace
+
+TEST_CASE_FIXTURE(Desktop,
+                  "either button clicks, and a window may let go of a control that the mouse leaves") {
+    Sampler dialog;
+    REQUIRE(dialog.open(Slide::downwards));
+    const Point ok = dialog.ok.getRect().middle();
+    pressAwayAndBack(dialog, ok, {1, 1});
+    CHECK(dialog.clicks == 1);
+    dialog.letsGo = true;
+    pressAwayAndBack(dialog, ok, {1, 1});
+    CHECK(dialog.clicks == 1);
+    CHECK(GetCapture() == nullptr);
+
+    dialog.passesRightButton = true;
+    pressAwayAndBack(dialog, ok, ok, test::Button::right);
+    CHECK(dialog.clicks == 2);
+    dialog.passesRightButton = false;
+    pressAwayAndBack(dialog, ok, ok, test::Button::right);
+    CHECK(dialog.clicks == 2);
+    CHECK(eventually([&] { return !dialog.isOpen(); }));
+}
+
+TEST_CASE_FIXTURE(Desktop, "a label keeps to the size of its control") {
+    Sampler dialog;
+    dialog.ok.setLabel("abcdefghijkl");
+    CHECK(dialog.ok.labelText() == "abcdefghij");
+    dialog.line.setLabel("abcdefghijklmnopqrst");
+    CHECK(dialog.line.labelText() == "abcdefghijklmn");
+    dialog.ok.setLabel("確定確定確定"); // never half a character
+    CHECK(dialog.ok.labelText() == "確定確定確");
+    dialog.automatic.setLabel("片語（自訂輸入法）");
+    CHECK(dialog.automatic.labelText() == "片語（自訂輸入法）");
+}
 
 TEST_CASE_FIXTURE(Desktop, "the keys go to the newest pop-up that is open, whatever the order of closing") {
     std::deque<Blank> popups(8);
@@ -160,8 +216,14 @@ TEST_CASE_FIXTURE(Desktop, "controls take the mouse and the keys, and the applic
     CHECK(dialog.methods.selected() == 2);
     for (const std::uint16_t key :
          {keycode::up, keycode::up, std::uint16_t{' '}}) // past the dimmed one, and round
-        CHECK(dialog.group.onOptionKey(key));
+        CHECK(dialog.group.onOptionKey({key}));
     CHECK(dialog.automatic.isChecked());
+    // Shift was down when the key was typed, whatever the keyboard holds by now.
+    CHECK(dialog.group.onKey({keycode::tab, {.shift = true}}));
+    CHECK(dialog.methods.items()[2].hasFocus());
+    CHECK_FALSE(dialog.group.onOptionKey({keycode::down, {.ctrl = true}}));
+    CHECK(dialog.group.onKey({keycode::tab}));
+    CHECK(dialog.automatic.hasFocus());
 
     int firstItem = 0;
     dialog.scrollBar.scrolled = [&](int item) { firstItem = item; };
@@ -214,6 +276,48 @@ TEST_CASE("a font's cell leaves room round the text") {
         CHECK(font.height() == cell);
         CHECK(font.width() == (text + 1) / 2);
     }
+}
+
+TEST_CASE("the shared fonts have the measures of the system's fixed font, each in a face of its own") {
+    REQUIRE(createFonts());
+    LOGFONTW stock{};
+    GetObjectW(GetStockObject(SYSTEM_FIXED_FONT), sizeof stock, &stock);
+    const auto face = [](const Font& font) { return std::wstring(font.description().lfFaceName); };
+    CHECK(windowFont().description().lfHeight == stock.lfHeight);
+    CHECK(windowFont().description().lfPitchAndFamily == stock.lfPitchAndFamily);
+    CHECK(face(windowFont()) == L"新細明體");
+    CHECK(smallFont().description().lfHeight == 18);
+    CHECK(face(smallFont()) == L"small");
+    const LOGFONTW& braille = brailleFont().description();
+    CHECK((braille.lfHeight == 20 && braille.lfWidth == 18 && braille.lfCharSet == DEFAULT_CHARSET));
+    CHECK(face(brailleFont()) == brailleFace);
+
+    // The face itself gives the cell its width.
+    LOGFONTW own = chineseFont(22);
+    lstrcpyW(own.lfFaceName, toneMarkFace);
+    Font font;
+    REQUIRE(font.create(own));
+    CHECK(font.hasOwnFace());
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ before = SelectObject(screen, font.handle());
+    TEXTMETRICW metrics;
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, before);
+    ReleaseDC(nullptr, screen);
+    CHECK(font.width() == metrics.tmAveCharWidth);
+}
+
+TEST_CASE("the enlarged dialog font follows the face of the line") {
+    REQUIRE(createFonts());
+    if (!hasExtraDlgFont())
+        createExtraDlgFont();
+    LOGFONTW other = chineseFont(24);
+    lstrcpyW(other.lfFaceName, toneMarkFace);
+    REQUIRE(setUserFont(other));
+    CHECK(std::wstring_view(dialogFont().description().lfFaceName) == toneMarkFace);
+    createExtraDlgFont();
+    CHECK_FALSE(hasExtraDlgFont());
+    removeFile(getAppDir() + "Kvfnt32.log");
 }
 
 TEST_CASE("a damaged font file leaves the line a font that can be read and fits the screen") {

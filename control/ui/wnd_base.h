@@ -93,6 +93,8 @@ protected:
 
     // The first sees the mouse before the controls, the second only what they left. True when taken.
     virtual bool onMouseHook(const MouseEvent& /*event*/) { return false; }
+    // Whether a pressed control is let go as soon as the mouse leaves it, rather than when it is released.
+    virtual bool releasesOutside() const { return false; }
     // By default a left press starts dragging the window.
     virtual bool onMouseMsg(const MouseEvent& event);
     // The cursor to show over that point.

@@ -106,7 +106,7 @@ bool wndBase::routeMouse(const MouseEvent& event) {
         if (!IsWindow(window)) // the windows were made anew for another application
             return true;
     }
-    return onMouseHook(event) || controls_.onMouse(hwnd_, event) || onMouseMsg(event);
+    return onMouseHook(event) || controls_.onMouse(hwnd_, event, releasesOutside()) || onMouseMsg(event);
 }
 
 bool wndBase::onMouseMsg(const MouseEvent& event) {

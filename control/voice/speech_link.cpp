@@ -79,6 +79,10 @@ void speechLink::speakSyllables(Pcode14 code) {
         player_.queueCodes({&code, 1});
 }
 
+void speechLink::loadSpeechParams() {
+    kavel::loadSpeechParams(sharedState());
+}
+
 void speechLink::speakTextBySyllable(std::string_view text) {
     const bool isGb = setting::OCodePg.get() == OutputCode::simplified;
     for (const std::string& piece : speechPiecesOf(isGb ? centre().tables().gb().convertText(text) : text)) {

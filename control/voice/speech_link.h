@@ -13,6 +13,7 @@ public:
     void speakSyllables(Pcode14 code) override;
     bool openPlayer() override { return player_.open(); }
     void stopPlayer() override { player_.close(); }
+    void loadSpeechParams() override;
 
     void speakTextBySyllable(std::string_view text) override;
     void initSpeechEngine() override;

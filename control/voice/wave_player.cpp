@@ -28,12 +28,6 @@ Pcode14 charCode(Big5Char character) {
     return tables.base().pcode(tables.soundAlikes().map(character));
 }
 
-void loadSpeechParams(KavelShareMem& state) {
-    state.freq = static_cast<std::uint8_t>(setting::nFreq.get());
-    state.rest = static_cast<std::uint8_t>(setting::nRest.get());
-    state.echo = static_cast<std::uint8_t>(setting::nEcho.get());
-}
-
 const char* deviceErrorText(MMRESULT result) {
     switch (result) {
     case MMSYSERR_BADDEVICEID:
@@ -50,6 +44,12 @@ const char* deviceErrorText(MMRESULT result) {
 }
 
 } // namespace
+
+void loadSpeechParams(KavelShareMem& state) {
+    state.freq = static_cast<std::uint8_t>(setting::nFreq.get());
+    state.rest = static_cast<std::uint8_t>(setting::nRest.get());
+    state.echo = static_cast<std::uint8_t>(setting::nEcho.get());
+}
 
 bool wavePlayer::open() {
     if (state_ != FileState::closed)

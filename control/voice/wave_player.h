@@ -8,6 +8,11 @@
 
 namespace kavel {
 
+struct KavelShareMem;
+
+// Copies the pitch, the rests and the echo of the settings into the shared state.
+void loadSpeechParams(KavelShareMem& state);
+
 class wavePlayer {
 public:
     // The user is told of a failure, after which the player stays silent for the rest of the run.

@@ -36,17 +36,12 @@ SizeMode storedSizeMode() {
     return mode == SizeMode::smallest || mode == SizeMode::largest ? mode : SizeMode::normal;
 }
 
-int loadCoordinate(const char* name, int fallback, int screenExtent) {
-    const int stored = getRegInt(name, fallback);
-    return stored < 0 || stored > screenExtent ? 0 : stored;
-}
-
 Point kpadLoadPosition(Size window) {
     const Rect screen = screenRect();
     const int usualY = GetSystemMetrics(SM_CYFULLSCREEN) - window.height - 2 * GetSystemMetrics(SM_CYFRAME);
-    const Point corner{loadCoordinate("PositionX", (screen.width - window.width) / 2, screen.width),
-                       loadCoordinate("PositionY", usualY, screen.height)};
-    return Rect::at(corner, window).keptInside(screen).corner();
+    const Point stored{getRegInt("PositionX", (screen.width - window.width) / 2),
+                       getRegInt("PositionY", usualY)};
+    return Rect::at(storedPlace(stored, screen.size()), window).keptInside(screen).corner();
 }
 
 Color colorOf(Segment segment) {
@@ -192,7 +187,10 @@ HCURSOR kpadWnd::cursorAt(Point point) const {
     return edge ? sizingCursor(*edge) : codBase::cursorAt(point);
 }
 
+// The right button is for the menu, and presses no control of the pad's.
 bool kpadWnd::onMouseHook(const MouseEvent& event) {
+    if (event.action == MouseAction::rightDown)
+        return true;
     if (event.action == MouseAction::rightUp) {
         showPopupMenu();
         return true;

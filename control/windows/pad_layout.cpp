@@ -35,6 +35,14 @@ Segment segmentAtStart(std::string_view marks) {
 
 } // namespace
 
+std::optional<int> fixedFontHeight(SizeMode mode) {
+    if (mode == SizeMode::smallest)
+        return smallestFont;
+    if (mode == SizeMode::largest)
+        return largestFont;
+    return std::nullopt;
+}
+
 Size padCell(SizeMode mode, Size fontCell) {
     if (mode == SizeMode::smallest)
         return smallestCell;

@@ -3,6 +3,7 @@
 
 #include "control/ui/geometry.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ namespace kavel {
 
 // The values of the setting WinSize.
 enum class SizeMode { smallest, largest, normal };
+
+// The height of the font of the smallest and the largest size; nothing for the normal one.
+std::optional<int> fixedFontHeight(SizeMode mode);
 
 // The cell that a font with that cell of its own gets in the pad.
 Size padCell(SizeMode mode, Size fontCell);

@@ -1,5 +1,6 @@
 // The lookup lists, the idiom window, the key-mapping window and the reading list, while typing into Notepad.
 #include "support/protocol/centre_client.h"
+#include "support/win/install_folder.h"
 #include "support/win/registry.h"
 #include "tests/driver/typing.h"
 #include "tests/support/test.h"
@@ -224,4 +225,24 @@ TEST_CASE("the keys come back to the line, whichever pop-up closes first") {
         type("cl3");
         expectLine(notepad, L"你好");
     }
+}
+
+TEST_CASE("a stroke library of the system's is asked instead of the table, in the base that is chosen") {
+    const std::string library = systemFolder() + "tyxdraw.DLL";
+    writeText(library, fileText(FAKE_STROKES));
+    {
+        const Typist notepad({{"Parloon", 1}, {"QuillonFilter", 0}});
+        type("g4");
+        openList();
+        type("1");
+        expectLine(notepad, L"女");
+
+        type("g4");
+        clickCell(openList(), 38, -1); // 混合字庫
+        REQUIRE(eventually([] { return getRegInt("QuillonFilter", 0) == 1; }));
+        type("1");
+        expectLine(notepad, L"乂");
+        quitCentre();
+    }
+    CHECK(DeleteFileA(library.c_str()));
 }

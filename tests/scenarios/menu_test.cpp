@@ -3,8 +3,10 @@
 #include "control/windows/menu/menu_command.h"
 #include "support/formats/notes_file.h"
 #include "support/protocol/centre_client.h"
+#include "support/protocol/shared_state.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
+#include "support/win/map_mem.h"
 #include "support/win/registry.h"
 #include "tests/driver/sound.h"
 #include "tests/scenarios/centre_windows.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr wchar_t keyboardClass[] = L"KavelKeyboard";
 constexpr wchar_t tipClass[] = L"KavelTipWnd";
+constexpr wchar_t keyMapClass[] = L"KavelKeyMapping";
 
 constexpr COLORREF ink = RGB(0, 0, 0); // the empty line has none
 
@@ -37,6 +40,14 @@ void checkTyping(const Notepad& notepad, std::string_view keys, std::wstring_vie
     notepad.clear();
     type(keys);
     CHECK(notepad.textOnceItIs(text) == std::wstring(text));
+}
+
+void postCommand(MenuCommand command) {
+    PostMessageW(waitForWindow(toolbarClass), WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
+KavelShareMem sharedState() {
+    return *mapMem().open<KavelShareMem>();
 }
 
 // Clicks the button and waits for another face on it.
@@ -109,6 +120,19 @@ TEST_CASE("the toolbar names its buttons, and switches the language, the width a
     switchByBar(Bar::outputCode);
     checkTyping(notepad, "eji6\n", L"國");
     CHECK(GetForegroundWindow() == notepad.window());
+}
+
+TEST_CASE(
+    "the output button leaves alone a code that it does not go round, and the menu button names itself") {
+    const Typist notepad({{"OCodePg", 1}, {"OCodePgAuto", 0}, {"SyncTalk", 1}});
+    const SoundCapture sound;
+    clickBar(Bar::outputCode);
+    clickBar(Bar::outputCode);
+    CHECK(getRegInt("OCodePg", 0) == 1);
+    clickBar(Bar::menu);
+    CHECK(eventually([&] { return sound.heard("ㄓㄨˊ ㄒㄩㄢˇ ㄉㄢ"); })); // 竹選單
+    press(VK_ESCAPE);
+    CHECK(eventually([] { return !isShown(menuClass); }));
 }
 
 TEST_CASE("the toolbar switches the voice on and off, and has the clipboard read") {
@@ -187,6 +211,39 @@ TEST_CASE("the menu's check marks follow its commands, and the line keeps its te
         screenshot("menu-" + std::to_string(displayCode));
         menu.choose(0);
     }
+}
+
+TEST_CASE(
+    "the keyboard takes the key map's place, and the radical lookup turns off only a key map in sight") {
+    const Typist notepad({{"MapID", 1}});
+    type("su3");
+    REQUIRE(eventually([] { return isShown(keyMapClass); }));
+    Menu(Row::keyboard).choose(0); // 無 shows a hidden keyboard
+    CHECK(eventually([] { return !isShown(keyMapClass); }));
+    Menu(Row::learning).choose(1);
+    REQUIRE(settingBecomes("Parloon", 1));
+    CHECK(getRegInt("MapID", 0) == 1);
+
+    Menu(Row::keyboard).choose(0);
+    type("cl3");
+    CHECK(eventually([] { return isShown(keyMapClass); }));
+    Menu(Row::learning).choose(0);
+    REQUIRE(settingBecomes("Parloon", 0));
+    Menu(Row::learning).choose(1);
+    CHECK(settingBecomes("MapID", 0));
+    CHECK(eventually([] { return !isShown(keyMapClass); }));
+    checkTyping(notepad, "\n", L"你好");
+}
+
+TEST_CASE("the voice settings are read again after their program has been started") {
+    const Typist notepad;
+    saveRegInt("nFreq", 77);
+    saveRegInt("nEcho", 3);
+    postCommand(MenuCommand::voiceSettings);
+    CHECK(answerBox(L"C:\\").find(L"voicedesk") != std::wstring::npos);
+    CHECK(eventually([] { return sharedState().freq == 77 && sharedState().echo == 3; }));
+    returnTo(notepad);
+    checkTyping(notepad, "su3\n", L"你");
 }
 
 TEST_CASE("the menu and the toolbar open the lists, the symbols and the on-screen keyboard") {
@@ -292,7 +349,7 @@ TEST_CASE("the help pages and the dictionaries open, and a setting cannot make t
     CHECK(openedPage().ends_with("=%E4%BD%A0%E5%A5%BD"));
 
     saveRegString("NewKavel\\URL", windowsFolder() + "regedit.exe");
-    PostMessageW(waitForWindow(toolbarClass), WM_COMMAND, static_cast<WPARAM>(MenuCommand::productNews), 0);
+    postCommand(MenuCommand::productNews);
     CHECK(openedPage() == getAppFullPath("Help\\Help.htm"));
     checkTyping(notepad, "\n", L"你好");
 }

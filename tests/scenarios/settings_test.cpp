@@ -20,8 +20,8 @@ struct Spot {
 };
 
 constexpr Spot windowTab{22, 0}, ok{6, 19}, cancel{15, 19}, applyButton{43, 19}, helpButton{53, 19};
-constexpr Spot pinyin{7, 5}, cangjie{7, 8}, phrases{7, 9}, hsu{29, 3}, hanyu{39, 5};
-constexpr Spot zhuyinMap{13, 12}, plainSpace{7, 16};
+constexpr Spot zhuyin{7, 3}, pinyin{7, 5}, cangjie{7, 8}, phrases{7, 9}, hsu{29, 3}, hanyu{39, 5};
+constexpr Spot zhuyinMap{13, 12}, tongyongMap{21, 12}, plainSpace{7, 16};
 constexpr Spot followCaret{19, 2}, ownFont{27, 3}, fontButton{37, 3}, colorButton{49, 3};
 constexpr Spot thirdBackground{28, 5}, ownBackground{39, 7}, browseButton{48, 7};
 constexpr Spot smallest{19, 9}, largest{29, 9}, metal{19, 10}, blue{33, 11}, pencil{23, 16};
@@ -91,6 +91,15 @@ TEST_CASE("the input method and its keyboard change at once, and for good") {
         press(key);
     CHECK(popupCloses());
     checkTypingForGood(notepad, "onf vnd \n", L"你好");
+}
+
+TEST_CASE("a pinyin key map keeps the pinyin that the page shows, even for another method") {
+    const Typist notepad({{"PyhID", 1}});
+    openDialog();
+    clickOn({pinyin, hanyu, zhuyin, tongyongMap, ok});
+    CHECK(popupCloses());
+    CHECK(settingBecomes("MapID", 2));
+    CHECK(getRegInt("PyhID", 1) == 0);
 }
 
 TEST_CASE("the input window takes its new look at once, and for good") {

@@ -49,9 +49,10 @@ void closePopup() {
 }
 
 // The middle of a cell, in a window that is a grid of them.
-void clickCell(HWND window, POINT cell, SIZE grid) {
+void clickCell(HWND window, POINT cell, SIZE grid, Button button = Button::left) {
     const SIZE size = sizeOf(window);
-    click(window, {(2 * cell.x + 1) * size.cx / (2 * grid.cx), (2 * cell.y + 1) * size.cy / (2 * grid.cy)});
+    click(window, {(2 * cell.x + 1) * size.cx / (2 * grid.cx), (2 * cell.y + 1) * size.cy / (2 * grid.cy)},
+          button);
 }
 
 void clickKey(std::uint16_t code) {
@@ -199,6 +200,18 @@ TEST_CASE_FIXTURE(NewUser, "a symbol is picked by key and by mouse, and is a fre
     REQUIRE(lineBecomes("你●"));
     clickCell(openWith({VK_CONTROL, '7'}), {3, 1}, {9, 4});
     checkLine(notepad, "你●，");
+}
+
+TEST_CASE_FIXTURE(NewUser, "a right click on the frequent symbols opens the menu, and chooses none of them") {
+    const Typist notepad;
+    saveRegString("FqSymb", "○, △");
+    typeLine("su3", "你");
+    clickCell(openWith({VK_CONTROL, '7'}), {3, 1}, {9, 4}, Button::right);
+    waitForWindow(L"#32768");
+    CHECK_FALSE(isShown(popupClass));
+    press(VK_ESCAPE);
+    CHECK(eventually([] { return !isShown(L"#32768"); }));
+    checkLine(notepad, "你");
 }
 
 TEST_CASE_FIXTURE(NewUser, "a symbol that is added in charpalette shows in the symbol pages") {

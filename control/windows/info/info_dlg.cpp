@@ -1,6 +1,7 @@
 // The font, the buttons and the links of an information dialog.
 #include "control/windows/info/info_dlg.h"
 
+#include "control/app/centre.h"
 #include "control/app/settings.h"
 
 namespace kavel {
@@ -31,8 +32,9 @@ bool InfoDlg::showInfoDlg() {
     return font_.create(chineseFont(fontHeight())) && open(Slide::upwards);
 }
 
-bool InfoDlg::onKey(std::uint16_t key) {
-    return popBase::onKey(key) || focusOrder_.onOptionKey(key == keycode::enter ? ' ' : key);
+bool InfoDlg::onImeKey(std::uint16_t key, std::int32_t keyData) {
+    return popBase::onKey(key) ||
+           focusOrder_.onOptionKey(centre().keystroke(key == keycode::enter ? ' ' : key, keyData));
 }
 
 void InfoDlg::addButton(Cells cells, std::string_view label, std::function<void()> then) {

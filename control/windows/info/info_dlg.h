@@ -22,7 +22,7 @@ public:
     bool showInfoDlg();
 
     const Font& getFont() const override { return font_; }
-    bool onKey(std::uint16_t key) override;
+    bool onImeKey(std::uint16_t key, std::int32_t keyData) override;
 
 protected:
     explicit InfoDlg(Cells size) : size_(size) {}

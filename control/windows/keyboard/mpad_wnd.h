@@ -17,6 +17,9 @@ public:
     virtual void followLine() {}
 
 protected:
+    // A key that the mouse slides off before the button comes up is not typed.
+    bool releasesOutside() const override { return true; }
+
     // How much a size adds to the width and the height of a cell.
     using Growth = Size[3];
 

@@ -126,7 +126,8 @@ void lstWnd::paintContents(const Canvas& canvas) {
 }
 
 bool lstWnd::onImeKey(std::uint16_t key, std::int32_t keyData) {
-    const Modifiers held = centre().keystroke(key, keyData).held;
+    const Keystroke stroke = centre().keystroke(key, keyData);
+    const Modifiers held = stroke.held;
     const bool isLetter = std::isalpha(static_cast<std::uint8_t>(key)) != 0; // in either case
     const bool takesModifiers = key == keycode::tab || key == keycode::home || key == keycode::end;
     if (!takesModifiers && (held.ctrl || (held.shift && !isLetter)))
@@ -134,7 +135,7 @@ bool lstWnd::onImeKey(std::uint16_t key, std::int32_t keyData) {
     mouseAtLastKey_ = cursorPosition();
     KillTimer(getHwnd(), hoverTimer);
 
-    if (onOwnKey(key) || keyFilter_.onKey(key))
+    if (onOwnKey(key) || keyFilter_.onKey(stroke))
         return true;
     if (WND_BTN* button = keyFilter_.focused(); button && isSpaceKey(key)) {
         button->click();
@@ -170,6 +171,8 @@ void lstWnd::onTimer(UINT_PTR id) {
 
 // Letting go of an item outside the window gives up on the list.
 bool lstWnd::onMouseHook(const MouseEvent& event) {
+    if (popBase::onMouseHook(event))
+        return true;
     if (event.action != MouseAction::leftUp || getOwnRect().contains(event.point) ||
         std::ranges::none_of(cells_, [&](const WND_BTN& cell) { return controls().pressed() == &cell; }))
         return false;

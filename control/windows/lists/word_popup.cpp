@@ -142,7 +142,7 @@ bool WordPopup::onImeKey(std::uint16_t key, std::int32_t keyData) {
     else if (key == keycode::enter)
         confirm();
     else
-        return group_.onOptionKey(key) || popBase::onKey(key);
+        return group_.onOptionKey(centre().keystroke(key, keyData)) || popBase::onKey(key);
     return true;
 }
 

@@ -89,7 +89,7 @@ Size idiomWnd::getClientSize() const {
 }
 
 void idiomWnd::recalcLayout() {
-    for (int row = 0; VOCA_BTN & button : rows_) {
+    for (int row = 0; IdiomButton & button : rows_) {
         if (const int match = scrollBar_.firstItem() + row; match < matchCount())
             button.setup({0, scrolls() ? row + 1 : row, textColumns()}, rowLabel(row, matches_[match]));
         else

@@ -40,7 +40,19 @@ private:
     std::span<const std::string> matches_;
     Focus focus_ = Focus::atCursor;
     bool completing_ = false; // our own edits of the line must not bring the window back
-    std::deque<VOCA_BTN> rows_;
+    // A row holds an idiom, and longer phrases than a list's line.
+    class IdiomButton : public VOCA_BTN {
+    public:
+        using VOCA_BTN::VOCA_BTN;
+
+    protected:
+        std::size_t labelLimit() const override { return longestRow; }
+
+    private:
+        static constexpr std::size_t longestRow = 40;
+    };
+
+    std::deque<IdiomButton> rows_;
     ScrollBar scrollBar_{*this};
 };
 

@@ -56,7 +56,7 @@ private:
     void paintContents(const Canvas& canvas) override { paintCell(canvas, cellRect(0, cellCount()), text()); }
 };
 
-// Few systems have a Braille font, so the dots are drawn.
+// Few systems have a Braille font. Without one the dots are drawn.
 class BrailleKeyMapWnd : public SoundKeyMapWnd {
 public:
     BrailleKeyMapWnd() : SoundKeyMapWnd(InputKind::zhuyin, otherCells, MapId::braille) {}
@@ -70,6 +70,8 @@ private:
     bool showsTypedKeys() const override { return false; }
 
     void paintContents(const Canvas& canvas) override {
+        if (brailleFont().hasOwnFace())
+            return paintCell(canvas.with(brailleFont()), cellRect(0, cellCount()), text());
         paintCell(canvas, cellRect(0, cellCount()), {});
         for (int place = 0; const char cell : text().substr(0, cellCount())) {
             const Rect area = cellRect(place++).centred({2 * dotPitch, dotRows * dotPitch});
@@ -143,9 +145,16 @@ bool kmapWnd::showsTypedKeys() const {
     return kind_ == centre().inputKind();
 }
 
+void kmapWnd::stepAside() {
+    hide();
+    isAside_ = true;
+}
+
 void kmapWnd::update(Focus focus) {
     if (!isVisible())
         return;
+    if (std::exchange(isAside_, false))
+        setWindowPos();
     const kavelIME& line = centre().line();
     const bool isTyping = !line.keys().empty();
     const bool wasTyped = std::exchange(isTyped_, isTyping && showsTypedKeys());

@@ -17,6 +17,8 @@ public:
 
     // Shows the keys being typed when they are of this method, else the code of the character.
     void update(Focus focus);
+    // Off the screen until the next update.
+    void stepAside();
 
     const Font& getFont() const override { return windowFont(); }
 
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<tblBase> extTable_;
     std::string text_;
     bool isTyped_ = false; // the text is that of keys being typed
+    bool isAside_ = false;
 };
 
 } // namespace kavel

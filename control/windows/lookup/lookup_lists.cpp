@@ -2,13 +2,12 @@
 // the symbol table.
 #include "control/app/centre.h"
 #include "control/app/engine_link.h"
-#include "control/app/input_settings.h"
 #include "control/app/settings.h"
 #include "control/input/voice.h"
 #include "control/windows/kpad_wnd.h"
 #include "control/windows/lookup/lookups.h"
 #include "control/windows/lookup/sel_base.h"
-#include "control/windows/lookup/stroke_lookup.h"
+#include "control/windows/lookup/stroke_library.h"
 #include "control/windows/symbols/symbols.h"
 #include "support/win/install_folder.h"
 
@@ -19,12 +18,23 @@ constexpr std::string_view nearSoundName = "近音查詢";
 constexpr std::string_view nearCodeName = "近碼查詢";
 constexpr std::string_view strokesName = "部首查詢";
 
-StrokeLookup strokes;
+// The system's library where it has one, else our own table.
+StrokeLibrary strokeLibrary;
+StrokeLookup strokeTable;
 
 bool canLookUpStrokes() {
     const InputKind kind = centre().inputKind();
     return inputWindow().isExpert() && (kind == InputKind::zhuyin || kind == InputKind::pinyin) &&
-           strokes.init(getAppFullPath(StrokeTable::fileName));
+           (strokeLibrary.load() || strokeTable.init(getAppFullPath(StrokeTable::fileName)));
+}
+
+StrokeLookup::Groups lookUpStrokes(Pcode14 reading, Big5Char character, StrokeBase base) {
+    if (!strokeLibrary.load()) {
+        strokeTable.setMode(base);
+        return strokeTable.lookup(reading);
+    }
+    strokeLibrary.setMode(base);
+    return strokeLibrary.lookup(reading, character);
 }
 
 void lookupOutputWord(Big5Char character, Pcode14 reading) {
@@ -44,12 +54,7 @@ protected:
 
     void switchTo(bool byStrokes) {
         close();
-        setting::Parloon.set(byStrokes);
-        if (byStrokes && setting::MapID.get() != MapId::none) {
-            setting::MapID.set(MapId::none);
-            setupInputKind(centre().inputKind(), MapId::none);
-            loadImeSettings();
-        }
+        byStrokes ? switchLookupToStrokes() : setting::Parloon.set(0);
         openLookupList();
     }
 };
@@ -76,8 +81,7 @@ public:
     bool fillStrokeLookup() {
         const Pcode14 reading = centre().link().getFocusCode();
         character_ = centre().line().charAtCursor();
-        strokes.setMode(base());
-        std::vector<CandidateRow> rows = strokeRows(strokes.lookup(reading), reading);
+        std::vector<CandidateRow> rows = strokeRows(lookUpStrokes(reading, character_, base()), reading);
         // A reading that only rare characters have must not hide the button that brings them back.
         if (rows.empty() && reading.isSyllable())
             rows.push_back({std::string(noSuchCharText), reading, {}});

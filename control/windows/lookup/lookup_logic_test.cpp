@@ -68,6 +68,22 @@ TEST_CASE("stroke groups fill rows of eight, headed at their start and at the to
     CHECK(outline == "３劃8 8 8 8 8 8 1 10劃8 10劃8 1 ");
 }
 
+TEST_CASE("a stroke library's codes are split into its groups, and no further than they go") {
+    const std::uint16_t codes[] = {0xA46B, 0xA66E, 0xC940};
+    const Big5Char nu = "女"_b5, hao = "好"_b5, yi = "乂"_b5;
+    const struct {
+        std::vector<std::int16_t> counts;
+        StrokeLookup::Groups groups;
+    } cases[] = {
+        {{0, 0, 1, 0, 0, 1, -1, 1}, {{}, {}, {nu}, {}, {}, {hao}}},
+        {{1, 5, 4}, {{nu}, {hao, yi}}},
+        {{-1}, {}},
+        {{0, 0}, {}},
+    };
+    for (const auto& [counts, groups] : cases)
+        CHECK(groupsOfCodes(codes, counts) == groups);
+}
+
 TEST_CASE("the standard base leaves the rare characters out") {
     const test::TempFolder folder;
     const Pcode14 hao = parseSyllable("ㄏㄠˇ");

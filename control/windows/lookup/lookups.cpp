@@ -2,6 +2,7 @@
 #include "control/windows/lookup/lookups.h"
 
 #include "control/app/centre.h"
+#include "control/app/input_settings.h"
 #include "control/app/settings.h"
 #include "control/input/input_line.h"
 #include "control/ui/wnd_table.h"
@@ -37,6 +38,19 @@ void setupInputKind(InputKind kind, MapId mapId) {
     setWndObject(WndId::keyMap, *keyMap);
     keyMap->update(Focus::atCursor);
     keyMap->refreshPos();
+}
+
+void hideKeyMap() {
+    keyMap->stepAside();
+}
+
+void switchLookupToStrokes() {
+    setting::Parloon.set(1);
+    if (!keyMap->isOnScreen())
+        return;
+    setting::MapID.set(MapId::none);
+    setupInputKind(centre().inputKind(), MapId::none);
+    loadImeSettings();
 }
 
 void toggleIdiomWindow() {

@@ -17,6 +17,12 @@ void openLookupList();
 
 // Builds the key-mapping window for that code.
 void setupInputKind(InputKind kind, MapId mapId);
+// Takes the key-mapping window off the screen until the line next changes.
+void hideKeyMap();
+
+// Makes Up open the characters by their strokes from now on. A key map that is shown would cover the
+// list, so it is switched off.
+void switchLookupToStrokes();
 
 // Each switches its window, and stores its setting. One whose table does not load stays off.
 void toggleIdiomWindow();

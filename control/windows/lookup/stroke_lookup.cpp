@@ -40,6 +40,23 @@ StrokeLookup::Groups StrokeLookup::lookup(Pcode14 reading) const {
     return groups;
 }
 
+StrokeLookup::Groups groupsOfCodes(std::span<const std::uint16_t> codes,
+                                   std::span<const std::int16_t> counts) {
+    StrokeLookup::Groups groups;
+    for (const std::int16_t count : counts) {
+        if (count < 0)
+            break;
+        const std::size_t taken = std::min<std::size_t>(static_cast<std::size_t>(count), codes.size());
+        std::vector<Big5Char>& group = groups.emplace_back();
+        for (const std::uint16_t code : codes.first(taken))
+            group.push_back(Big5Char::fromNumber(code));
+        codes = codes.subspan(taken);
+    }
+    while (!groups.empty() && groups.back().empty())
+        groups.pop_back();
+    return groups;
+}
+
 std::vector<CandidateRow> strokeRows(const StrokeLookup::Groups& groups, Pcode14 reading) {
     std::vector<CandidateRow> rows;
     for (std::size_t group = 0; group < groups.size(); ++group) {

@@ -72,11 +72,13 @@ void switchDisplayCode() {
 
 // The windows beside the line.
 
+// The keyboard stands where the key map was, which comes back with the next change of the line.
 void setKeyboardShown(bool shown) {
     speak("鍵盤");
     setting::Large.set(shown);
     refreshKeyboard();
     refreshAll();
+    hideKeyMap();
 }
 
 void showKeyboardInSize(int size) {
@@ -85,21 +87,14 @@ void showKeyboardInSize(int size) {
 }
 
 void selectKeyMap(MapId mapId) {
-    const InputKind kind = centre().inputKind();
-    const bool isPinyin = mapId == MapId::tongyong || mapId == MapId::hanyu;
-    if (setting::MapID.stored() == mapId && !(kind == InputKind::cangjie && isPinyin))
-        return;
-    setting::MapID.set(mapId);
-    setupInputKind(kind, mapId);
-    loadImeSettings();
+    applyKeyMap(mapId, setting::PyhID.isOn());
 }
 
 void lookUpByRadical() {
     if (!inputWindow().isExpert())
         return;
     speak("部首查詢");
-    setting::Parloon.set(1);
-    selectKeyMap(MapId::none);
+    switchLookupToStrokes();
 }
 
 void lookUpByNearSound() {
@@ -140,6 +135,11 @@ void switchSyncTalk() {
 void readClipboardAloud() {
     centre().voice().initSpeechEngine();
     refreshToolbar();
+}
+
+void runVoiceSettings() {
+    runUtility("Utils\\voicedesk");
+    centre().voice().loadSpeechParams();
 }
 
 // Which engine's files a dictionary tool is to work on.
@@ -185,7 +185,7 @@ constexpr Action actions[] = {
     {editIdioms, [] { runUtility("Utils\\idiomforge"); }},
     {editSymbols, [] { runUtility("Utils\\charpalette"); }},
     {editKeyboard, [] { runUtility("Utils\\kbdmaker"); }},
-    {voiceSettings, [] { runUtility("Utils\\voicedesk"); }},
+    {voiceSettings, runVoiceSettings},
     {backUp, [] { runUtility("Utils\\safekeep", "export"); }},
     {restore, [] { runUtility("Utils\\reinstate", "import"); }},
     {reminder, [] { runUtility("Utils\\Reminder"); }},
@@ -217,6 +217,18 @@ constexpr Choice choices[] = {
 };
 
 } // namespace
+
+void applyKeyMap(MapId mapId, bool tongyongChosen) {
+    const InputKind kind = centre().inputKind();
+    const bool isPinyin = mapId == MapId::tongyong || mapId == MapId::hanyu;
+    if (setting::MapID.stored() == mapId && !(kind == InputKind::cangjie && isPinyin))
+        return;
+    if (isPinyin && (mapId == MapId::tongyong) != tongyongChosen)
+        setting::PyhID.set(tongyongChosen);
+    setting::MapID.set(mapId);
+    setupInputKind(kind, mapId);
+    loadImeSettings();
+}
 
 void doMenuCommand(MenuCommand command) {
     restartIdleTimers();

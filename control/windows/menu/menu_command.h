@@ -88,4 +88,8 @@ static_assert(commandFor(OutputCode::simplified) == MenuCommand::outputSimplifie
 // A number that names no command does nothing.
 void doMenuCommand(MenuCommand command);
 
+// What the commands of the key maps do, for a settings page on which either pinyin may be chosen. A
+// pinyin key map that differs from the pinyin chosen makes the chosen one the user's.
+void applyKeyMap(MapId mapId, bool tongyongChosen);
+
 } // namespace kavel

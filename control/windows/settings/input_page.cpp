@@ -105,7 +105,7 @@ void InputPage::store() {
         setting::PyhID.set(pinyin_.selected() == tongyongPlace);
     setting::SpaceCycle.set(spaceKey_.selected());
     setting::AutoPhrase.set(autoPhrase_.isChecked());
-    doMenuCommand(commandFor(MenuCommand::firstKeyMap, keyMap_.selected()));
+    applyKeyMap(MapId{keyMap_.selected()}, pinyin_.selected() == tongyongPlace);
     loadImeSettings();
 }
 

@@ -42,7 +42,7 @@ public:
     void selectPage(int index);
     // As Cancel does.
     void close() override;
-    bool onKey(std::uint16_t key) override;
+    bool onImeKey(std::uint16_t key, std::int32_t keyData) override;
 
     std::string title() const override { return "設定選項"; }
     Size extraBorder() const override { return {0, 8}; }
@@ -114,13 +114,13 @@ void SettingsDlgWnd::close() {
         windowPage_.cancel();
 }
 
-bool SettingsDlgWnd::onKey(std::uint16_t key) {
+bool SettingsDlgWnd::onImeKey(std::uint16_t key, std::int32_t keyData) {
     if (key == keycode::enter)
         accept();
     else if (key == keycode::tab)
         selectPage((tabs_.selected() + 1) % std::ssize(pages_));
     else
-        return popBase::onKey(key) || pages_[tabs_.selected()]->onKey(key);
+        return popBase::onKey(key) || pages_[tabs_.selected()]->onKey(centre().keystroke(key, keyData));
     return true;
 }
 

@@ -38,7 +38,7 @@ public:
 
     void setShown(bool shown) { controls_.setShown(shown); }
     virtual void paint(const Canvas& canvas) const = 0;
-    bool onKey(std::uint16_t key) { return controls_.onOptionKey(key); }
+    bool onKey(Keystroke key) { return controls_.onOptionKey(key); }
 
     bool isChanged() const { return changed_; }
     // Does nothing unless the page has changed.

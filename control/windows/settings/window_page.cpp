@@ -46,9 +46,9 @@ int placeOf(ShapeKind shape) {
     return found == std::end(shapeKinds) ? 0 : static_cast<int>(found - shapeKinds);
 }
 
-// The usual face, in the height that the line has now.
-LOGFONTW defaultInputFont() {
-    return chineseFont(userFont().description().lfHeight);
+// The usual face, in the height of the size chosen. The normal size keeps the height that it has.
+LOGFONTW defaultInputFont(SizeMode mode) {
+    return fixedChineseFont(fixedFontHeight(mode).value_or(userFont().description().lfHeight));
 }
 
 std::optional<LOGFONTW> chooseInputFont(HWND owner) {
@@ -75,7 +75,7 @@ WindowPage::WindowPage(PageHost& host) : SettingsPage(host), bitmapPath_(setting
     add(position_, positions);
     add(font_, fonts, [this] {
         if (font_.selected() == usualFontPlace)
-            previewFace(defaultInputFont());
+            previewFace(defaultInputFont(SizeMode{size_.selected()}));
     });
     add(chooseFont_, {32, 2, "選擇字型", 10}, [this] { chooseFont(); });
     add(chooseColor_, {44, 2, "字體顏色", 10}, [this] { chooseTextColor(); });

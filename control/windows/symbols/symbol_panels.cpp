@@ -5,6 +5,7 @@
 #include "control/windows/lists/panel_wnd.h"
 #include "control/windows/lists/word_lists.h"
 #include "control/windows/lookup/lookups.h"
+#include "control/windows/menu/popup_menu.h"
 #include "control/windows/symbols/symbols.h"
 
 namespace kavel {
@@ -15,9 +16,24 @@ constexpr int cellRows = 2;
 constexpr int cellColumns = 4;
 constexpr int panelColumns = 18;
 
-class SymbolPicker final : public PanelWnd {
+// A panel of the input line's. The right button opens the menu here as it does on the line, and chooses
+// no cell.
+class LinePanel : public PanelWnd {
+protected:
+    using PanelWnd::PanelWnd;
+
+    bool onMouseHook(const MouseEvent& event) override {
+        if (event.action != MouseAction::rightDown && event.action != MouseAction::rightUp)
+            return PanelWnd::onMouseHook(event);
+        if (event.action == MouseAction::rightUp)
+            showPopupMenu();
+        return true;
+    }
+};
+
+class SymbolPicker final : public LinePanel {
 public:
-    SymbolPicker() : PanelWnd({cellsInRow, cellRows, cellColumns}) {}
+    SymbolPicker() : LinePanel({cellsInRow, cellRows, cellColumns}) {}
 
     bool show() {
         close();
@@ -63,9 +79,9 @@ private:
 };
 
 // A line of text above the cells, and another below that ends in the way to all the symbols.
-class FrequentPanel final : public PanelWnd {
+class FrequentPanel final : public LinePanel {
 public:
-    FrequentPanel() : PanelWnd({cellsInRow, cellRows, cellColumns, 1}) {}
+    FrequentPanel() : LinePanel({cellsInRow, cellRows, cellColumns, 1}) {}
 
     void show(std::vector<Big5Char> symbols, FrequentPage page) {
         close();
@@ -87,7 +103,7 @@ private:
     std::string choiceText(int index) const override { return symbols_[index].text(); }
 
     void recalcLayout() override {
-        PanelWnd::recalcLayout();
+        LinePanel::recalcLayout();
         downArrow_.setup({textColumns + 1, lastRow, arrowColumns});
         upArrow_.adjust({charWidth(), 0});
     }
@@ -110,7 +126,7 @@ private:
     // The hot key that opened the panel leads on to the symbol pages.
     bool onOtherKey(Keystroke key) override {
         if (!key.held.ctrl || key.code != '7')
-            return PanelWnd::onOtherKey(key);
+            return LinePanel::onOtherKey(key);
         leaveDownwards();
         return true;
     }

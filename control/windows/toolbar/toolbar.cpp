@@ -113,6 +113,7 @@ protected:
     void fitToScreen() override;
     void onMoved() override { savePositions(); }
     HCURSOR cursorAt(Point point) const override;
+    bool onMouseHook(const MouseEvent& event) override;
     bool onMouseMsg(const MouseEvent& event) override;
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -175,11 +176,9 @@ void toolbar::recalcLayout() {
 void toolbar::fitToScreen() {
     constexpr Point unset{-1, -1};
     const Rect area = workArea();
-    const auto onScreen = [](int stored, int extent) { return stored < 0 || stored > extent ? 0 : stored; };
     const Point stored{setting::PositionTX.get(), setting::PositionTY.get()};
-    const Point corner = stored == unset
-                             ? Point{area.width / 5 * 4, area.bottom()}
-                             : Point{onScreen(stored.x, area.right()), onScreen(stored.y, area.bottom())};
+    const Point corner = stored == unset ? Point{area.width / 5 * 4, area.bottom()}
+                                         : storedPlace(stored, {area.right(), area.bottom()});
     setPos(clearOfPad(Rect::at(corner, addFrameToSize(barSize())).keptInside(area)).corner());
 }
 
@@ -187,15 +186,22 @@ HCURSOR toolbar::cursorAt(Point point) const {
     return getClientRect().contains(point) ? codBase::cursorAt(point) : movingCursor();
 }
 
+// The right button clicks no button: on the logo it opens the menu.
+bool toolbar::onMouseHook(const MouseEvent& event) {
+    if (event.action != MouseAction::rightDown && event.action != MouseAction::rightUp)
+        return false;
+    if (event.action == MouseAction::rightUp && buttons_.front().isMouseOver(event.point)) {
+        tip_.close();
+        showPopupMenu();
+    }
+    return true;
+}
+
 bool toolbar::onMouseMsg(const MouseEvent& event) {
     // An open pop-up has been placed clear of the toolbar, which therefore stays put.
     if (event.action == MouseAction::leftDown && !isSubWndPoolEmpty())
         return true;
-    if (event.action != MouseAction::rightUp || !buttons_.front().isMouseOver(event.point))
-        return codBase::onMouseMsg(event);
-    tip_.close();
-    showPopupMenu();
-    return true;
+    return codBase::onMouseMsg(event);
 }
 
 std::optional<LRESULT> toolbar::onMessage(UINT message, WPARAM wParam, LPARAM) {

@@ -44,14 +44,34 @@ void chooseOutput(const NamedCode& output) {
     centre().voice().speakText("輸出碼" + std::string(output.name));
 }
 
-void nextOutputCode() {
-    const auto last = std::end(outputCodes) - 1;
-    const auto current = std::ranges::find(outputCodes, setting::OCodePg.get(), &NamedCode::code);
-    chooseOutput(current < last ? current[1] : traditional);
-}
-
 void switchSimplified() {
     chooseOutput(setting::OCodePg.get() == OutputCode::traditional ? simplified : traditional);
+}
+
+// Outside the NT family text goes out in the two character sets alone: the output button then switches
+// between them, and the button of synchronised speech stays still.
+bool hasTwoOutputCodes() {
+    static const bool two = [] {
+        OSVERSIONINFOW version{};
+        version.dwOSVersionInfoSize = sizeof version;
+        return GetVersionExW(&version) && version.dwPlatformId != VER_PLATFORM_WIN32_NT;
+    }();
+    return two;
+}
+
+// A code that the button does not go round, such as the plain Big5 of an older system, stays.
+void nextOutputCode() {
+    if (hasTwoOutputCodes())
+        return switchSimplified();
+    const auto current = std::ranges::find(outputCodes, setting::OCodePg.get(), &NamedCode::code);
+    if (current == std::end(outputCodes))
+        return;
+    chooseOutput(current + 1 == std::end(outputCodes) ? outputCodes[0] : current[1]);
+}
+
+void switchSyncTalk() {
+    if (!hasTwoOutputCodes())
+        doMenuCommand(MenuCommand::toggleSyncTalk);
 }
 
 void switchExpert() {
@@ -78,9 +98,9 @@ constexpr Action actions[] = {
     {ToolbarButton::logo, openWebLinkPanel},
     {ToolbarButton::language, switchLanguage},
     {ToolbarButton::options, showPopupMenu, "設定"},
-    {ToolbarButton::menu, showPopupMenu, "主選單"},
+    {ToolbarButton::menu, showPopupMenu, "竹選單"},
     {ToolbarButton::fullWidth, toggleFullWidth},
-    {ToolbarButton::syncTalk, [] { doMenuCommand(MenuCommand::toggleSyncTalk); }},
+    {ToolbarButton::syncTalk, switchSyncTalk},
     {ToolbarButton::speak, [] { doMenuCommand(MenuCommand::speakClipboard); }},
     {ToolbarButton::symbols, [] { toggleSymbolPages(); }, "符號"},
     {ToolbarButton::expert, switchExpert},
