@@ -157,6 +157,14 @@ TEST_CASE("the toolbar stays where it is put, in the size that is chosen, and ca
     const Typist notepad({{"PositionTX", 5000}, {"PositionTY", 600}});
     CHECK(screenRectOf(waitForWindow(toolbarClass)).left == 0);
     const LONG largeWidth = sizeOf(waitForWindow(toolbarClass)).cx;
+    // The frame, by which it is dragged, shows the program's own cursor.
+    moveMouse(waitForWindow(toolbarClass), {1, 1});
+    CHECK(eventually([] {
+        CURSORINFO cursor{};
+        cursor.cbSize = sizeof cursor;
+        return GetCursorInfo(&cursor) && cursor.hCursor != LoadCursorW(nullptr, IDC_ARROW) &&
+               cursor.hCursor != LoadCursorW(nullptr, IDC_SIZEALL);
+    }));
     drag(waitForWindow(toolbarClass), {1, 1}, {101, 21});
     CHECK(settingBecomes("PositionTX", 100));
 
