@@ -16,13 +16,18 @@ constexpr wchar_t popupClass[] = L"KavelSubWnd";
 constexpr wchar_t idiomClass[] = L"KavelIdiomWnd";
 constexpr wchar_t keyMapClass[] = L"KavelKeyMapping";
 
-// Clicks in a window by its character cells. A negative row counts from the bottom.
+// Clicks in a window by its character cells. A negative row is one of the buttons below a lookup list's
+// rows, counted from the bottom; each is higher than a cell, and the lowest stands over a margin.
 void clickCell(HWND window, int column, int row) {
     constexpr POINT cell{8, 20};
     constexpr int frame = 4;
+    constexpr int buttonPitch = cell.y + 6;
+    constexpr int buttonMargin = 4;
     const RECT rect = screenRectOf(window);
-    const int top = row < 0 ? rect.bottom - rect.top - frame : frame;
-    click(window, {frame + column * cell.x + cell.x / 2, top + row * cell.y + cell.y / 2});
+    const int y =
+        row < 0 ? rect.bottom - rect.top - frame - buttonMargin + (row + 1) * buttonPitch - buttonPitch / 2
+                : frame + row * cell.y + cell.y / 2;
+    click(window, {frame + column * cell.x + cell.x / 2, y});
 }
 
 HWND openList() {
@@ -58,12 +63,29 @@ std::vector<COLORREF> pictureOf(const wchar_t* windowClass) {
     return pixels;
 }
 
+// The rows at the bottom of the window, frame and all, that are clear of the buttons' black edges.
+int clearRowsAtBottom(HWND window) {
+    const RECT rect = screenRectOf(window);
+    const HDC screen = GetDC(nullptr);
+    int clear = 0;
+    for (int y = rect.bottom - 1; y > rect.top; --y, ++clear)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (GetPixel(screen, x, y) == RGB(0, 0, 0)) {
+                ReleaseDC(nullptr, screen);
+                return clear;
+            }
+    ReleaseDC(nullptr, screen);
+    return clear;
+}
+
 } // namespace
 
 TEST_CASE("the near-sound list pages, scrolls and replaces the character, by keys and by clicks") {
     const Typist notepad;
     type("ji3g4");
-    screenshot("lookup-near-sound", openList());
+    const HWND shown = openList();
+    screenshot("lookup-near-sound", shown);
+    CHECK(clearRowsAtBottom(shown) >= 6); // the buttons keep off the window's edge
     pressAll({VK_DOWN, '1'});
     expectLine(notepad, L"我四");
 
@@ -112,6 +134,7 @@ TEST_CASE("the stroke list takes the place of the near-sound list, and follows t
     type("g4");
     const HWND list = openList();
     screenshot("lookup-strokes", list);
+    CHECK(clearRowsAtBottom(list) >= 6);
     clickCell(list, 28, -1); // 標準字庫, which has no character of seven strokes
     REQUIRE(eventually([] { return getRegInt("QuillonFilter", 1) == 0; }));
     clickCell(list, 17, 5);

@@ -29,6 +29,34 @@ SIZE padSize() {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The rows between the lowest ink of the characters and the bars that mark the words, under the first
+// few words: the ends of a shaped pad show what lies behind it.
+int barClearance(HWND window) {
+    const RECT rect = screenRectOf(window);
+    const HDC screen = GetDC(nullptr);
+    const auto rowHas = [&](int y, auto isWanted) {
+        for (int x = rect.left + cellWidth * 4; x < (rect.left + rect.right) / 2; ++x)
+            if (isWanted(GetPixel(screen, x, y)))
+                return true;
+        return false;
+    };
+    const auto isBar = [](COLORREF pixel) { return pixel == RGB(0, 0, 0xFF) || pixel == RGB(0, 0x80, 0); };
+    const auto isInk = [](COLORREF pixel) {
+        constexpr int darkest = 0x60;
+        return GetRValue(pixel) < darkest && GetGValue(pixel) < darkest && GetBValue(pixel) < darkest;
+    };
+    int y = rect.bottom - 1;
+    while (y > rect.top && !rowHas(y, isBar))
+        --y;
+    while (y > rect.top && rowHas(y, isBar))
+        --y;
+    int clear = 0;
+    for (; y > rect.top && !rowHas(y, isInk); --y)
+        ++clear;
+    ReleaseDC(nullptr, screen);
+    return clear;
+}
+
 } // namespace
 
 TEST_CASE("a click in the fixed pad moves the line's cursor, and leaves the focus in the application") {
@@ -127,6 +155,8 @@ TEST_CASE("every look of the pad lies on the screen") {
         const RECT rect = screenRectOf(pad());
         CHECK(rect.left >= 0);
         CHECK(rect.right <= GetSystemMetrics(SM_CXSCREEN));
+        CAPTURE(std::string(name));
+        CHECK(barClearance(pad()) * 10 >= rect.bottom - rect.top); // large characters keep off the bars
         screenshot(std::string("pad-") + name, pad());
     }
 }

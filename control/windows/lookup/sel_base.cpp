@@ -18,7 +18,7 @@ constexpr int gapColumns = 2;
 constexpr int buttonPadding = 2;                           // above and below the cells of a button
 constexpr int buttonGap = 2;                               // between one row of buttons and what is above it
 constexpr int buttonPitch = 2 * buttonPadding + buttonGap; // added to each row of buttons
-constexpr int bottomMargin = 2;
+constexpr int bottomMargin = 4;
 
 bool isNarrowScreen() {
     constexpr int narrowWidth = 640;
