@@ -2,6 +2,7 @@
 #include "support/win/font_faces.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kavel {
 namespace {
@@ -26,6 +27,16 @@ bool isBlank(wchar_t character) {
 bool isLetter(wchar_t character) {
     WORD type = 0;
     return GetStringTypeW(CT_CTYPE1, &character, 1, &type) && (type & C1_ALPHA) != 0;
+}
+
+// Asked once: every font of the windows has its stand-ins.
+const std::vector<const wchar_t*>& installedFallbackFaces() {
+    static const std::vector<const wchar_t*> faces = [] {
+        std::vector<const wchar_t*> installed;
+        std::ranges::copy_if(fallbackFaces, std::back_inserter(installed), isFaceInstalled);
+        return installed;
+    }();
+    return faces;
 }
 
 } // namespace
@@ -66,8 +77,8 @@ GlyphFallback::GlyphFallback(HFONT font) : font_(font) {
     description_.lfCharSet = DEFAULT_CHARSET;
     if (description_.lfHeight > 0) // the characters of every face are to be as high as the font's
         description_.lfHeight = -(metrics.tmHeight - metrics.tmInternalLeading);
-    for (const wchar_t* face : fallbackFaces)
-        if (lstrcmpiW(face, description_.lfFaceName) != 0 && isFaceInstalled(face))
+    for (const wchar_t* face : installedFallbackFaces())
+        if (lstrcmpiW(face, description_.lfFaceName) != 0)
             standIns_.emplace_back(face, nullptr);
 }
 
