@@ -4,6 +4,8 @@ namespace kavel::engine {
 namespace {
 
 constexpr std::size_t maxLessons = 14;
+// Of the words that Doubt::shortWords doubts, in characters.
+constexpr int longestShortWord = 2;
 
 bool isInSentence(const Lattice& lattice, int unit) {
     return lattice.isCharacter(unit) && !lattice.isBreak(unit);
@@ -71,7 +73,7 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     const auto isDoubtful = [&](Stretch first, Stretch last) {
         const int joined = last.end - first.start;
         if (rules.doubt == LessonRules::Doubt::shortWords)
-            return joined <= 2 && !joinsSeldom;
+            return joined <= longestShortWord && !joinsSeldom;
         return (joined == 3 && first != last) || (joined > 1 && joinsSeldom);
     };
 
