@@ -44,7 +44,7 @@ void addSymbols(ReadingLists& lists) {
 // Sets each word against the likeliest run of shorter ones, as a search for the likeliest sentence would.
 class WordModel {
 public:
-    WordModel(const Lexicon& lexicon) {
+    explicit WordModel(const Lexicon& lexicon) {
         for (const Character& character : lexicon.characters) {
             if (character.code.isIdeograph())
                 add(character.code.text(), character.count);
