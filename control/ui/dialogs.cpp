@@ -19,7 +19,14 @@ namespace {
 
 int showBox(const std::wstring& text, UINT type) {
     ReplyMessage(TRUE); // the application whose key led here must not wait for the user
-    return MessageBoxW(nullptr, text.c_str(), getAppTxt(productCaption).c_str(), type | MB_SYSTEMMODAL);
+    // Closed, the box leaves the activation with us when it was asked for from one of our pop-ups, and
+    // then the keys go nowhere: the application that the user was typing into gets them back.
+    const HWND typedInto = GetForegroundWindow();
+    const int answer =
+        MessageBoxW(nullptr, text.c_str(), getAppTxt(productCaption).c_str(), type | MB_SYSTEMMODAL);
+    if (IsWindow(typedInto) && GetForegroundWindow() != typedInto)
+        SetForegroundWindow(typedInto);
+    return answer;
 }
 
 bool isDocument(std::string_view target) {
@@ -99,10 +106,8 @@ bool isWebAddress(std::string_view target) {
 bool openUrl(const std::string& target, const std::string& parameters) {
     const std::string path = target.find(':') == std::string::npos ? getAppDir() + target : target;
     const std::optional<DWORD> error = launch(path, parameters);
-    if (error) {
-        const std::string what = (isWebAddress(path) ? "[Browser] --" : "") + path;
-        showBox(widen(what, CodePage::system) + L" - " + systemErrorText(*error), MB_OK);
-    }
+    if (error)
+        showBox(cannotOpenText(path, *error), MB_OK | MB_ICONWARNING);
     raiseInputWindows();
     return !error;
 }

@@ -41,6 +41,7 @@ std::optional<std::string> dicBase::openInputLine() {
 void dicBase::closeEngine() {
     if (line_)
         closeKavelInputLine_(*line_);
+    line_.reset();
 }
 
 std::optional<std::vector<Record>> dicBase::loadWords() {

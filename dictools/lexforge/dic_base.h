@@ -19,6 +19,9 @@ public:
     dicBase& operator=(const dicBase&) = delete;
     virtual ~dicBase() { closeEngine(); }
 
+    // The engine writes what it learned as the line closes.
+    void closeEngine();
+
     virtual const char* dllName() const = 0;
     virtual WordKeys keys() const = 0;
 
@@ -49,7 +52,6 @@ private:
     // Appends the added words, and answers how many the key has with the suppressed ones.
     short readWordsOfKey(std::int32_t key, std::vector<Record>& words) const;
     kernelConfigRec config() const;
-    void closeEngine();
 
     OwnedLibrary library_;
     std::optional<short> line_;

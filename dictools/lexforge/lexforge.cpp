@@ -7,9 +7,13 @@
 #include "learn/kvlrnw.h"
 #include "support/formats/dic_line.h"
 #include "support/io/path.h"
+#include "support/protocol/centre_client.h"
+#include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/shell.h"
 
+#include <map>
+#include <ranges>
 #include <set>
 
 KAVEL_EXPORT INT_PTR CALLBACK lexforgeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -42,6 +46,51 @@ constexpr Message spellingLabel{641, L"注音碼", L"自定键"};
 std::wstring limitMessage(const Shell& shell) {
     return shell.text(msg::full, {std::to_wstring(RecordStore::maxRecords)});
 }
+
+// The engine's files of the user's words as they were before learning, to be put back when the user
+// does not keep what was learned.
+class FilesAside {
+public:
+    // Nothing when one of them cannot be read; `unread` then names it.
+    static std::optional<FilesAside> keep(const std::string& baseName, std::string& unread) {
+        FilesAside aside(baseName);
+        for (const FolderEntry& entry : listFolder(aside.folder_, aside.pattern_)) {
+            if (entry.isFolder)
+                continue;
+            std::optional<Bytes> contents = readFile(aside.folder_ + entry.name);
+            if (!contents) {
+                unread = aside.folder_ + entry.name;
+                return std::nullopt;
+            }
+            aside.files_.emplace(toUpperAscii(entry.name), std::pair(entry.name, std::move(*contents)));
+        }
+        return aside;
+    }
+
+    // The path of the first file that could not be put back; empty when all were.
+    std::string putBack() const {
+        std::string failed;
+        const auto note = [&](bool done, const std::string& path) {
+            if (!done && failed.empty())
+                failed = path;
+        };
+        for (const FolderEntry& entry : listFolder(folder_, pattern_)) {
+            if (!entry.isFolder && !files_.contains(toUpperAscii(entry.name)))
+                note(removeFile(folder_ + entry.name), folder_ + entry.name);
+        }
+        for (const auto& [name, contents] : std::views::values(files_))
+            note(replaceFile(folder_ + name, contents), folder_ + name);
+        return failed;
+    }
+
+private:
+    explicit FilesAside(const std::string& baseName)
+        : folder_(folderOf(baseName)), pattern_(std::string(fileNameOf(baseName)) + ".*") {}
+
+    std::string folder_;
+    std::string pattern_;
+    std::map<std::string, std::pair<std::string, Bytes>> files_; // by the name in capitals
+};
 
 class WordDialog final : public EntryDialog {
 public:
@@ -83,6 +132,9 @@ public:
                         maxSpellingSize + 2 * maxVocLength}),
           words_(words), engine_(engine), isComplete_(isComplete) {}
 
+    // What the engine's files were before the learning that has not been saved since.
+    const std::optional<FilesAside>& unsavedLearning() const { return beforeLearning_; }
+
 private:
     std::wstring fullMessage() const override { return limitMessage(shell()); }
     bool isEditable() const override { return isComplete_; }
@@ -110,6 +162,8 @@ private:
             EditorDialog::onCommand(id, notification);
         else if (const std::optional<ChosenFile> file = chooseFile())
             convertFile(*file);
+        if (id == IDC_APPLY && !words_.isModified())
+            beforeLearning_.reset(); // saved, and so kept
     }
 
     std::vector<Record> readList(const ChosenFile& file, WordKeys keys) const {
@@ -145,6 +199,8 @@ private:
         if (!runWizard)
             return shell().warn(shell().text(msg::notBound));
         const std::optional<std::vector<Record>> before = engine_.loadWords();
+        if (!beforeLearning_ && !keepFilesAside())
+            return;
         if (!runWizard())
             return;
         std::optional<std::vector<Record>> after = engine_.loadWords();
@@ -155,10 +211,29 @@ private:
         showAdded(words_.addAll(std::move(*after)));
     }
 
+    // The control centre first writes what it has learned, which is the user's too.
+    bool keepFilesAside() {
+        sendCommand(Command::saveLearning);
+        std::string unread;
+        beforeLearning_ = FilesAside::keep(engine_.baseName(), unread);
+        if (!beforeLearning_)
+            shell().warnUnreadable(unread);
+        return beforeLearning_.has_value();
+    }
+
     WordList& words_;
     dicBase& engine_;
     bool isComplete_;
+    std::optional<FilesAside> beforeLearning_;
 };
+
+// A list that is not kept takes back what was learned for it.
+void undoLearning(const Shell& shell, dicBase& engine, const FilesAside& before) {
+    engine.closeEngine();
+    if (const std::string failed = before.putBack(); !failed.empty())
+        shell.warnUnwritable(failed);
+    shell.notify();
+}
 
 // Nothing once the user has been told why there are no words.
 std::optional<std::vector<Record>> openDictionary(const Shell& shell, dicBase& engine) {
@@ -185,7 +260,12 @@ bool editWords(const Shell& shell, dicBase&& engine) try {
     if (loaded && !isComplete)
         shell.warn(limitMessage(shell));
     WordDialog entry(shell, words, engine);
-    return WordEditor(shell, words, entry, engine, isComplete).edit();
+    WordEditor editor(shell, words, entry, engine, isComplete);
+    if (editor.edit())
+        return true;
+    if (editor.unsavedLearning())
+        undoLearning(shell, engine, *editor.unsavedLearning());
+    return false;
 } catch (const std::bad_alloc&) {
     shell.warn(shell.text(msg::noMemory));
     return false;

@@ -101,7 +101,8 @@ bool uddBase::precedes(const Record& a, const Record& b) const {
 }
 
 Fault uddBase::check(Record& record) const {
-    cutPhrase(record.text);
+    if (record.text.size() > UddEntry::maxPhraseSize)
+        return Fault::longPhrase;
     return hasMissingChar(record.text) ? Fault::notBig5 : checkKey(record.key);
 }
 

@@ -71,10 +71,17 @@ TEST_CASE("a key is stored as it is typed, or refused") {
         {cangjie, "日a", Fault::chineseKey},
         {cangjie, "a b", Fault::blankInKey},
     };
+    const std::string longest = std::string(78, 'x') + "中";
     for (const auto& [store, given, fault, stored] : cases) {
-        Record record{given, std::string(79, 'x') + "中"};
+        Record record{given, longest};
         CHECK(store.check(record) == fault);
-        CHECK((fault != Fault::none || record == Record{stored, std::string(79, 'x')}));
+        CHECK((fault != Fault::none || record == Record{stored, longest}));
+    }
+    // A phrase is refused whole rather than cut short.
+    for (const std::string& phrase : {std::string(79, 'x') + "中", std::string(81, 'x')}) {
+        Record record{"a", phrase};
+        CHECK(phonetic.check(record) == Fault::longPhrase);
+        CHECK(record.text == phrase);
     }
 }
 

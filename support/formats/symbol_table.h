@@ -1,6 +1,8 @@
 // KVSYMBOL.TBL: a text file with one category of symbols on each line, its name first.
 #pragma once
 
+#include "support/text/big5.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,11 @@ struct SymbolCategory {
 
     bool operator==(const SymbolCategory&) const = default;
 };
+
+// The symbols of a category as every program shows them: one character each, without the codes that
+// no font agrees on. The categories 日文1 to 日文6 hold the kana, which code page 950 lacks, so that no
+// editor of the system's could have put them in.
+std::vector<Big5Char> shownSymbols(const SymbolCategory& category);
 
 // The whole file. The limits are those of the control centre, which shows no more than that.
 struct SymbolTable {

@@ -28,6 +28,33 @@ TEST_CASE("a trail byte is no separator") {
     CHECK(backupPathOf("Keydef") == "Keydef.~");
 }
 
+TEST_CASE("a relative path is taken apart as the system reads it, and one that leads out is refused") {
+    using Names = std::vector<std::string>;
+    const std::pair<std::string, std::optional<Names>> cases[] = {
+        {"./PHTAB\\成功.txt", Names{"PHTAB", "成功.txt"}},
+        {"功\\x", Names{"功", "x"}}, // its trail byte is a backslash's
+        {"PHTAB/user.\xA5/..\xA5/..\xA5/escape.txt", {}},
+        {"a/\xA5", {}},
+        {"../a", {}},
+        {"a/..", {}},
+        {"a/.../b", {}},
+        {"a/.. /b", {}},
+        {"C:a", {}},
+        {"C:\\a", {}},
+        {"/a", {}},
+        {"\\\\server\\a", {}},
+        {"a//b", {}},
+        {"a/", {}},
+        {"a\tb", {}},
+        {"a\x1F", {}},
+        {"a?", {}},
+        {".", {}},
+        {"", {}},
+    };
+    for (const auto& [path, names] : cases)
+        CHECK_MESSAGE(namesWithin(path) == names, path);
+}
+
 TEST_CASE("a file is replaced whole or not at all") {
     const test::TempFolder folder;
     const std::string path = folder / "USER.LRN";

@@ -1,6 +1,7 @@
 // Starting processes, and finding out about them.
 #include "support/win/process.h"
 
+#include <cwctype>
 #include <iterator>
 
 namespace kavel {
@@ -13,6 +14,24 @@ std::wstring systemErrorText(DWORD error, const wchar_t* library) {
     std::wstring text(buffer, FormatMessageW(flags, module, error, 0, buffer, std::size(buffer), nullptr));
     text.erase(text.find_last_not_of(L"\r\n") + 1);
     return text;
+}
+
+std::wstring systemReason(DWORD error, std::wstring_view subject) {
+    const std::wstring text = systemErrorText(error);
+    std::wstring filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'%' || i + 1 == text.size() || !iswdigit(text[i + 1])) {
+            filled += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && iswdigit(text[i + 1]))
+            ++i;
+        if (const std::size_t end = text.find(L'!', i + 2);
+            i + 1 < text.size() && text[i + 1] == L'!' && end != std::wstring::npos)
+            i = end; // a printf format of the insert
+        filled += subject;
+    }
+    return filled;
 }
 
 OwnedHandle startProgram(const std::string& path, const std::string& arguments) {

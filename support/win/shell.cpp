@@ -5,6 +5,7 @@
 #include "support/text/big5.h"
 #include "support/win/code_page.h"
 #include "support/win/install_folder.h"
+#include "support/win/messages.h"
 #include "support/win/module.h"
 
 #include <commdlg.h>
@@ -14,6 +15,14 @@
 #include <algorithm>
 
 namespace kavel {
+
+std::wstring cannotOpenText(const std::string& target, DWORD error) {
+    const std::string lower = toLowerAscii(target);
+    const bool isAddress = lower.starts_with("http://") || lower.starts_with("https://");
+    const std::wstring what = widen(target, CodePage::system);
+    return fillMessage(isAddress ? L"無法開啟網址 %s\n\n%s" : L"無法開啟 %s\n\n%s",
+                       {what, systemReason(error, what)});
+}
 
 bool runExternal(const std::string& name, const std::string& parameters, ShowErrors showErrors) {
     const WaitCursor waiting;
@@ -28,9 +37,8 @@ bool runExternal(const std::string& name, const std::string& parameters, ShowErr
     if (reinterpret_cast<INT_PTR>(result) > lastErrorResult)
         return true;
     if (showErrors == ShowErrors::yes) {
-        const std::wstring reason = systemErrorText(GetLastError());
-        const std::wstring what = widen((isAddress ? "[Browser] --" : folder) + name, CodePage::system);
-        MessageBoxW(GetFocus(), (what + L" - " + reason).c_str(), L"Open Error!", MB_OK | MB_ICONWARNING);
+        const std::wstring text = cannotOpenText(folder + name, GetLastError());
+        MessageBoxW(GetFocus(), text.c_str(), productCaption, MB_OK | MB_ICONWARNING);
     }
     return false;
 }

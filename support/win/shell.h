@@ -9,6 +9,9 @@
 
 namespace kavel {
 
+// What to tell when a file, a program or a web address cannot be opened: which one, and Windows' reason.
+std::wstring cannotOpenText(const std::string& target, DWORD error);
+
 enum class ShowErrors { no, yes };
 
 // Opens a document, a program or a web address as the shell would. A name without a drive or scheme

@@ -12,6 +12,8 @@
 #include "tests/driver/typing.h"
 #include "tests/support/test.h"
 
+#include <map>
+
 using namespace kavel;
 using namespace kavel::test;
 
@@ -274,23 +276,63 @@ TEST_CASE("lexforge converts and imports word lists, and will not save over what
     CHECK(fileText(base + ".DIC").empty());
 }
 
-TEST_CASE("what the wizard learns joins lexforge's list, and a deleted word does not come back") {
+// The user's words are kept in a folder of their own, which the wizard teaches from a story.
+struct Learning {
+    Learning() {
+        saveRegString("UsrPhDic", folder / "USER");
+        writeText(folder / "USER.DIC", "翠嵐 ㄘㄨㄟˋ ㄌㄢˊ\r\n天地 ㄊㄧㄢ ㄉㄧˋ");
+        writeText("C:\\story.txt", "林鈺璇來了。林鈺璇走了。大家都喜歡林鈺璇。");
+    }
+
+    static void learn(Editor& editor) {
+        editor.push(IDC_LEARN);
+        const HWND wizard = waitForWindow(nullptr, L"整篇學習精靈");
+        CHECK_FALSE(IsWindowEnabled(editor.window()));
+        SendDlgItemMessageW(wizard, IDC_FILE_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\story.txt"));
+        click(GetDlgItem(wizard, IDOK));
+        answerBox(L"工作完成");
+        CHECK(eventually([&] { return editor.lines().find(L"鈺") != std::wstring::npos; }));
+    }
+
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> contents;
+        for (const std::string& name : listFiles(folder.path()))
+            contents[name] = fileText(folder / name);
+        return contents;
+    }
+
     const FreshKavel settings;
     const TempFolder folder;
-    saveRegString("UsrPhDic", folder / "USER");
-    writeText(folder / "USER.DIC", "翠嵐 ㄘㄨㄟˋ ㄌㄢˊ\r\n天地 ㄊㄧㄢ ㄉㄧˋ");
-    writeText("C:\\story.txt", "林鈺璇來了。林鈺璇走了。大家都喜歡林鈺璇。");
+};
+
+TEST_CASE_FIXTURE(Learning,
+                  "what the wizard learns joins lexforge's list, and a deleted word does not come back") {
     Editor editor("lexforge.exe", "PH");
     editor.push(IDC_DELETE);
-    editor.push(IDC_LEARN);
-    const HWND wizard = waitForWindow(nullptr, L"整篇學習精靈");
-    CHECK_FALSE(IsWindowEnabled(editor.window()));
-    SendDlgItemMessageW(wizard, IDC_FILE_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\story.txt"));
-    click(GetDlgItem(wizard, IDOK));
-    answerBox(L"工作完成");
-    CHECK(eventually([&] { return editor.lines().find(L"鈺") != std::wstring::npos; }));
+    learn(editor);
     CHECK(editor.lines().find(L"天地") == std::wstring::npos);
     CHECK(editor.leave(IDOK) == leftWithOk);
+}
+
+TEST_CASE_FIXTURE(Learning, "Cancel takes back what was learned, and Apply keeps it") {
+    Editor editor("lexforge.exe", "PH");
+    const std::wstring known = editor.lines();
+    const auto before = files();
+    learn(editor);
+    editor.push(IDCANCEL);
+    answerBox(L"放棄修改", IDYES);
+    CHECK(editor.exitCode() == 0);
+    CHECK((files() == before));
+
+    Editor again("lexforge.exe", "PH");
+    again.checkLines(known);
+    learn(again);
+    again.push(IDC_APPLY);
+    REQUIRE(again.becomesEnabled(IDC_APPLY, false));
+    CHECK(again.leave(IDCANCEL) == 0);
+    Editor later("lexforge.exe", "PH");
+    CHECK(later.lines().find(L"鈺") != std::wstring::npos);
+    CHECK(later.leave(IDCANCEL) == 0);
 }
 
 TEST_CASE("wordforge lists a full file, and says that it takes no more") {
@@ -309,7 +351,13 @@ TEST_CASE("a phrase can be typed as soon as it is applied") {
     writeText(getUddName(), uddFile({{"tp", "台北"}})); // without a file there is no phrase method
     const Typist notepad({{"ImeID", 4}});
     Editor editor("wordforge.exe", "PH");
-    confirm(editor.enter(IDC_ADD, {{IDC_PHRASE, L"翠嵐輸入法"}, {IDC_KEY, L"KV"}}));
+    const std::wstring tooLong(41, L'嵐'); // the box takes it, the file does not
+    const HWND entry = editor.enter(IDC_ADD, {{IDC_PHRASE, tooLong.c_str()}, {IDC_KEY, L"KV"}});
+    click(GetDlgItem(entry, IDOK));
+    answerBox(L"不合法的自定片語長度");
+    CHECK(textOf(GetDlgItem(entry, IDC_PHRASE)) == tooLong);
+    SendDlgItemMessageW(entry, IDC_PHRASE, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"翠嵐輸入法"));
+    confirm(entry);
     editor.push(IDC_APPLY);
     REQUIRE(editor.becomesEnabled(IDC_APPLY, false));
     CHECK(editor.leave(IDCANCEL) == 0);

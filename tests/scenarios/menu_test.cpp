@@ -4,6 +4,7 @@
 #include "support/formats/notes_file.h"
 #include "support/protocol/centre_client.h"
 #include "support/protocol/shared_state.h"
+#include "support/win/code_page.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/map_mem.h"
@@ -334,7 +335,7 @@ TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     closeStarted(L"我的資料還原");
 
     Menu(Row::words).choose(6);
-    CHECK(answerBox(L"C:\\").find(L"idiomforge") != std::wstring::npos);
+    CHECK(answerBox(L"無法開啟 C:\\").find(L"idiomforge") != std::wstring::npos);
     returnTo(notepad);
     checkTyping(notepad, "su3\n", L"你");
 }
@@ -360,6 +361,40 @@ TEST_CASE("the help pages and the dictionaries open, and a setting cannot make t
     postCommand(MenuCommand::productNews);
     CHECK(openedPage() == getAppFullPath("Help\\Help.htm"));
     checkTyping(notepad, "\n", L"你好");
+}
+
+TEST_CASE("a page that cannot be opened is named with Windows' reason, and the keys go back to Notepad") {
+    const Typist notepad;
+    recordOpenedPages();
+    writeText("C:\\viewer.txt", "not a program");
+    REQUIRE(writeValue(createKey(HKEY_CLASSES_ROOT, "htmlfile\\shell\\open\\command").get(), "",
+                       "C:\\viewer.txt \"%1\""));
+    const auto failureBox = [] {
+        HWND found = nullptr;
+        REQUIRE(eventually([&] {
+            for (const HWND box : visibleWindows(WC_DIALOG))
+                found = textOf(GetDlgItem(box, messageBoxTextId)).starts_with(L"無法開啟 ") ? box : found;
+            return found != nullptr;
+        }));
+        return found;
+    };
+
+    Menu(Row::help).choose(1);
+    const HWND box = failureBox();
+    screenshot("open-failure", box);
+    const std::wstring text = textOf(GetDlgItem(box, messageBoxTextId));
+    CHECK(text.find(widen(getAppFullPath("Help\\hotkey.htm"), CodePage::system)) != std::wstring::npos);
+    CHECK(text.find(L"%1") == std::wstring::npos);
+    press(VK_RETURN);
+    REQUIRE(eventually([&] { return !IsWindow(box); }));
+    returnTo(notepad);
+
+    press({VK_CONTROL, VK_MENU, 'A'});
+    click(shownPopup(), {sizeOf(shownPopup()).cx / 2, 12}); // the product's name, which opens the manual
+    const HWND fromPanel = failureBox();
+    press(VK_RETURN);
+    REQUIRE(eventually([&] { return !IsWindow(fromPanel); }));
+    checkTyping(notepad, "su3\n", L"你");
 }
 
 TEST_CASE("the about panel changes its banner, and Esc or a click gives the keys back") {

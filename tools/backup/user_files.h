@@ -18,7 +18,7 @@ inline constexpr struct UserFilePattern {
 };
 
 // Where a member of an archive belongs, relative to the install folder; nothing when it is no file of
-// the user's. An absolute name counts by its tail, whichever folder it was backed up from.
+// the user's, or its name is not one relative to the install folder.
 std::optional<std::string> restoredPathOf(std::string_view memberName);
 
 } // namespace kavel

@@ -1,6 +1,7 @@
 // charpalette: the editor of the symbol pages.
 #include "support/io/file.h"
 #include "support/io/path.h"
+#include "support/protocol/text_record.h"
 #include "support/text/big5.h"
 #include "support/win/code_page.h"
 #include "support/win/dialog.h"
@@ -21,6 +22,12 @@ namespace {
 
 std::string tablePath() {
     return installFolderOrDefault() + SymbolTable::fileName;
+}
+
+// Code page 950 lacks the kana.
+std::wstring symbolText(const std::string& symbol) {
+    const char16_t kana = symbol.size() == 2 ? kanaToUtf16(Big5Char::at(symbol)) : 0;
+    return kana != 0 ? std::wstring(1, static_cast<wchar_t>(kana)) : widen(symbol);
 }
 
 std::string documentsFolder() {
@@ -133,7 +140,7 @@ private:
         for (int column = fixedColumns; column < columnCount(list()); ++column) {
             const std::size_t place = column - fixedColumns;
             setCell(list(), index, column,
-                    place < category.symbols.size() ? widen(category.symbols[place]) : L"");
+                    place < category.symbols.size() ? symbolText(category.symbols[place]) : L"");
         }
     }
 
@@ -149,7 +156,7 @@ private:
         const SymbolCategory category = row < 0 ? SymbolCategory{} : palette_.rows()[row].category;
         std::vector<std::wstring> cells;
         for (const std::string& symbol : category.symbols)
-            cells.push_back(widen(symbol));
+            cells.push_back(symbolText(symbol));
         setText(IDC_NAME, widen(category.name));
         grid_->setCells(std::move(cells));
         enable(IDC_ADD_SYMBOL, row >= 0);
@@ -163,14 +170,14 @@ private:
         const std::vector<std::string>& before = palette_.rows()[row].category.symbols;
         std::vector<std::string> symbols;
         for (const std::wstring& cell : grid_->cells()) {
-            if (!fitsCodePage(cell)) {
+            // Some Big5 codes share one Unicode character: a cell that is as it was keeps its code.
+            const std::size_t place = symbols.size();
+            const bool isAsItWas = place < before.size() && symbolText(before[place]) == cell;
+            if (!isAsItWas && !fitsCodePage(cell)) {
                 tell(fillMessage(L"「%s」不是 Big5 的符號", {cell}), MB_ICONWARNING);
                 return;
             }
-            // Some Big5 codes share one Unicode character: a cell that is as it was keeps its code.
-            const std::size_t place = symbols.size();
-            symbols.push_back(place < before.size() && widen(before[place]) == cell ? before[place]
-                                                                                    : narrow(cell));
+            symbols.push_back(isAsItWas ? before[place] : narrow(cell));
         }
         palette_.setSymbols(row, std::move(symbols));
         showRow(row);

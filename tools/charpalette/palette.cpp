@@ -32,6 +32,10 @@ bool Palette::exceedsLimits() const {
 }
 
 void Palette::add(SymbolCategory category) {
+    std::vector<std::string> symbols;
+    for (const Big5Char symbol : shownSymbols(category))
+        symbols.push_back(symbol.text());
+    category.symbols = std::move(symbols);
     rows_.push_back({static_cast<int>(rows_.size()) + 1, std::move(category)});
 }
 

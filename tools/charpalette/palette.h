@@ -24,6 +24,7 @@ public:
     // Whether the control centre would leave out some of it.
     bool exceedsLimits() const;
 
+    // Holds the symbols as the control centre shows them.
     void add(SymbolCategory category);
     void remove(std::size_t row);
     void setSymbols(std::size_t row, std::vector<std::string> symbols);

@@ -25,3 +25,14 @@ TEST_CASE("what the control centre cannot show is kept, and noticed") {
     CHECK(palette.exceedsLimits());
     CHECK(palette.table().categories[0].symbols.size() == 121);
 }
+
+TEST_CASE("the rows hold what the control centre shows: the kana, and whole characters that fonts agree on") {
+    Palette palette(SymbolTable::parse("日文1\r\n數字  ⅠⅡ x \xC8\x40  Ⅴ\r\n"));
+    palette.import("日文6\r\n");
+    const auto& rows = palette.rows();
+    REQUIRE(rows.size() == 3);
+    CHECK(rows[0].category.symbols.size() == 28);
+    CHECK(rows[0].category.symbols.front() == "\xC6\xA5");
+    CHECK(rows[1].category.symbols == std::vector<std::string>{"Ⅰ", "Ⅱ", "Ⅴ"});
+    CHECK(rows[2].category.symbols.size() == 29);
+}

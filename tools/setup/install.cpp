@@ -26,8 +26,8 @@ constexpr std::string_view editableFiles[] = {"KVSYMBOL.TBL", "KVIDM.IDM",  "Key
                                               "PY_B5E.TBL",   "CJ_B5E.TBL", "B5EFAKEB5.TBL"};
 
 [[noreturn]] void fail(std::wstring_view what, const std::string& subject, DWORD error = GetLastError()) {
-    throw InstallError{
-        fillMessage(L"%s %s\n%s", {what, widen(subject, CodePage::system), systemErrorText(error)})};
+    const std::wstring path = widen(subject, CodePage::system);
+    throw InstallError{fillMessage(L"%s %s\n%s", {what, path, systemReason(error, path)})};
 }
 
 bool isEditable(std::string_view path) {
@@ -66,14 +66,18 @@ void copyFile(const std::string& from, const std::string& to) {
 }
 
 void copyTree(const std::string& source, const std::string& target) {
-    for (const std::string& name : listFiles(source)) {
+    const std::vector<std::string> names = listFiles(source);
+    for (const std::string& name : names) {
         if (folderOf(name) == asFolder(systemFilesFolder)) {
-            copyFile(source + name, joinPath(systemFolder(), fileNameOf(name)));
+            copyFile(source + name, installedPath(target, name));
         } else if (!isEditable(name) || !fileExists(target + name)) {
             makeFolder(std::string(folderOf(target + name)));
             copyFile(source + name, target + name);
         }
     }
+    // The installed tree holds the user's files and perhaps others' too, and is on the record already.
+    if (!equalIgnoringCase(source, target) && !recordInstalled(target, names))
+        fail(L"無法寫入", target + installedListName);
 }
 
 void writeValues(const char* keyPath, std::initializer_list<std::pair<const char*, std::string>> values) {

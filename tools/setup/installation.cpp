@@ -4,11 +4,47 @@
 #include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/protocol/centre_client.h"
+#include "support/text/big5.h"
 #include "support/win/install_folder.h"
 
 #include <imm.h>
 
+#include <algorithm>
+
 namespace kavel {
+
+std::string installedPath(const std::string& installFolder, std::string_view listedPath) {
+    const std::optional<std::vector<std::string>> names = namesWithin(listedPath);
+    if (!names)
+        return {};
+    const bool isSystemFile = names->size() == 2 && equalIgnoringCase(names->front(), systemFilesFolder);
+    std::string path = isSystemFile ? systemFolder() : installFolder;
+    for (std::size_t i = isSystemFile ? 1 : 0; i < names->size(); ++i)
+        path = joinPath(path, (*names)[i]);
+    return path;
+}
+
+std::vector<std::string> readInstalledList(const std::string& installFolder) {
+    const std::optional<Bytes> file = readFile(installFolder + installedListName);
+    std::vector<std::string> paths;
+    for (const std::string_view line : splitLines(file ? asText(*file) : ""))
+        paths.emplace_back(line);
+    return paths;
+}
+
+bool recordInstalled(const std::string& installFolder, const std::vector<std::string>& paths) {
+    // Of an earlier version, files may be there that this one no longer has.
+    std::vector<std::string> listed = readInstalledList(installFolder);
+    std::string text;
+    for (const std::string& path : paths) {
+        if (std::ranges::none_of(listed,
+                                 [&](const std::string& old) { return equalIgnoringCase(old, path); }))
+            listed.push_back(path);
+    }
+    for (const std::string& path : listed)
+        text += path + "\r\n";
+    return replaceFile(installFolder + installedListName, asBytes(text));
+}
 
 std::string installFolderOrDefault() {
     const std::string registered = getAppPath();

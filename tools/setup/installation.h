@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kavel {
 
@@ -15,6 +17,26 @@ inline constexpr wchar_t uninstallDisplayName[] = L"翠嵐輸入法 8";
 
 // The folder of the install tree whose files go into Windows' system folder.
 inline constexpr char systemFilesFolder[] = "System";
+
+// The record of what Setup put in place, which is what the uninstaller removes: one path a line, relative
+// to the install folder. A path in the folder `systemFilesFolder` stands for a file of the system folder.
+inline constexpr char installedListName[] = "Utils\\Installed.lst";
+
+// Where an installed file lies; empty when the path is no plain one below the install folder.
+std::string installedPath(const std::string& installFolder, std::string_view listedPath);
+
+std::vector<std::string> readInstalledList(const std::string& installFolder);
+
+// Adds the paths to the record. False when it cannot be written.
+[[nodiscard]] bool recordInstalled(const std::string& installFolder, const std::vector<std::string>& paths);
+
+// What the programs make beside the installed files as they run, relative to the install folder.
+inline constexpr const char* madeFiles[] = {"KVBOX.UDD", "Kvfnt32.log", "KAVEL.INI", "PHTAB\\KVUDC.TMP",
+                                            "SPKTAB\\KvTTS001.wav"};
+
+// The folders that hold the user's own words and readings, as USER.* files.
+inline constexpr const char* userFileFolders[] = {"PHTAB", "B5TAB", "SPKTAB"};
+inline constexpr char userFilePattern[] = "USER.*";
 
 // The registered install folder, else the usual one. It ends with a backslash.
 std::string installFolderOrDefault();

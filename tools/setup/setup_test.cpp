@@ -6,6 +6,8 @@
 #include "tests/support/test.h"
 #include "tools/setup/installation.h"
 
+#include <algorithm>
+
 using namespace kavel;
 using namespace kavel::test;
 
@@ -54,6 +56,9 @@ TEST_CASE("Setup fills a fresh system, and a second run mends it and keeps the u
     CHECK(fileText(folder + "USER.DIC") == "mine");
     CHECK(fileText(folder + "NOTICE.txt").starts_with("Kavel"));
     CHECK(Program(folder + "Setup.exe", "/quiet").exitCode() == 0);
+    const std::vector<std::string> installed = readInstalledList(folder);
+    CHECK(installed.size() == listFiles(sandboxPath("KAVEL_TREE")).size()); // not the user's files
+    CHECK(std::ranges::count(installed, "System\\Kavel6.Ime") == 1);
 
     REQUIRE(findKavelLayouts().size() == 1);
     const OwnedKey preload = openKey(HKEY_CURRENT_USER, preloadKeyPath);

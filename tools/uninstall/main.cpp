@@ -30,8 +30,9 @@ int startCopy() {
     const std::string copy = tempFolder() + "Uninstkv.exe";
     SetCurrentDirectoryA(tempFolder().c_str()); // the copy must not hold on to one of our folders
     if (!CopyFileA(modulePath(nullptr).c_str(), copy.c_str(), FALSE)) {
-        const std::wstring reason = systemErrorText(GetLastError());
-        tellError(L"無法執行 " + widen(copy, CodePage::system) + L'\n' + reason);
+        const DWORD error = GetLastError();
+        const std::wstring path = widen(copy, CodePage::system);
+        tellError(L"無法執行 " + path + L'\n' + systemReason(error, path));
         return 1;
     }
     MoveFileExA(copy.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
@@ -65,15 +66,19 @@ void removeProgramGroup(const std::string& folder) {
         WaitForSingleObject(remover.get(), patienceMs);
 }
 
+// Once the phonetic words stay, so do the others, as they are all of a piece with them.
 KeptFiles askWhatToKeep(const std::string& folder) {
-    const auto keeps = [&](const char* tables) {
+    KeptFiles kept;
+    for (const char* tables : userFileFolders) {
+        if (!hasUserFiles(folder + tables))
+            continue;
         const std::wstring question = fillMessage(L"是否保留(Keep)（%s）之常用詞彙(USER.*)？(Y/N)",
                                                   {widen(folder + tables, CodePage::system)});
-        return hasUserFiles(folder + tables) &&
-               ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES;
-    };
-    const bool phonetic = keeps(phoneticFolder);
-    return {phonetic, phonetic || keeps(shapeFolder)};
+        const bool keepsAll = !kept.empty() && kept.front() == userFileFolders[0];
+        if (keepsAll || ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            kept.emplace_back(tables);
+    }
+    return kept;
 }
 
 void doUninstall(const std::string& folder) {

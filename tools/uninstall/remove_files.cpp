@@ -1,37 +1,28 @@
-// The lists of what is ours, and the deleting.
+// Deleting what is on the record of the installation, what the programs made, and the folders left empty.
 #include "tools/uninstall/remove_files.h"
 
+#include "support/formats/notes_file.h"
 #include "support/io/path.h"
+#include "support/text/big5.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/shell.h"
+#include "tools/setup/installation.h"
+
+#include <algorithm>
 
 namespace kavel {
 namespace {
 
-constexpr const char* systemFiles[] = {imeFileName, "KVRC32.DLL", "KVPH32.DLL", "KVBF32.DLL", "KVVCAPI.DLL"};
+// Another input method of ours may be using it.
 constexpr char speechLibrary[] = "KVVC32.DLL";
 constexpr char speechSharingIme[] = "Kvwx.IME";
 
-constexpr const char* ownFolders[] = {"Utils", "Help"};
-constexpr char speechFolder[] = "SPKTAB";
-
-// What goes from a table folder whose other files stay.
-constexpr const char* tableFiles[] = {"C2B.TAB",   "P2B.TAB",    "CAMN.TAB",   "ENV.TAB",      "BATCH.TAB",
-                                      "KAVEL.TAB", "PHRASE.TAB", "GNRULE.TAB", "KVDIC.EXE",    "S2P.TAB",
-                                      "B2P.TAB",   "OKMAIN.NDX", "OKMAIN.WAV", "B5EFAKEB5.TBL"};
-
-// Directly in the install folder, which may be one that other programs use too. Each goes with its
-// backup. The second list is the user's work.
-constexpr const char* programFiles[] = {centreFileName, "kvtbar2.dll",    "Setup.exe",   "NOTICE.txt",
-                                        "KAVEL.INI",    "Kvfnt32.log",    "B5INF.TBL",   "B5EUNI.TBL",
-                                        "GBINF.TBL",    "QzPhonetic.TBL", "PH.TBL",      "PY.TBL",
-                                        "CJ.TBL",       "PH_B5E.TBL",     "PY_B5E.TBL",  "CJ_B5E.TBL",
-                                        "KVSTROKE.TBL", "GRPCLEAN.EXE",   "PMGRPAPI.DLL"};
-constexpr const char* userFiles[] = {"KVBOX.UDD", "KVSYMBOL.TBL", "KVIDM.IDM", "Keydef", "KvTTS001.wav"};
-
 // The control centre writes it, with the text that the user last looked up.
 constexpr char queryPage[] = "ChinaBig5.htm";
+
+// The reminders' file and the one that it is written through.
+constexpr const char* notesFiles[] = {NotesFile::fileName, "KvLogo.tmp"};
 
 std::string parentOf(const std::string& folder) {
     const std::string path = asFolder(folder);
@@ -49,70 +40,74 @@ bool isInstallFolder(const std::string& folder) {
 }
 
 bool hasUserFiles(const std::string& tableFolder) {
-    return fileExist(tableFolder, "USER.*").has_value();
+    return fileExist(tableFolder, userFilePattern).has_value();
 }
 
-void FileRemover::removeAll(KeptFiles kept) {
-    const bool keepUserFiles = kept.phonetic || kept.shape;
-    removeSystemFiles();
-    for (const char* name : ownFolders)
-        removeDir(folder_ + name);
-    removeTables(phoneticFolder, kept.phonetic);
-    removeTables(shapeFolder, kept.shape);
-    removeTables(speechFolder, keepUserFiles);
-    if (!keepUserFiles)
-        removeDir(notesFolder());
-    removeEmptyNotesFolders();
-    removeLooseFiles(keepUserFiles);
+void FileRemover::removeAll(const KeptFiles& kept) {
+    for (const std::string& listed : readInstalledList(folder_))
+        removeInstalled(listed);
+    for (const char* name : madeFiles)
+        removeWithBackup(folder_ + name);
+    for (const char* tables : userFileFolders) {
+        if (std::ranges::none_of(kept,
+                                 [&](const std::string& name) { return equalIgnoringCase(name, tables); }))
+            removeUserFiles(tables);
+    }
+    removeNotes();
     remove(tempFolder() + queryPage);
+    remove(folder_ + installedListName);
+    removeEmptyFolders();
+}
+
+void FileRemover::removeInstalled(const std::string& listedPath) {
+    const std::string path = installedPath(folder_, listedPath);
+    if (path.empty())
+        return; // a damaged record does not make us delete something else
+    if (!path.starts_with(folder_)) {
+        if (!equalIgnoringCase(fileNameOf(path), speechLibrary) ||
+            !fileExists(systemFolder() + speechSharingIme))
+            remove(path);
+        return;
+    }
+    removeWithBackup(path);
+}
+
+void FileRemover::removeUserFiles(const std::string& tableFolder) {
+    const std::string tables = folder_ + tableFolder;
+    for (const FolderEntry& entry : listFolder(tables, userFilePattern)) {
+        if (!entry.isFolder)
+            remove(joinPath(tables, entry.name));
+    }
+}
+
+// The folders above the notes' may hold other programs' data.
+void FileRemover::removeNotes() {
+    for (const char* name : notesFiles)
+        remove(notesFolder() + name);
+    for (std::string folder = notesFolder(); folder.size() > windowsFolder().size();
+         folder = parentOf(folder)) {
+        if (!removeIfEmpty(folder))
+            break;
+    }
+}
+
+// The deepest first, so that a folder that held only folders goes too.
+void FileRemover::removeEmptyFolders() {
+    std::set<std::string> folders;
+    for (std::string folder : touched_) {
+        for (; folder.size() > folder_.size() && folder.starts_with(folder_); folder = parentOf(folder))
+            folders.insert(folder);
+    }
+    std::vector<std::string> deepestFirst(folders.begin(), folders.end());
+    std::ranges::sort(deepestFirst, std::greater<>{}, &std::string::size);
+    for (const std::string& folder : deepestFirst)
+        removeIfEmpty(folder);
     removeIfEmpty(folder_);
 }
 
-void FileRemover::removeSystemFiles() {
-    for (const char* name : systemFiles)
-        remove(systemFolder() + name);
-    if (!fileExists(systemFolder() + speechSharingIme))
-        remove(systemFolder() + speechLibrary);
-}
-
-void FileRemover::removeTables(const char* name, bool keepUserFiles) {
-    if (!keepUserFiles)
-        return removeDir(folder_ + name);
-    for (const char* table : tableFiles)
-        remove(joinPath(folder_ + name, table));
-    removeIfEmpty(folder_ + name);
-}
-
-// The folders above ours may hold other programs' data.
-void FileRemover::removeEmptyNotesFolders() {
-    for (std::string folder = notesFolder(); folder.size() > windowsFolder().size();
-         folder = parentOf(folder))
-        removeIfEmpty(folder);
-}
-
-void FileRemover::removeLooseFiles(bool keepUserFiles) {
-    std::vector<const char*> names(std::begin(programFiles), std::end(programFiles));
-    if (!keepUserFiles)
-        names.insert(names.end(), std::begin(userFiles), std::end(userFiles));
-    for (const char* name : names) {
-        remove(folder_ + name);
-        remove(backupPathOf(folder_ + name));
-    }
-}
-
-void FileRemover::removeDir(const std::string& folder) {
-    // A link goes, and what it points to stays.
-    if (!(GetFileAttributesA(folder.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        for (const FolderEntry& entry : listFolder(folder)) {
-            if (entry.isFolder)
-                removeDir(joinPath(folder, entry.name));
-            else
-                remove(joinPath(folder, entry.name));
-        }
-    }
-    if (folderExists(folder) && !RemoveDirectoryA(folder.c_str()))
-        MoveFileExA(folder.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-    progress_.checkProgressing();
+void FileRemover::removeWithBackup(const std::string& path) {
+    remove(path);
+    remove(backupPathOf(path));
 }
 
 // A file that is in use goes when Windows next starts.
@@ -122,12 +117,15 @@ void FileRemover::remove(const std::string& path) {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (!removeFile(path))
         MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    touched_.insert(std::string(folderOf(path)));
     progress_.checkProgressing();
 }
 
-void FileRemover::removeIfEmpty(const std::string& folder) {
-    if (RemoveDirectoryA(folder.c_str()))
-        progress_.checkProgressing();
+bool FileRemover::removeIfEmpty(const std::string& folder) {
+    if (!RemoveDirectoryA(folder.c_str()))
+        return false;
+    progress_.checkProgressing();
+    return true;
 }
 
 } // namespace kavel

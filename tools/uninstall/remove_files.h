@@ -3,43 +3,41 @@
 
 #include "support/win/progress_wnd.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace kavel {
-
-inline constexpr char phoneticFolder[] = "PHTAB";
-inline constexpr char shapeFolder[] = "B5TAB";
 
 // The folder is an absolute path below a root, and Kavel's files are in it.
 bool isInstallFolder(const std::string& folder);
 
 bool hasUserFiles(const std::string& tableFolder);
 
-// Whose words stay. With either, the user's phrases, symbols, keyboard, readings and voices stay too.
-struct KeptFiles {
-    bool phonetic = false;
-    bool shape = false;
-};
+// The folders of the user's files, by their names in `userFileFolders`, whose USER.* files stay.
+using KeptFiles = std::vector<std::string>;
 
-// Each file and folder that goes counts one unit of the progress.
+// What Setup installed goes, with what the programs made of it or beside it. A folder goes when that
+// leaves it empty. Each file and folder that goes counts one unit of the progress.
 class FileRemover {
 public:
     FileRemover(std::string installFolder, progressWnd& progress)
         : folder_(std::move(installFolder)), progress_(progress) {}
 
-    void removeAll(KeptFiles kept);
+    void removeAll(const KeptFiles& kept);
 
 private:
-    void removeSystemFiles();
-    void removeTables(const char* name, bool keepUserFiles);
-    void removeEmptyNotesFolders();
-    void removeLooseFiles(bool keepUserFiles);
-    void removeDir(const std::string& folder);
+    void removeInstalled(const std::string& listedPath);
+    void removeUserFiles(const std::string& tableFolder);
+    void removeNotes();
+    void removeEmptyFolders();
+    void removeWithBackup(const std::string& path);
     void remove(const std::string& path);
-    void removeIfEmpty(const std::string& folder);
+    bool removeIfEmpty(const std::string& folder);
 
     std::string folder_;
     progressWnd& progress_;
+    std::set<std::string> touched_; // the folders of the install folder that lost a file
 };
 
 } // namespace kavel

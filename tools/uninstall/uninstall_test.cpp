@@ -47,6 +47,10 @@ void finishUninstaller() {
 
 } // namespace
 
+// Another program's files, in each folder that we put files in.
+const Names theirs = {"B5TAB\\theirs.txt",      "Help\\theirs.txt",  "PHTAB\\notes.txt", "SPKTAB\\mine.wav",
+                      "Utils\\Other\\deep.txt", "Utils\\theirs.txt", "theirs.txt"};
+
 TEST_CASE("everything of ours goes, and nothing else") {
     const Names systemBefore = filesIn(systemFolder());
     install();
@@ -56,9 +60,15 @@ TEST_CASE("everything of ours goes, and nothing else") {
         REQUIRE(notepad.textOnceItIs(L"你好") == L"你好");
     }
     const std::string neighbour = windowsFolder() + "Application Data\\Halbrook\\other.dat";
-    REQUIRE(createFolder(folder + "Doc"));
-    for (const std::string& path :
-         {folder + "Doc\\theirs.txt", neighbour, notesFolder() + "KvLogo.txt", folder + "KVBOX.~DD"})
+    for (const std::string& name : theirs)
+        REQUIRE(createFolder(std::string(folderOf(folder + name))));
+    for (const std::string& name : theirs)
+        writeText(folder + name, "theirs");
+    // Ours, changed by the user or made by the programs.
+    for (const char* name : {"KVSYMBOL.TBL", "KVSYMBOL.~BL", "KVIDM.IDM", "Keydef", "KVBOX.UDD", "KVBOX.~DD",
+                             "SPKTAB\\KvTTS001.wav"})
+        writeText(folder + name, "ours");
+    for (const std::string& path : {neighbour, notesFolder() + "KvLogo.txt"})
         writeText(path, "x");
     const OwnedKey preload = createKey(HKEY_CURRENT_USER, preloadKeyPath);
     writeValue(preload.get(), "1", findKavelLayouts().at(0)); // the one that Wine starts with
@@ -70,8 +80,7 @@ TEST_CASE("everything of ours goes, and nothing else") {
     answerBox(L"確定要解除翠嵐輸入法 V8", IDYES);
     finishUninstaller();
 
-    CHECK(listed(filesIn(folder)) == "Doc\\theirs.txt ");
-    CHECK(listFolder(folder).size() == 1);
+    CHECK(listed(filesIn(folder)) == listed(theirs));
     CHECK((filesIn(systemFolder()) == systemBefore));
     CHECK(fileExists(neighbour));
     CHECK_FALSE(folderExists(notesFolder()));
@@ -81,7 +90,10 @@ TEST_CASE("everything of ours goes, and nothing else") {
     CHECK_FALSE(openKey(HKEY_CURRENT_USER, "Software\\Norvane"));
     CHECK_FALSE(openKey(HKEY_LOCAL_MACHINE, "Software\\Norvane"));
     CHECK_FALSE(openKey(HKEY_LOCAL_MACHINE, uninstallKeyPath));
-    removeFile(folder + "Doc\\theirs.txt");
+    for (const std::string& name : theirs)
+        removeFile(folder + name);
+    for (const char* name : {"Utils\\Other", "Utils", "Help", "PHTAB", "B5TAB", "SPKTAB", ""})
+        RemoveDirectoryA((folder + name).c_str());
 }
 
 TEST_CASE("nothing goes while the folder is in doubt or the input method is in use") {
@@ -103,11 +115,12 @@ TEST_CASE("nothing goes while the folder is in doubt or the input method is in u
     CHECK(std::ranges::includes(filesIn(folder), installed));
 }
 
-TEST_CASE("the user's work stays when asked for") {
+TEST_CASE("the user's words stay when asked for, and the folders that hold them") {
     install();
-    const Names usersWork = {"B5TAB\\USER.LRN", "KVBOX.UDD",       "KVIDM.IDM",       "KVSYMBOL.TBL",
-                             "Keydef",          "PHTAB\\USER.UDB", "SPKTAB\\USER.DIC"};
-    for (const std::string& name : usersWork)
+    const Names words = {"B5TAB\\USER.LRN", "PHTAB\\USER.UDB", "PHTAB\\USER.~DB", "SPKTAB\\USER.DIC"};
+    for (const std::string& name : words)
+        writeText(folder + name, "mine");
+    for (const char* name : {"KVSYMBOL.TBL", "KVBOX.UDD", "Keydef"})
         writeText(folder + name, "mine");
     startUninstaller();
     waitForWindow(nullptr, L"解除安裝");
@@ -115,5 +128,16 @@ TEST_CASE("the user's work stays when asked for") {
     answerBox(L"確定要解除", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\PHTAB）", IDYES);
     finishUninstaller();
-    CHECK(listed(filesIn(folder)) == listed(usersWork));
+    CHECK(listed(filesIn(folder)) == listed(words));
+
+    // Asked one by one, each folder goes its own way.
+    install();
+    startUninstaller();
+    answerBox(L"確定要解除", IDYES);
+    answerBox(L"是否保留(Keep)（C:\\Shared Programs\\PHTAB）", IDNO);
+    answerBox(L"是否保留(Keep)（C:\\Shared Programs\\B5TAB）", IDYES);
+    answerBox(L"是否保留(Keep)（C:\\Shared Programs\\SPKTAB）", IDNO);
+    finishUninstaller();
+    CHECK(listed(filesIn(folder)) == "B5TAB\\USER.LRN ");
+    CHECK(listFolder(folder).size() == 1);
 }

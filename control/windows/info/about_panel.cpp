@@ -58,9 +58,17 @@ private:
         return placed(getClientRect().bottom() - margin - bannerSize.height, bannerSize);
     }
 
-    HyperLink title_{*this, openProductNews};
-    HyperLink maker_{*this, [] { openWebAddress(setting::HomeURL.get(), help::manual); }};
-    HyperLink manual_{*this, [] { openHelpItem(help::manual); }};
+    // The panel takes the keys while it is open, and a box that tells of a failure would keep it open.
+    std::function<void()> closingFirst(std::function<void()> open) {
+        return [this, open = std::move(open)] {
+            close();
+            open();
+        };
+    }
+
+    HyperLink title_{*this, closingFirst(openProductNews)};
+    HyperLink maker_{*this, closingFirst([] { openWebAddress(setting::HomeURL.get(), help::manual); })};
+    HyperLink manual_{*this, closingFirst([] { openHelpItem(help::manual); })};
     std::size_t banner_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "control/app/engine_link.h"
 #include "control/input/input_line.h"
 #include "control/input/voice.h"
+#include "control/tables/descriptors.h"
+#include "control/ui/dialogs.h"
 #include "control/windows/beside_pad.h"
 #include "control/windows/kpad_wnd.h"
 #include "control/windows/lists/list_look.h"
@@ -26,6 +28,17 @@ void typePhrase(int entry) {
     centre().voice().stopPlayer();
     centre().voice().speakText(shorthand->phrase);
     centre().line().feedText(shorthand->phrase);
+}
+
+// A file that the engine could not read gives it no phrases. False once the user has been told.
+bool isPhraseFileSound() {
+    const std::string folder = getAppPath();
+    UddTable phrases(getUddName());
+    const TableStatus status = phrases.load(folder);
+    if (status == TableStatus::loaded || status == TableStatus::missing)
+        return true;
+    showMsgBox(tableStatusText(status, phrases.pathIn(folder)));
+    return false;
 }
 
 class phrsWnd final : public lstWnd {
@@ -113,6 +126,8 @@ void openPhraseEditorFor(std::string_view keys) {
     std::vector<int> entries;
     if (keys.size() <= maxKeyBytes)
         entries = centre().link().getShortHandIndex(std::string(keys));
+    if (entries.empty() && keys.starts_with('*') && !isPhraseFileSound())
+        return;
     if (keys.starts_with('*') || entries.size() > 1)
         window.show(std::move(entries));
     else if (!entries.empty())

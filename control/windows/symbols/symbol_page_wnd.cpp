@@ -9,7 +9,8 @@ namespace {
 class SymbolPageWnd final : public selBase {
 public:
     void showPages() {
-        show(symbolRows(loadSymbolTbl()));
+        if (const std::optional<SymbolPages> pages = loadSymbolTblOrTell())
+            show(symbolRows(*pages));
         refreshToolbar();
     }
 

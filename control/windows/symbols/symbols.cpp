@@ -5,6 +5,8 @@
 #include "control/app/settings.h"
 #include "control/input/input_line.h"
 #include "control/input/voice.h"
+#include "control/tables/code_table.h"
+#include "control/ui/dialogs.h"
 #include "control/windows/symbols/frequent_symbols.h"
 #include "support/io/file.h"
 #include "support/win/install_folder.h"
@@ -19,6 +21,16 @@ constexpr TextSetting FqSymb{"FqSymb"};
 SymbolPages loadSymbolTbl() {
     const std::optional<Bytes> file = readFile(getAppFullPath(SymbolTable::fileName));
     return file ? SymbolPages(SymbolTable::parse(asText(*file))) : SymbolPages();
+}
+
+std::optional<SymbolPages> loadSymbolTblOrTell() {
+    const std::string path = getAppFullPath(SymbolTable::fileName);
+    const std::optional<Bytes> file = readFile(path);
+    SymbolPages pages = file ? SymbolPages(SymbolTable::parse(asText(*file))) : SymbolPages();
+    if (pages.pageCount() != 0)
+        return pages;
+    showMsgBox(tableStatusText(file ? TableStatus::damaged : TableStatus::missing, path));
+    return std::nullopt;
 }
 
 std::vector<Big5Char> loadFqSymb() {

@@ -8,6 +8,8 @@ namespace kavel {
 
 // Read from the file at each call, so that what the symbol editor saves shows at once. No file, no pages.
 SymbolPages loadSymbolTbl();
+// Nothing once the user has been told why the file gives no page.
+std::optional<SymbolPages> loadSymbolTblOrTell();
 // For a lookup list: a row for each page.
 std::vector<CandidateRow> symbolRows(const SymbolPages& pages);
 
