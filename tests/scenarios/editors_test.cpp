@@ -281,7 +281,10 @@ struct Learning {
     Learning() {
         saveRegString("UsrPhDic", folder / "USER");
         writeText(folder / "USER.DIC", "翠嵐 ㄘㄨㄟˋ ㄌㄢˊ\r\n天地 ㄊㄧㄢ ㄉㄧˋ");
-        writeText("C:\\story.txt", "林鈺璇來了。林鈺璇走了。大家都喜歡林鈺璇。");
+        std::string story;
+        for (int i = 0; i < 4; ++i)
+            story += "林鈺璇來了。林鈺璇走了。大家都喜歡林鈺璇。";
+        writeText("C:\\story.txt", story);
     }
 
     static void learn(Editor& editor) {

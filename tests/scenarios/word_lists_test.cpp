@@ -242,6 +242,37 @@ TEST_CASE_FIXTURE(NewUser, "a symbol that is added in charpalette shows in the s
     writeText(path, installed);
 }
 
+TEST_CASE_FIXTURE(NewUser, "the symbol pages and the phrase list say what is wrong with their file") {
+    const std::string symbols = getAppFullPath(SymbolTable::fileName);
+    const std::string installed = fileText(symbols);
+    writeText(symbols, "");
+    writeText(getUddName(), "damaged");
+    const Typist notepad({{"ShowDebugMsg", 1}});
+    typeLine("su3", "你");
+    const auto answered = [](std::wstring_view start, const std::string& name) {
+        HWND box = nullptr;
+        INFO(name);
+        const bool shown = eventually([&] {
+            for (const HWND dialog : visibleWindows(WC_DIALOG))
+                box = textOf(GetDlgItem(dialog, messageBoxTextId)).starts_with(start) ? dialog : box;
+            return box != nullptr;
+        });
+        REQUIRE(shown);
+        screenshot(name, box);
+        return answerBox(start);
+    };
+    press({VK_CONTROL, '7'});
+    CHECK(answered(L"檔案已損毀", "symbols-empty").find(L"KVSYMBOL.TBL") != std::wstring::npos);
+    notepad.waitForCentre();
+    press({VK_CONTROL, '0'});
+    CHECK(answered(L"不合法的 UDD 檔", "phrases-damaged").find(L"KVBOX.UDD") != std::wstring::npos);
+    CHECK_FALSE(isShown(popupClass));
+    writeText(symbols, installed);
+    writePhrases();
+    activate(notepad.window());
+    typeLine("su3", "你你"); // the keys came back to the line
+}
+
 TEST_CASE_FIXTURE(NewUser, "a word that is added converts at once, is kept, and can be deleted again") {
     const Typist notepad({{"AutoLearn", 0}});
     const std::string keys = "su3cl3", usual = "你好";
