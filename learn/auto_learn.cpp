@@ -18,11 +18,6 @@ namespace {
 
 constexpr DWORD centreTimeoutMs = 10'000;
 
-std::string installFolder() {
-    const std::string installed = getAppPath();
-    return installed.empty() ? std::string(folderOf(modulePath(nullptr))) : installed;
-}
-
 void tell(HWND owner, const std::wstring& text, Text caption, UINT style) {
     MessageBoxW(owner, text.c_str(), getAppTxt(caption).c_str(), style);
 }
@@ -76,7 +71,7 @@ void learnFrom(HWND owner, const std::string& files, PhoneticLine& line, TextRun
 bool autoLearn(LearnSettings settings) {
     // The caller's window is disabled meanwhile, so that it can neither close nor start a second run.
     const HWND owner = GetActiveWindow();
-    const std::string folder = installFolder();
+    const std::string folder = installFolderOrDefault();
     const std::optional<v2pLexicon> lexicon = loadTable(owner, folder + v2pLexicon::fileName);
     if (!lexicon)
         return false;

@@ -10,6 +10,10 @@
 #include "support/win/registry.h"
 #include "support/win/shell.h"
 
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
 namespace kavel::learn {
 
 KAVEL_EXPORT INT_PTR CALLBACK learnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -25,11 +29,26 @@ constexpr std::pair<int, Text> labels[] = {
     {IDCANCEL, Text::cancel},
     {IDC_BROWSE, Text::browse},
     {IDC_PROMPT, Text::prompt},
+};
+
+// The lines of one paragraph.
+constexpr std::pair<int, Text> introduction[] = {
     {IDC_INTRODUCTION1, Text::introduction1},
     {IDC_INTRODUCTION2, Text::introduction2},
     {IDC_INTRODUCTION3, Text::introduction3},
     {IDC_INTRODUCTION4, Text::introduction4},
 };
+
+// No line of a Chinese text begins with a closing mark: it stays at the end of the line before.
+std::vector<std::wstring> withMarksKeptBack(std::vector<std::wstring> lines) {
+    constexpr std::wstring_view closingMarks = L"，。、；：？！」』）》〉】〕…";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t marks = std::min(lines[i].find_first_not_of(closingMarks), lines[i].size());
+        lines[i - 1] += lines[i].substr(0, marks);
+        lines[i].erase(0, marks);
+    }
+    return lines;
+}
 
 // Null leaves the system's colours.
 OwnedBrush makeBackground() {
@@ -55,6 +74,12 @@ private:
         SetWindowTextW(window(), getAppTxt(Text::wizardTitle).c_str());
         for (const auto& [id, label] : labels)
             setText(id, getAppTxt(label));
+        std::vector<std::wstring> lines;
+        for (const Text line : std::views::values(introduction))
+            lines.push_back(getAppTxt(line));
+        lines = withMarksKeptBack(std::move(lines));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            setText(introduction[i].first, lines[i]);
         SetWindowLongPtrW(window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         oldProcedure_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(newLearnProc)));

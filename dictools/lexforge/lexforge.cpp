@@ -37,6 +37,7 @@ constexpr Message full{503, L"常用詞彙已滿 [%d]"};
 constexpr Message wouldOverwrite{504, L"轉換的結果不可覆蓋 %s"};
 constexpr Message crowded{505, L"同音的詞最多只能有 %d 個：%s"};
 constexpr Message fileFilter{510, L"常用詞彙 (*.DIC)|*.DIC|純文字檔 (*.TXT)|*.TXT|所有檔案 (*.*)|*.*|"};
+constexpr int textFilesFilter = 2; // of fileFilter
 constexpr Message loading{520, L"載入中..."};
 constexpr Message learn{627, L"整篇學習", L"注音学习"};
 constexpr Message wordLabel{640, L"自定詞彙", L"自定词"};
@@ -160,7 +161,7 @@ private:
             learn();
         else if (id != IDC_CONVERT)
             EditorDialog::onCommand(id, notification);
-        else if (const std::optional<ChosenFile> file = chooseFile())
+        else if (const std::optional<ChosenFile> file = chooseFile(msg::textFilesFilter))
             convertFile(*file);
         if (id == IDC_APPLY && !words_.isModified())
             beforeLearning_.reset(); // saved, and so kept

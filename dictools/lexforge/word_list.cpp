@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::size_t wordColumnWidth = 10;
 
-// Nothing when the file is there and cannot be read.
-std::optional<Bytes> readIfThere(const std::string& path) {
-    return fileExists(path) ? readFile(path) : Bytes();
-}
-
 // The lines of `text` that `others` lacks.
 std::string linesNotIn(std::string_view text, std::string_view others) {
     const std::vector<std::string_view> otherLines = splitLines(others);

@@ -136,9 +136,9 @@ bool EditorDialog::report(Outcome outcome) const {
     return false;
 }
 
-std::optional<EditorDialog::ChosenFile> EditorDialog::chooseFile() const {
-    const std::optional<std::string> path =
-        getFile(window(), shell().text(traits_.fileFilter), getAppPath(), shell().text(L"輸入檔名"));
+std::optional<EditorDialog::ChosenFile> EditorDialog::chooseFile(int shownFilter) const {
+    const std::optional<std::string> path = getFile(window(), shell().text(traits_.fileFilter), getAppPath(),
+                                                    shell().text(L"輸入檔名"), shownFilter);
     if (!path)
         return std::nullopt;
     if (std::optional<Bytes> contents = readFile(*path))

@@ -28,8 +28,9 @@ protected:
         std::string path;
         Bytes contents;
     };
-    // Nothing when the user cancels, or has been told that the file cannot be read.
-    std::optional<ChosenFile> chooseFile() const;
+    // Nothing when the user cancels, or has been told that the file cannot be read. The filter shown
+    // first is counted from 1 among those of the file filter.
+    std::optional<ChosenFile> chooseFile(int shownFilter = 1) const;
 
     // Brings the dialog up to date after many records were added, and says so if not all could be.
     void showAdded(RecordStore::Outcome outcome);

@@ -25,8 +25,8 @@ NotesFile NotesFile::parse(std::string_view text) {
     NotesFile file;
     const std::vector<std::string_view> lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < file.header.size())
-            file.header[i] = lines[i];
+        if (i < headerLines)
+            file.header.emplace_back(lines[i]);
         else if (!trimBlanks(lines[i]).empty())
             file.notes.emplace_back(lines[i]);
     }
@@ -34,7 +34,9 @@ NotesFile NotesFile::parse(std::string_view text) {
 }
 
 std::string NotesFile::serialize() const {
-    std::string text = header[0] + "\r\n" + header[1] + "\r\n";
+    std::string text;
+    for (const std::string& line : header)
+        text += line + "\r\n";
     for (const std::string& note : notes)
         text += note + "\r\n";
     return text;

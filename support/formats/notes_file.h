@@ -1,7 +1,6 @@
 // KvLogo.txt: two lines for the idle show, then the user's reminders, at most one for a day.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +14,10 @@ struct NoteDate {
 struct NotesFile {
     static constexpr const char* fileName = "KvLogo.txt"; // in notesFolder()
 
-    std::array<std::string, 2> header; // a line that the file lacks is empty
-    std::vector<std::string> notes;    // each the date in eight digits, a blank and the text
+    static constexpr std::size_t headerLines = 2;
+
+    std::vector<std::string> header; // the file's first lines, as many as it has up to headerLines
+    std::vector<std::string> notes;  // each the date in eight digits, a blank and the text
 
     static NotesFile parse(std::string_view text);
     std::string serialize() const;

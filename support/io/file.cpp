@@ -60,6 +60,10 @@ std::optional<Bytes> readFile(const std::string& path) {
     return contents;
 }
 
+std::optional<Bytes> readIfThere(const std::string& path) {
+    return fileExists(path) ? readFile(path) : Bytes();
+}
+
 bool replaceFile(const std::string& path, ByteView contents, Backup backup) {
     const std::string draft = path + ".new";
     if (write(draft, "wb", contents, Sync::toDisk) && (backup == Backup::none || keepBackup(path)) &&

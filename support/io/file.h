@@ -13,6 +13,10 @@ bool fileExists(const std::string& path);
 // Nothing when the file cannot be opened or read to its end.
 std::optional<Bytes> readFile(const std::string& path);
 
+// For a file that will be saved over: empty when there is none yet, and nothing when it is there and
+// cannot be read.
+std::optional<Bytes> readIfThere(const std::string& path);
+
 enum class Backup { none, tilde };
 
 // Writes beside the file and then swaps the two, so that a failure or a crash at any point leaves

@@ -31,6 +31,11 @@ std::string getAppPath() {
     return asFolder(folder);
 }
 
+std::string installFolderOrDefault() {
+    const std::string registered = getAppPath();
+    return registered.empty() ? "C:\\Kavel32\\" : registered;
+}
+
 std::string getAppFullPath(std::string_view name) {
     return getAppPath().append(name);
 }

@@ -18,6 +18,8 @@ inline constexpr char centrePathValue[] = "ImeApp";
 
 // The install folder with its closing backslash; empty when Kavel is not installed.
 std::string getAppPath();
+// The same, or where Kavel is installed when nobody says otherwise.
+std::string installFolderOrDefault();
 std::string getAppFullPath(std::string_view name);
 
 // The user's phrase file. A relative `UddName` lies in the install folder.

@@ -51,7 +51,7 @@ std::optional<std::string> fileExist(const std::string& folder, const std::strin
 }
 
 std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::string& initialFolder,
-                                   const std::wstring& title) {
+                                   const std::wstring& title, int shownFilter) {
     static bool isOpen = false;
     if (isOpen)
         return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::s
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.lpstrFilter = filter.c_str();
-    dialog.nFilterIndex = 1;
+    dialog.nFilterIndex = static_cast<DWORD>(shownFilter);
     dialog.lpstrFile = path;
     dialog.nMaxFile = std::size(path);
     dialog.lpstrInitialDir = folder.c_str();
@@ -78,7 +78,7 @@ std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::s
 }
 
 std::optional<Bytes> readForEditing(const std::string& path, const wchar_t* caption) {
-    std::optional<Bytes> contents = fileExists(path) ? readFile(path) : Bytes();
+    std::optional<Bytes> contents = readIfThere(path);
     if (!contents)
         MessageBoxW(nullptr, (L"無法讀取 " + widen(path, CodePage::system)).c_str(), caption, MB_ICONERROR);
     return contents;

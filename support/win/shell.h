@@ -21,10 +21,11 @@ bool runExternal(const std::string& name, const std::string& parameters, ShowErr
 // The 8.3 name of a file or folder (its long name when it has none), or nothing when it is not there.
 std::optional<std::string> fileExist(const std::string& folder, const std::string& name);
 
-// Asks for a file that exists. The filter is descriptions and patterns, each followed by a '|'.
-// Nothing when the user cancels, or while the dialog is already open.
+// Asks for a file that exists. The filter is descriptions and patterns, each followed by a '|', and
+// the one shown first is the given one, counted from 1. Nothing when the user cancels, or while the
+// dialog is already open.
 std::optional<std::string> getFile(HWND owner, std::wstring filter, const std::string& initialFolder,
-                                   const std::wstring& title);
+                                   const std::wstring& title, int shownFilter = 1);
 
 // The contents of a file that an editor will save over: empty when there is none yet, and nothing,
 // after telling the user, when it is there and cannot be read.

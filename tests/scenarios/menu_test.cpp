@@ -424,7 +424,7 @@ TEST_CASE("the note for today scrolls through the idle line until a click or a k
 
     SYSTEMTIME now;
     GetLocalTime(&now);
-    NotesFile notes;
+    NotesFile notes{.header = {"", ""}, .notes = {}};
     for (const int day : {0, 1}) // midnight may pass
         notes.setNote({now.wYear, now.wMonth, now.wDay + day}, "下午三點開會，記得帶報告");
     REQUIRE(createFolder(notesFolder()));

@@ -263,6 +263,7 @@ TEST_CASE_FIXTURE(NewUser, "the symbol pages and the phrase list say what is wro
     };
     press({VK_CONTROL, '7'});
     CHECK(answered(L"檔案已損毀", "symbols-empty").find(L"KVSYMBOL.TBL") != std::wstring::npos);
+    type("s\b"); // under Wine the centre learns from a key where the focus has gone
     notepad.waitForCentre();
     press({VK_CONTROL, '0'});
     CHECK(answered(L"不合法的 UDD 檔", "phrases-damaged").find(L"KVBOX.UDD") != std::wstring::npos);

@@ -5,6 +5,7 @@
 #include "support/text/big5.h"
 #include "support/win/code_page.h"
 #include "support/win/folders.h"
+#include "support/win/install_folder.h"
 #include "tools/backup/resource.h"
 #include "tools/setup/installation.h"
 

@@ -3,6 +3,7 @@
 #include "support/io/path.h"
 #include "support/win/code_page.h"
 #include "support/win/folders.h"
+#include "support/win/install_folder.h"
 #include "support/win/shell.h"
 #include "tools/backup/archive.h"
 #include "tools/backup/backup_form.h"

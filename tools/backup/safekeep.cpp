@@ -4,6 +4,7 @@
 #include "support/protocol/centre_client.h"
 #include "support/win/code_page.h"
 #include "support/win/folders.h"
+#include "support/win/install_folder.h"
 #include "support/win/shell.h"
 #include "tools/backup/archive.h"
 #include "tools/backup/backup_form.h"

@@ -5,6 +5,7 @@
 #include "support/text/big5.h"
 #include "support/win/code_page.h"
 #include "support/win/dialog.h"
+#include "support/win/install_folder.h"
 #include "support/win/messages.h"
 #include "support/win/shell.h"
 #include "tools/charpalette/palette.h"

@@ -10,12 +10,6 @@ using namespace kavel::eudc;
 
 namespace {
 
-// Where Kavel is not installed, the tables of the current folder are merged.
-std::string tableFolder() {
-    const OwnedKey product = openKey(HKEY_LOCAL_MACHINE, productKeyPath);
-    return readValue(product.get(), installFolderValue) ? installFolderOrDefault() : getAppPath();
-}
-
 Big5Char toBig5(char16_t unicode) {
     const std::string text = narrow(std::wstring(1, unicode));
     return text.size() == 2 ? Big5Char::at(text) : Big5Char{};
@@ -34,7 +28,8 @@ void addDictionaryOf(Method method, Migration& migration) {
 } // namespace
 
 int main() {
-    Migration migration(tableFolder(), toBig5, stdout);
+    // Where Kavel is not installed, the tables of the current folder are merged.
+    Migration migration(getAppPath(), toBig5, stdout);
     addDictionaryOf(Method::zhuyin, migration);
     addDictionaryOf(Method::cangjie, migration);
     return static_cast<int>(migration.outcome());

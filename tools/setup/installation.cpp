@@ -46,11 +46,6 @@ bool recordInstalled(const std::string& installFolder, const std::vector<std::st
     return replaceFile(installFolder + installedListName, asBytes(text));
 }
 
-std::string installFolderOrDefault() {
-    const std::string registered = getAppPath();
-    return registered.empty() ? "C:\\Kavel32\\" : registered;
-}
-
 void keepImeOut() {
     constexpr DWORD everyThread = static_cast<DWORD>(-1);
     ImmDisableIME(everyThread);

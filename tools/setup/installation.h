@@ -38,9 +38,6 @@ inline constexpr const char* madeFiles[] = {"KVBOX.UDD", "Kvfnt32.log", "KAVEL.I
 inline constexpr const char* userFileFolders[] = {"PHTAB", "B5TAB", "SPKTAB"};
 inline constexpr char userFilePattern[] = "USER.*";
 
-// The registered install folder, else the usual one. It ends with a backslash.
-std::string installFolderOrDefault();
-
 // Called first in a program that must neither hold the IME module nor start the control centre.
 void keepImeOut();
 

@@ -15,7 +15,10 @@ std::vector<std::string> idleTexts(const NotesFile& file, NoteDate today, std::s
             texts.emplace_back(cutBetweenChars(text, maxBytes));
     };
     if (greetings == Greetings::yes) {
-        const auto& [first, second] = file.header;
+        const auto line = [&](std::size_t number) {
+            return number < file.header.size() ? file.header[number] : "";
+        };
+        const std::string first = line(0), second = line(1);
         if (first.empty())
             add("您現在使用的是 " + std::string(productName) + " 版，謝謝您的愛用！！");
         else if (first.front() == shownMark)
