@@ -249,7 +249,7 @@ TEST_CASE("the voice settings are read again after their program has been starte
     saveRegInt("nFreq", 77);
     saveRegInt("nEcho", 3);
     postCommand(MenuCommand::voiceSettings);
-    CHECK(answerBox(L"C:\\").find(L"voicedesk") != std::wstring::npos);
+    CHECK(answerBox(L"無法開啟 C:\\").find(L"voicedesk") != std::wstring::npos);
     CHECK(eventually([] { return sharedState().freq == 77 && sharedState().echo == 3; }));
     returnTo(notepad);
     checkTyping(notepad, "su3\n", L"你");
