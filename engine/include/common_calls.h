@@ -5,7 +5,8 @@
 // tables answers status::unavailable without them. A value in brackets at the end of a comment takes
 // the place of the second; "for any line" makes it the answer to a handle that is not open too. Positions are
 // bytes from the start of the text shown. The focus is the unit at the cursor, or the last one when the
-// cursor is at the end. One thread at a time.
+// cursor is at the end. A text that a call takes may be null, and is then an empty one. One thread at a
+// time.
 
 // Set-up: fill a record, open a line, customize, and close the line when done. The first call that
 // opens or customizes loads the tables. `messages` holds engineMessageSize.

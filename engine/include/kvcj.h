@@ -15,7 +15,7 @@ extern "C" {
 #undef KAVEL_CALL
 
 // Fixes the character that follows the focus's in the list, which ends with 0. Only its first
-// `qCycles` take turns.
+// `qCycles` take turns; a null list changes nothing.
 short KAVEL_STDCALL KVCJ_setKavelCyclicChar(short line, const unsigned short* characters);
 // A rank: 0 is the commonest.
 short KAVEL_STDCALL KVCJ_getBig5Freq(short line, unsigned short big5);

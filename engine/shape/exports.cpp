@@ -65,8 +65,10 @@ KAVEL_EXPORT short KAVEL_CALL(insertBcode)(short handle, const B5CAND* candidate
 }
 
 KAVEL_EXPORT short KAVEL_CALL(setKavelCyclicChar)(short handle, const unsigned short* characters) {
-    return onLine(handle,
-                  [&](Line& line) { alterSpWord(line, reinterpret_cast<const char16_t*>(characters)); });
+    return onLine(handle, [&](Line& line) {
+        // No list is an empty one.
+        alterSpWord(line, characters ? reinterpret_cast<const char16_t*>(characters) : u"");
+    });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(getBig5Freq)(short handle, unsigned short big5) {

@@ -290,6 +290,8 @@ TEST_CASE("a null text is an empty one") {
     const short sun = valueOf("日"_b5);
     CHECK_NULL_TEXTS(KVPH_, phonetic, shi, "是");
     CHECK_NULL_TEXTS(KVCJ_, shape, sun, "日");
+    CHECK(KVCJ_setKavelCyclicChar(shape, nullptr) == status::ok);
+    CHECK(shape.text() == "日");
 
     kernelConfigRec config;
     KVPH_getDefaultKernelConfig(config);
