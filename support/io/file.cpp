@@ -3,6 +3,7 @@
 
 #include "support/io/path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -65,9 +66,18 @@ std::optional<Bytes> readIfThere(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, ByteView contents, Backup backup) {
+    return replaceFileHolding(path, std::nullopt, contents, backup);
+}
+
+bool replaceFileHolding(const std::string& path, std::optional<ByteView> expected, ByteView contents,
+                        Backup backup) {
     const std::string draft = path + ".new";
+    const auto holdsExpected = [&] {
+        const std::optional<Bytes> now = expected ? readFile(path) : std::nullopt;
+        return !expected || (now && std::ranges::equal(*now, *expected));
+    };
     if (write(draft, "wb", contents, Sync::toDisk) && (backup == Backup::none || keepBackup(path)) &&
-        moveFile(draft, path))
+        holdsExpected() && moveFile(draft, path))
         return true;
     if (fileExists(draft))
         removeFile(draft);

@@ -22,6 +22,10 @@ enum class Backup { none, tilde };
 // Writes beside the file and then swaps the two, so that a failure or a crash at any point leaves
 // either the old contents or the new. Backup::tilde keeps the old ones under backupPathOf(path).
 [[nodiscard]] bool replaceFile(const std::string& path, ByteView contents, Backup backup = Backup::none);
+// The same, when the file still holds `expected` once the new contents are on disk; fails and leaves it
+// otherwise. So another program's change meets only the last moment, and the caller may read it again.
+[[nodiscard]] bool replaceFileHolding(const std::string& path, std::optional<ByteView> expected,
+                                      ByteView contents, Backup backup);
 
 // Creates the file when it is missing.
 [[nodiscard]] bool appendToFile(const std::string& path, ByteView contents);

@@ -68,3 +68,17 @@ TEST_CASE("a file is replaced whole or not at all") {
     CHECK(test::fileText(folder / "USER.~RN") == "one");
     CHECK_FALSE(readFile(folder.path()));
 }
+
+TEST_CASE("a file is replaced only while it holds what was read") {
+    const test::TempFolder folder;
+    const std::string path = folder / "USER.DIC";
+    REQUIRE(replaceFile(path, asBytes("read"), Backup::none));
+    CHECK(replaceFileHolding(path, asBytes("read"), asBytes("new"), Backup::tilde));
+    CHECK(test::fileText(path) == "new");
+    CHECK(test::fileText(folder / "USER.~IC") == "read");
+
+    // Another program added to it since.
+    CHECK_FALSE(replaceFileHolding(path, asBytes("read"), asBytes("newer"), Backup::tilde));
+    CHECK(test::fileText(path) == "new");
+    CHECK_FALSE(fileExists(path + ".new"));
+}

@@ -12,6 +12,8 @@
 namespace kavel::engine {
 namespace {
 
+constexpr int replaceAttempts = 3;
+
 std::string_view textOf(const std::optional<Bytes>& contents) {
     return contents ? asText(*contents) : std::string_view();
 }
@@ -19,13 +21,16 @@ std::string_view textOf(const std::optional<Bytes>& contents) {
 } // namespace
 
 void keepOnlyRefused(const std::string& path, const std::optional<Bytes>& read, std::string_view refused) {
-    const std::optional<Bytes> now = read ? readFile(path) : std::nullopt;
-    if (!now || !asText(*now).starts_with(asText(*read)))
-        return;
-    const std::string kept = std::string(refused).append(asText(*now).substr(read->size()));
-    // When this fails the changes are met again at the next load, where they change nothing.
-    if (kept != asText(*now))
-        static_cast<void>(replaceFile(path, asBytes(kept), Backup::tilde));
+    // Another program may append while the file is being replaced; then it is read again.
+    for (int attempt = 0; read && attempt < replaceAttempts; ++attempt) {
+        const std::optional<Bytes> now = readFile(path);
+        if (!now || !asText(*now).starts_with(asText(*read)))
+            return;
+        const std::string kept = std::string(refused).append(asText(*now).substr(read->size()));
+        // When this fails the changes are met again at the next load, where they change nothing.
+        if (kept == asText(*now) || replaceFileHolding(path, *now, asBytes(kept), Backup::tilde))
+            return;
+    }
 }
 
 short customBase::loadCustomBase(const std::string& baseName) {
