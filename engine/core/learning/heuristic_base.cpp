@@ -170,12 +170,14 @@ heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch) {
 bool heuristicBase::canChangeAnything(const learnRecord& record) const {
     if (record.vote >= 0)
         return record.vote > 0 && !user_.existCustVoc(record.word, WordType::added);
-    // A word of the tables that is right most of the time would be lost for good to a few contrary
-    // choices, where it may not: then those only take back the votes that it had.
-    const bool maySuppress = user_.tables().lessonRules().suppressesMainWords;
     return !user_.existCustVoc(record.word, WordType::suppressed) &&
-           (user_.existCustVoc(record.word, WordType::added) ||
-            (maySuppress && user_.tables().existMainVoc(record.word)));
+           (user_.existCustVoc(record.word, WordType::added) || maySuppress(record.word));
+}
+
+// A word of the tables that is right most of the time would be lost for good to a few contrary
+// choices, where the engine's rules say so: else those only take back the votes that it had.
+bool heuristicBase::maySuppress(const SpelledWord& word) const {
+    return user_.tables().lessonRules().suppressesMainWords && user_.tables().existMainVoc(word);
 }
 
 // Old, short and weakly voted records make room first.
@@ -212,8 +214,8 @@ Promotion heuristicBase::promotionFor(const learnRecord& record) const {
     }
     if (isAdded)
         return Promotion::userWordDeleted;
-    return !isSuppressed && user_.tables().existMainVoc(record.word) ? Promotion::mainWordSuppressed
-                                                                     : Promotion::none;
+    // Votes against a word of the tables may still lie in a file from a time when they suppressed it.
+    return !isSuppressed && maySuppress(record.word) ? Promotion::mainWordSuppressed : Promotion::none;
 }
 
 bool heuristicBase::carryOut(Promotion promotion, const SpelledWord& word) {

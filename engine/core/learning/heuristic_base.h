@@ -44,6 +44,7 @@ private:
 
     Tally tally(std::vector<learnRecord> batch);
     bool canChangeAnything(const learnRecord& record) const;
+    bool maySuppress(const SpelledWord& word) const;
     void demandExtraLearn(std::size_t added);
     void compact();
     Promotion promotionFor(const learnRecord& record) const;

@@ -109,6 +109,21 @@ TEST_CASE_FIXTURE(UserFiles, "four votes change the user's base") {
     }
 }
 
+TEST_CASE_FIXTURE(UserFiles,
+                  "votes against a word of the tables that a file still holds do not suppress it") {
+    {
+        const Learner writer(name);
+        learnRecord against{writer.word("城市"), -3};
+        for (int i = 0; i < against.word.length; ++i)
+            against.word.codes[i] = writer.tables->codes().toStored(against.word.codes[i]);
+        REQUIRE(replaceFile(path, LearnFile{{against}}.serialize()));
+    }
+    Learner learner(name);
+    CHECK(learner.vote("城市", -2) == Promotion::none);
+    CHECK_FALSE(learner.user.existCustVoc(learner.word("城市"), WordType::suppressed));
+    CHECK(saved(learner).empty());
+}
+
 TEST_CASE_FIXTURE(UserFiles, "the shape engine's votes suppress a word of its tables, and lift that again") {
     const auto tables = twoWords().shape();
     customBase user(*tables);
