@@ -35,12 +35,8 @@ Segment segmentAtStart(std::string_view marks) {
 
 } // namespace
 
-std::optional<int> fixedFontHeight(SizeMode mode) {
-    if (mode == SizeMode::smallest)
-        return smallestFont;
-    if (mode == SizeMode::largest)
-        return largestFont;
-    return std::nullopt;
+int usualFontHeight(SizeMode mode) {
+    return mode == SizeMode::smallest ? smallestFont : largestFont;
 }
 
 Size padCell(SizeMode mode, Size fontCell) {

@@ -3,7 +3,6 @@
 
 #include "control/ui/geometry.h"
 
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -13,8 +12,8 @@ namespace kavel {
 // The values of the setting WinSize.
 enum class SizeMode { smallest, largest, normal };
 
-// The height of the font of the smallest and the largest size; nothing for the normal one.
-std::optional<int> fixedFontHeight(SizeMode mode);
+// The height of the usual font in that size: the smallest size's own, else the largest size's.
+int usualFontHeight(SizeMode mode);
 
 // The cell that a font with that cell of its own gets in the pad.
 Size padCell(SizeMode mode, Size fontCell);

@@ -152,6 +152,8 @@ TEST_CASE("the toolbar switches the voice on and off, and has the clipboard read
 
     clickBar(Bar::speak);
     CHECK(eventually([&] { return sound.heard("ㄏㄠˇ"); }));
+    // The editing keys are the line's again once the text has gone to be read.
+    checkTyping(notepad, "su3\n", L"你");
 }
 
 TEST_CASE("the toolbar stays where it is put, in the size that is chosen, and can be put away") {

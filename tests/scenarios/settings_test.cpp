@@ -22,7 +22,7 @@ struct Spot {
 constexpr Spot windowTab{22, 0}, ok{6, 19}, cancel{15, 19}, applyButton{43, 19}, helpButton{53, 19};
 constexpr Spot zhuyin{7, 3}, pinyin{7, 5}, cangjie{7, 8}, phrases{7, 9}, hsu{29, 3}, hanyu{39, 5};
 constexpr Spot zhuyinMap{13, 12}, tongyongMap{21, 12}, plainSpace{7, 16};
-constexpr Spot followCaret{19, 2}, ownFont{27, 3}, fontButton{37, 3}, colorButton{49, 3};
+constexpr Spot followCaret{19, 2}, usualFont{19, 3}, ownFont{27, 3}, fontButton{37, 3}, colorButton{49, 3};
 constexpr Spot thirdBackground{28, 5}, ownBackground{39, 7}, browseButton{48, 7};
 constexpr Spot smallest{19, 9}, largest{29, 9}, metal{19, 10}, blue{33, 11}, pencil{23, 16};
 
@@ -135,6 +135,16 @@ TEST_CASE("the input window takes its new look at once, and for good") {
     screenshot("settings-input-large-gb", shownPopup());
     press(VK_TAB);
     screenshot("settings-window-large-gb", shownPopup());
+}
+
+TEST_CASE("the usual font of a size of the user's own is that of the largest size") {
+    const Typist notepad;
+    const SIZE usual = sizeOf(pad());
+    Menu().choose(Row::window);
+    clickOn({ownFont, usualFont});
+    CHECK(eventually([&] { return sizeOf(pad()).cy > 2 * usual.cy - 10; }));
+    clickOn({cancel});
+    CHECK(popupCloses());
 }
 
 TEST_CASE("Cancel changes nothing, and takes the previews back") {

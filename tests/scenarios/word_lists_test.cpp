@@ -55,10 +55,10 @@ void clickCell(HWND window, POINT cell, SIZE grid, Button button = Button::left)
           button);
 }
 
-void clickKey(std::uint16_t code) {
+void clickKey(std::uint16_t code, Button button = Button::left) {
     const std::vector<ScreenKey> keys = englishKeys();
     const ScreenKey& key = *std::ranges::find(keys, code, &ScreenKey::code);
-    clickCell(shown(keyboardClass), {key.column + 1, key.row}, {keyboardColumns, keyboardRows});
+    clickCell(shown(keyboardClass), {key.column + 1, key.row}, {keyboardColumns, keyboardRows}, button);
 }
 
 void clickKeys(std::string_view characters) {
@@ -136,6 +136,7 @@ TEST_CASE_FIXTURE(NewUser, "words are typed by clicking the on-screen keyboard, 
 
     clickKey(keycode::capsLock);
     REQUIRE(eventually([] { return !askStatus().chinese; }));
+    clickKey('x', Button::right); // types nothing
     clickKeys("ok");
     checkText(notepad, L"ok");
 

@@ -63,10 +63,11 @@ void mpadWnd::fitToScreen() {
     setPos(place.keptInside(area).corner());
 }
 
+// Only the left button types a key.
 bool mpadWnd::onMouseHook(const MouseEvent& event) {
     if (event.action == MouseAction::leftDown)
         closeAllSubWnds();
-    return false;
+    return event.action == MouseAction::rightDown || event.action == MouseAction::rightUp;
 }
 
 void mpadWnd::fitCapFonts(Size cap) {

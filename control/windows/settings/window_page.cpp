@@ -46,9 +46,9 @@ int placeOf(ShapeKind shape) {
     return found == std::end(shapeKinds) ? 0 : static_cast<int>(found - shapeKinds);
 }
 
-// The usual face, in the height of the size chosen. The normal size keeps the height that it has.
+// The usual face, in the usual height of the size chosen.
 LOGFONTW defaultInputFont(SizeMode mode) {
-    return fixedChineseFont(fixedFontHeight(mode).value_or(userFont().description().lfHeight));
+    return fixedChineseFont(usualFontHeight(mode));
 }
 
 std::optional<LOGFONTW> chooseInputFont(HWND owner) {
