@@ -136,6 +136,24 @@ TEST_CASE(
     CHECK(eventually([] { return !isShown(menuClass); }));
 }
 
+TEST_CASE("outside the NT family the output button switches between the two character sets alone") {
+    const std::string versions = "Software\\Wine\\AppDefaults\\kavel8.exe";
+    REQUIRE(writeValue(createKey(HKEY_CURRENT_USER, versions).get(), "Version", "win98"));
+    {
+        const Typist notepad({{"OCodePg", 3}, {"OCodePgAuto", 0}, {"SyncTalk", 0}});
+        for (const int code : {2, 3, 2}) {
+            clickBar(Bar::outputCode);
+            CHECK(settingBecomes("OCodePg", code));
+        }
+        clickBar(Bar::syncTalk); // stays still
+        clickBar(Bar::outputCode);
+        CHECK(settingBecomes("OCodePg", 3));
+        CHECK(getRegInt("SyncTalk", 0) == 0);
+        quitCentre();
+    }
+    CHECK(RegDeleteKeyA(HKEY_CURRENT_USER, versions.c_str()) == ERROR_SUCCESS);
+}
+
 TEST_CASE("the toolbar switches the voice on and off, and has the clipboard read") {
     const Typist notepad({{"SyncTalk", 0}});
     checkTyping(notepad, "su3cl3\n", L"你好");
