@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace kavel {
 namespace {
@@ -27,6 +28,22 @@ bool isBlank(wchar_t character) {
 bool isLetter(wchar_t character) {
     WORD type = 0;
     return GetStringTypeW(CT_CTYPE1, &character, 1, &type) && (type & C1_ALPHA) != 0;
+}
+
+// Characters that stand side by side as one series, and look mismatched when one of them comes from
+// another face: they are all drawn in the first face that suits every one of them.
+constexpr std::wstring_view kindredSeries[] = {
+    L"ⅠⅡⅢⅣⅤⅥⅦⅧⅨⅩ", // the Roman numerals
+    L"ⅰⅱⅲⅳⅴⅵⅶⅷⅸⅹ", // and their small forms
+    L"ˉˊˇˋ˙",      // the Zhuyin tone marks
+};
+
+// The series that the character belongs to, or the character alone.
+std::wstring_view kinOf(const wchar_t& character) {
+    for (const std::wstring_view series : kindredSeries)
+        if (series.find(character) != std::wstring_view::npos)
+            return series;
+    return {&character, 1};
 }
 
 // Asked once: every font of the windows has its stand-ins.
@@ -95,11 +112,12 @@ HFONT GlyphFallback::fontFor(wchar_t character, CharWidth width) const {
 HFONT GlyphFallback::choose(wchar_t character, CharWidth width) const {
     // Two thirds of an ideograph: the symbols of the Chinese faces are wider, the letters narrower. A
     // letter of another script looks right as its face draws it.
-    const auto isWideEnough = [&](HDC dc) {
+    const auto isWideEnough = [&](HDC dc, wchar_t each) {
         SIZE advance{};
-        return width == CharWidth::narrow || isLetter(character) ||
-               (GetTextExtentPoint32W(dc, &character, 1, &advance) && 3 * advance.cx >= 2 * fullAdvance_);
+        return width == CharWidth::narrow || isLetter(each) ||
+               (GetTextExtentPoint32W(dc, &each, 1, &advance) && 3 * advance.cx >= 2 * fullAdvance_);
     };
+    const std::wstring_view kin = kinOf(character);
     const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
     HFONT drawing = nullptr;
     for (std::size_t index = 0; index <= standIns_.size(); ++index) {
@@ -107,9 +125,9 @@ HFONT GlyphFallback::choose(wchar_t character, CharWidth width) const {
         if (!candidate)
             continue;
         const Selected selected(dc.get(), candidate);
-        if (!hasGlyph(dc.get(), character))
+        if (!std::ranges::all_of(kin, [&](wchar_t each) { return hasGlyph(dc.get(), each); }))
             continue;
-        if (isWideEnough(dc.get()))
+        if (std::ranges::all_of(kin, [&](wchar_t each) { return isWideEnough(dc.get(), each); }))
             return candidate;
         if (!drawing)
             drawing = candidate;

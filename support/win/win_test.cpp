@@ -110,7 +110,7 @@ TEST_CASE("a character that a face leaves blank is drawn in a face that has it")
     const OwnedFont font(CreateFontIndirectW(&description));
     const GlyphFallback fallback(font.get());
     const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
-    for (const wchar_t character : std::wstring_view(L"中 △Ⅵ")) {
+    for (const wchar_t character : std::wstring_view(L"中 △")) {
         CAPTURE(static_cast<int>(character));
         CHECK(fallback.fontFor(character) == font.get());
     }
@@ -128,4 +128,15 @@ TEST_CASE("a character that a face leaves blank is drawn in a face that has it")
         CHECK(std::abs(metrics.tmHeight - metrics.tmInternalLeading - 20) <= 1); // as rounded
         CHECK(metrics.tmWeight == FW_NORMAL);
     }
+    // The face has some of these but not all: the whole series goes to a face that has them, so that
+    // none of them stands out from its neighbours.
+    for (const std::wstring_view series : {std::wstring_view(L"ⅠⅡⅢⅣⅤⅥⅦⅧ"), std::wstring_view(L"ˊˇˋ˙")})
+        for (const CharWidth width : {CharWidth::narrow, CharWidth::full}) {
+            const HFONT chosen = fallback.fontFor(series.front(), width);
+            CHECK(chosen != font.get());
+            for (const wchar_t character : series) {
+                CAPTURE(static_cast<int>(character));
+                CHECK(fallback.fontFor(character, width) == chosen);
+            }
+        }
 }
