@@ -2,7 +2,9 @@
 #include "data/speech/analyser_tables.h"
 
 #include "data/sources/compiler.h"
+#include "data/speech/taiwan_readings.h"
 #include "data/speech/word_readings.h"
+#include "speech/analysis/senses.h"
 #include "speech/analysis/units.h"
 
 #include <algorithm>
@@ -199,14 +201,57 @@ WordTable chooseWords(const std::vector<ReadWord>& words, const ReadingLists& li
     return table;
 }
 
+// A word that the counts alone cannot choose, and the word that comes before it when it is meant.
+struct ContextRule {
+    std::string_view word;
+    std::string_view before;
+    int gap; // how far before, see windowOfGap()
+};
+
+constexpr ContextRule contextRules[] = {
+    // 把 sets the object before its verb, so a 還 after it is "give back" (請把書還給我); the adverb 還
+    // "still" comes before 把, and 給我 alone is far commoner than 還給.
+    {"還給", "把", 3},
+};
+
+// A rule list of one sub-rule with one condition on the left, in its compact form.
+Bytes ruleOfWordBefore(std::uint8_t senseClass, const ContextRule& rule) {
+    using namespace compactList;
+    ByteWriter out;
+    out.u8(senseClass);
+    out.u8(0); // no prosody
+    out.u8(mark.with(1) | score.with(score.max()) | shape.with(oneOnTheLeft));
+    patternSet{.alternatives = {patternUnit::ofCharacters(rule.before)}, .gap = rule.gap}.write(out);
+    return out.take();
+}
+
+void addContextRules(WordTable& table, std::uint8_t senseClass) {
+    for (const ContextRule& rule : contextRules) {
+        for (WordRow& row : table.rows[rule.word.size() / 2 - 1]) {
+            const bool isWord = std::ranges::equal(
+                splitChars(rule.word), std::span(row.characters).first(rule.word.size() / 2), {},
+                [](std::string_view character) { return Big5Char::at(character).ordinal(); });
+            if (!isWord)
+                continue;
+            const Bytes sense = ruleOfWordBefore(senseClass, rule);
+            row.senseCount = 1;
+            row.senseOffset = static_cast<std::uint32_t>(table.ruleArea.size());
+            table.ruleArea.insert(table.ruleArea.end(), sense.begin(), sense.end());
+        }
+    }
+}
+
 } // namespace
 
-dataBase4s2p buildAnalyserTables(const Lexicon& lexicon) {
+dataBase4s2p buildAnalyserTables(Lexicon lexicon) {
+    addTaiwanReadings(lexicon);
     const WordModel model(lexicon);
     const std::vector<ReadWord> words = readWords(lexicon);
     const ReadingLists lists = chooseReadings(lexicon, words);
-    return {semnTable::flat(dataBase4s2p::specialClassCount), multiPcodeBase(lists),
-            chooseWords(words, lists, model)};
+    semnTable classes = semnTable::flat(dataBase4s2p::specialClassCount);
+    WordTable table = chooseWords(words, lists, model);
+    addContextRules(table, classes.specialClasses[static_cast<int>(SpecialClass::plain)]);
+    return {std::move(classes), multiPcodeBase(lists), std::move(table)};
 }
 
 std::set<Pcode14> speakableSyllables(const multiPcodeBase& readings) {

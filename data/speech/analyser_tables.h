@@ -1,4 +1,4 @@
-// The speech analyser's tables, made of the lexicon. They have no senses and no context rules.
+// The speech analyser's tables, made of the lexicon. A few words carry a context rule; the rest no senses.
 #pragma once
 
 #include "data/sources/lexicon.h"
@@ -8,7 +8,7 @@
 
 namespace kavel::data {
 
-speech::dataBase4s2p buildAnalyserTables(const Lexicon& lexicon);
+speech::dataBase4s2p buildAnalyserTables(Lexicon lexicon);
 
 // Every syllable that an analysis with these readings can give, tone changes included.
 std::set<Pcode14> speakableSyllables(const speech::multiPcodeBase& readings);

@@ -106,20 +106,18 @@ inline constexpr std::pair<std::string_view, std::string_view> everydayReadings[
     {"集中的地方", "ㄐㄧˊ ㄓㄨㄥ ㄉㄜ˙ ㄉㄧˋ ㄈㄤ"},
     {"他真了不起", "ㄊㄚ ㄓㄣ ㄌㄧㄠˇ ㄅㄨˋ ㄑㄧˇ"},
     {"他睡著了", "ㄊㄚ ㄕㄨㄟˋ ㄓㄠˊ ㄌㄜ˙"},
-};
-
-// Those that the tables still read wrongly. 還給我 goes with 給我, which is far commoner; the word list
-// spells 了解 as 瞭解 and so never counts it; the dictionary reads 睡不著 ㄓㄠ; it leaves open which reading
-// of 便宜 is the common one, and running text counts the rare one of 便 too seldom to choose it; 都會 and
-// 中的 are the two words far more often than the one word that the dictionary has, which only context can
-// tell.
-inline constexpr std::pair<std::string_view, std::string_view> stillMisread[] = {
     {"請把書還給我", "ㄑㄧㄥˇ ㄅㄚˇ ㄕㄨ ㄏㄨㄢˊ ㄍㄟˇ ㄨㄛˇ"},
     {"我了解你", "ㄨㄛˇ ㄌㄧㄠˇ ㄐㄧㄝˇ ㄋㄧˇ"},
     {"我睡不著", "ㄨㄛˇ ㄕㄨㄟˋ ㄅㄨˋ ㄓㄠˊ"},
     {"這本書很便宜", "ㄓㄜˋ ㄅㄣˇ ㄕㄨ ㄏㄣˇ ㄆㄧㄢˊ ㄧˊ"},
     {"我們都會來", "ㄨㄛˇ ㄇㄣ˙ ㄉㄡ ㄏㄨㄟˋ ㄌㄞˊ"},
     {"生活中的小事", "ㄕㄥ ㄏㄨㄛˊ ㄓㄨㄥ ㄉㄜ˙ ㄒㄧㄠˇ ㄕˋ"},
+    {"他把書還給老師", "ㄊㄚ ㄅㄚˇ ㄕㄨ ㄏㄨㄢˊ ㄍㄟˇ ㄌㄠˇ ㄕ"},
+    {"我不了解他", "ㄨㄛˇ ㄅㄨˋ ㄌㄧㄠˇ ㄐㄧㄝˇ ㄊㄚ"},
+    {"便宜的東西", "ㄆㄧㄢˊ ㄧˊ ㄉㄜ˙ ㄉㄨㄥ ㄒㄧ"},
+    {"他住在都會區", "ㄊㄚ ㄓㄨˋ ㄗㄞˋ ㄉㄨ ㄏㄨㄟˋ ㄑㄩ"},
+    {"他一語中的", "ㄊㄚ ㄧˋ ㄩˇ ㄓㄨㄥˋ ㄉㄧˋ"},
+    {"大家都去了", "ㄉㄚˋ ㄐㄧㄚ ㄉㄡ ㄑㄩˋ ㄌㄜ˙"},
 };
 
 } // namespace kavel::data

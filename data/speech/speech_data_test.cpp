@@ -37,8 +37,6 @@ TEST_CASE("everyday words whose characters have several readings are read as the
             misread += std::string(text) + ": " + said + "\n";
     }
     CHECK(misread == "");
-    for (const auto& [text, reading] : stillMisread) // one that comes right belongs in the list above
-        WARN(test::said(analysis.readChunk(text)) != reading);
 }
 
 TEST_CASE("every ideograph has a reading, and every reading a sound in both voices") {

@@ -10,12 +10,9 @@ constexpr BitField lowHalf{0, 4};
 constexpr BitField highHalf{4, 4};
 
 // The first byte of a rule list.
-constexpr BitField compactBit{0, 1};
 constexpr BitField requiredBit{1, 1};
 constexpr BitField earlyBit{2, 1};
 constexpr BitField listReferenceBit{3, 1};
-constexpr BitField compactScore{3, 2};
-constexpr BitField compactShape{5, 3};
 constexpr unsigned listReferenceLimit = 127;
 
 // The first byte of an item.
@@ -37,8 +34,8 @@ public:
     Expansion(const RuleIndex& index, Halves halves) : index_(index), halves_(halves) {}
 
     std::vector<SubRule> readList(unsigned first, ByteReader& in) && {
-        if (compactBit.isSetIn(first)) {
-            readSubRule(compactScore.of(first), compactShapes[compactShape.of(first)], in);
+        if (compactList::mark.isSetIn(first)) {
+            readSubRule(compactList::score.of(first), compactShapes[compactList::shape.of(first)], in);
         } else if (listReferenceBit.isSetIn(first)) {
             const unsigned number = highHalf.of(first) < highHalf.max() ? highHalf.of(first) : in.u8();
             if (number < listReferenceLimit)

@@ -3,8 +3,18 @@
 
 #include "speech/analysis/word_table.h"
 #include "support/analysis/pattern.h"
+#include "support/io/bit_field.h"
 
 namespace kavel::speech {
+
+// The first byte of a rule list that holds one sub-rule in its compact form: its score, and its shape
+// from a short list, of which 1 is one condition on the left.
+namespace compactList {
+inline constexpr BitField mark{0, 1};
+inline constexpr BitField score{3, 2};
+inline constexpr BitField shape{5, 3};
+inline constexpr unsigned oneOnTheLeft = 1;
+} // namespace compactList
 
 // It holds when each of its conditions finds a word, the nearest to the judged one first.
 struct SubRule {
