@@ -46,7 +46,8 @@ KAVEL_EXPORT int KAVEL_CALL(existKavelVoc)(const short* codes, const char* text,
 KAVEL_EXPORT int KAVEL_CALL(getCustIndex)(sameVocIndex* records) {
     return onKernelOr<int>(status::failed, [&] {
         const std::vector<sameVocIndex> groups = kernel().userBase().getVocIndexArray();
-        std::ranges::copy(groups, records);
+        if (records)
+            std::ranges::copy(groups, records);
         return groups.size() - 1;
     });
 }
@@ -67,10 +68,10 @@ KAVEL_EXPORT int KAVEL_CALL(getShortHandIndex)(const char* pattern, contPhrZone*
         const std::vector<contPhrZone> runs = kernel().userBase().shorthand().key2phrases(
             orEmpty(pattern), maxZones > 0 ? maxZones : defaultMaxZones);
         int entries = 0;
-        for (const contPhrZone& run : runs) {
-            *zones++ = run;
+        for (const contPhrZone& run : runs)
             entries += run.count;
-        }
+        if (zones)
+            std::ranges::copy(runs, zones);
         zoneCount = static_cast<short>(runs.size());
         return entries;
     });

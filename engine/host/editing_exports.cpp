@@ -101,9 +101,10 @@ KAVEL_EXPORT short KAVEL_CALL(stableInsertFocus)(short handle, short code, short
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stableInsertFocusArr)(short handle, const short* codes, const char* text) {
+    // Without codes, each character takes its own.
     return onLine(handle, [&](Line& line) {
         for (const std::string_view character : splitChars(orEmpty(text)))
-            stableInsert(line, *codes++, Big5Char::at(character));
+            stableInsert(line, codes ? *codes++ : noIcode, Big5Char::at(character));
     });
 }
 
@@ -146,7 +147,10 @@ KAVEL_EXPORT short KAVEL_CALL(moveKavelBufToQue)(short handle) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(getReleaseBuf)(short handle, char* out) {
+    // Without a buffer the text waits for the next call.
     return onLine(handle, [&](Line& line) {
+        if (!out)
+            return false;
         const std::string text = line.output().getOutBuf();
         return !text.empty() && copyText(text, out, releaseBufferSize) > 0;
     });

@@ -79,11 +79,19 @@ inline short valueOf(UnitCode code) {
     return static_cast<short>(code);
 }
 
-// Returns how many there are.
+// Returns how many there are. A caller that passes no buffer for what a call gives gets nothing
+// written, and the same answer.
 template <typename Item>
 short copyValues(const std::vector<Item>& items, short* out) {
-    std::ranges::transform(items, out, [](Item item) { return valueOf(item); });
+    if (out)
+        std::ranges::transform(items, out, [](Item item) { return valueOf(item); });
     return static_cast<short>(items.size());
+}
+
+// Without a NUL.
+inline void copyBytes(std::string_view bytes, char* out) {
+    if (out)
+        bytes.copy(out, bytes.size());
 }
 
 // Returns the buffer.
@@ -94,13 +102,16 @@ inline char* filled(char* buffer, std::size_t size, std::string_view text) {
 
 // For a buffer that is known to be large enough. Returns the place after the NUL.
 inline char* writeText(std::string_view text, char* out) {
-    out += text.copy(out, text.size());
-    *out = '\0';
-    return out + 1;
+    if (!out)
+        return nullptr;
+    copyBytes(text, out);
+    out[text.size()] = '\0';
+    return out + text.size() + 1;
 }
 
 inline void writeWord(const SpelledWord& word, short* codes, char* text) {
-    std::copy_n(word.codes.begin(), word.length, codes);
+    if (codes)
+        std::copy_n(word.codes.begin(), word.length, codes);
     writeText(word.text(), text);
 }
 

@@ -10,7 +10,6 @@
 namespace kavel::engine {
 namespace {
 
-constexpr char cannotOpenLine[] = "* 無法開啟新輸入行\n";
 constexpr std::size_t mostEntriesWithoutProgress = 250;
 
 } // namespace
@@ -43,16 +42,12 @@ Outcome WindowsBase::customize(const std::string& userBaseName) {
 Outcome WindowsBase::openLine(const kernelConfigRec& config, kavelApBase* client, short& handle) {
     const auto slot = std::ranges::find_if(lines_, std::logical_not());
     if (slot == lines_.end())
-        return {status::badHandle, cannotOpenLine};
+        return {status::badHandle, WindowsBase::cannotOpenLine};
 
     const gnRuleManager& grammar = tables_.grammar();
     const RunClasses runClasses{grammar.special(SpecialClass::letter), grammar.special(SpecialClass::digit)};
-    try {
-        *slot = std::make_shared<winAnalysisEntity>(allBases_, config.flags, runClasses,
-                                                    LineOutput(releaseBuffer_, client, traits_.sendCodes));
-    } catch (const std::bad_alloc&) {
-        return {status::noMemoryForLine, cannotOpenLine};
-    }
+    *slot = std::make_shared<winAnalysisEntity>(allBases_, config.flags, runClasses,
+                                                LineOutput(releaseBuffer_, client, traits_.sendCodes));
     (*slot)->qCycles = config.qCycles;
     handle = static_cast<short>(slot - lines_.begin());
     return {};

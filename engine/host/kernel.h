@@ -52,7 +52,9 @@ public:
 
     // These two need the tables. The code of the first is the `customized` flags.
     Outcome customize(const std::string& userBaseName);
+    // Memory may run out.
     Outcome openLine(const kernelConfigRec& config, kavelApBase* client, short& handle);
+    static constexpr char cannotOpenLine[] = "* 無法開啟新輸入行\n";
     // False when what the line learned could not be saved; the line is closed all the same.
     [[nodiscard]] bool closeLine(short handle);
     // Null for a handle that is not open. A share, because a client may close its line from inside a call.

@@ -17,7 +17,7 @@ int writeDisplayUpTo(int position, const Line& line, char* text, char* marks) {
 
 // Two bytes, with blanks for what lies beyond the end. Returns the width of the unit's characters.
 int writeCharacterAt(int position, const analysisUnit* unit, const Line& line, char* out) {
-    (line.display().text + "  ").copy(out, 2, position);
+    copyBytes(std::string_view(line.display().text + "  ").substr(position, 2), out);
     return unit ? unit->charWidth() : 2;
 }
 
@@ -40,7 +40,9 @@ public:
         if (count_ == maxListedWords)
             return;
         words_ = writeText(word, words_);
-        bytes_[count_++] = static_cast<char>(byte);
+        if (bytes_)
+            bytes_[count_] = static_cast<char>(byte);
+        ++count_;
     }
     short count() const { return count_; }
 
@@ -66,11 +68,14 @@ short writeBatchResult(Line& line, short mode, char* text, char* lengths, unsign
                 classes[count] = piece.semantic;
             if (codes)
                 codes[count] = valueOf(piece.code);
-            lengths[count++] = static_cast<char>(length);
+            if (lengths)
+                lengths[count] = static_cast<char>(length);
+            ++count;
             left -= length;
         } while (left > 0);
     }
-    lengths[count] = 0;
+    if (lengths)
+        lengths[count] = 0;
     return count;
 }
 
@@ -112,8 +117,10 @@ KAVEL_EXPORT short KAVEL_CALL(getKavelBufRest)(short handle, char* text, char* m
         const LineDisplay shown = line.display();
         const int cursor = line.cursorPosition();
         mark = valueOf(nameMarkAcross(cursor, shown.marks));
-        shown.marks.copy(marks, std::string::npos, cursor);
-        return shown.text.copy(text, std::string::npos, cursor);
+        copyBytes(std::string_view(shown.marks).substr(cursor), marks);
+        const std::string_view rest = std::string_view(shown.text).substr(cursor);
+        copyBytes(rest, text);
+        return rest.size();
     });
 }
 
@@ -179,7 +186,7 @@ KAVEL_EXPORT short KAVEL_CALL(getKavelVocAhead)(short handle, short* codes, char
 
 KAVEL_EXPORT short KAVEL_CALL(kavelGetAllVocs)(short handle, allVocs* out, short max) {
     return onLine(handle, [&](Line& line) {
-        if (!kernel().traits().listsAllVocs)
+        if (!kernel().traits().listsAllVocs || !out)
             return 0;
         int count = 0;
         for (const auto& [unit, word] : line.getDBallVocs()) {
@@ -201,7 +208,7 @@ KAVEL_EXPORT short KAVEL_CALL(getBatchResult)(short handle, short mode, char* te
 
 KAVEL_EXPORT short KAVEL_CALL(traceBatchVoc)(short handle, char* out, unsigned capacity, unsigned,
                                              short position) {
-    if (capacity == 0)
+    if (capacity == 0 || !out)
         return 0;
     *out = '\0';
     return onLineOr(0, handle, [&](Line& line) {

@@ -92,16 +92,26 @@ int onConfig(const kernelConfigRec& config, Body&& body) {
     });
 }
 
-// Loads the tables if need be, then runs the body; the messages of either go to the caller. The body
-// fails with `onNoMemory` when memory runs out, and the tables with their own status.
-short withTablesLoaded(char* messages, const Outcome& onNoMemory, const std::function<Outcome()>& body) {
+// What a body answers when memory runs out. Reporting it takes no memory.
+struct NoMemory {
+    short code;
+    const char* messages;
+};
+
+short reported(short code, std::string_view text, char* messages) {
+    copyText(text, messages, engineMessageSize);
+    return code;
+}
+
+// Loads the tables if need be, then runs the body; the messages of either go to the caller. The tables
+// fail with their own status.
+short withTablesLoaded(char* messages, NoMemory onNoMemory, const std::function<Outcome()>& body) {
     copyText("", messages, engineMessageSize);
     return guarded(status::noMemoryForTables, [&] {
         Outcome outcome = kernel().openKavelKernel();
-        if (outcome.code == status::ok)
-            outcome = guarded(onNoMemory, body);
-        copyText(outcome.messages, messages, engineMessageSize);
-        return outcome.code;
+        if (outcome.code == status::ok && !guarded(false, [&] { return outcome = body(), true; }))
+            return reported(onNoMemory.code, onNoMemory.messages, messages);
+        return reported(outcome.code, outcome.messages, messages);
     });
 }
 
@@ -138,7 +148,7 @@ KAVEL_EXPORT int KAVEL_CALL(getKernelConfigFromChain)(kernelConfigRec& config) {
 
 KAVEL_EXPORT short KAVEL_CALL(openKavelInputLine)(const kernelConfigRec& config, short& line, char* messages,
                                                   kavelApBase* client) {
-    return withTablesLoaded(messages, {status::refused, "* 新輸入行起始動作失敗\n"},
+    return withTablesLoaded(messages, {status::noMemoryForLine, WindowsBase::cannotOpenLine},
                             [&] { return kernel().openLine(config, client, line); });
 }
 

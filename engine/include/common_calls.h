@@ -5,8 +5,9 @@
 // tables answers status::unavailable without them. A value in brackets at the end of a comment takes
 // the place of the second; "for any line" makes it the answer to a handle that is not open too. Positions are
 // bytes from the start of the text shown. The focus is the unit at the cursor, or the last one when the
-// cursor is at the end. A text that a call takes may be null, and is then an empty one. One thread at a
-// time.
+// cursor is at the end. A text or a list that a call takes may be null, and is then an empty one; so
+// may a buffer that it fills, which then gets nothing, and the answer is the same unless a comment says
+// otherwise. One thread at a time.
 
 // Set-up: fill a record, open a line, customize, and close the line when done. The first call that
 // opens or customizes loads the tables. `messages` holds engineMessageSize.
@@ -15,7 +16,7 @@
 int KAVEL_CALL(getDefaultKernelConfig)(kernelConfigRec& config);
 int KAVEL_CALL(getKernelConfig)(const char* iniFile, kernelConfigRec& config);
 int KAVEL_CALL(getKernelConfigFromChain)(kernelConfigRec& config);
-// `client` may be null.
+// `client` may be null. status::noMemoryForLine when memory runs out.
 short KAVEL_CALL(openKavelInputLine)(const kernelConfigRec& config, short& line, char* messages,
                                      kavelApBase* client);
 // Loads the user's files. The phonetic engine takes the keyboard method too and answers with the
@@ -82,6 +83,7 @@ short KAVEL_CALL(locateKavelCursor)(short line, short position);
 // Choosing. A fixed character is one that the conversion may not change.
 
 short KAVEL_CALL(stableInsertFocus)(short line, short code, short big5);
+// A code for each character of the text; without codes each character takes its own.
 short KAVEL_CALL(stableInsertFocusArr)(short line, const short* codes, const char* text);
 short KAVEL_CALL(stableModifyFocus)(short line, short code, short big5);
 // Fix the word from the focus on; the second puts word breaks around it.
@@ -99,7 +101,7 @@ short KAVEL_CALL(getCurrStrokes)(short line, char* out);
 
 // Releases the whole line, and leaves it as it is.
 short KAVEL_CALL(moveKavelBufToQue)(short line);
-// `out` holds releaseBufferSize. 1 when there was text.
+// `out` holds releaseBufferSize. 1 when there was text; without `out`, 0, and the text stays.
 short KAVEL_CALL(getReleaseBuf)(short line, char* out);
 
 // Reading the line. A buffer for its text or marks holds its maximum length and a NUL.
@@ -132,6 +134,7 @@ short KAVEL_CALL(getCursorVocs)(short line, short& code, char* words, char* star
 // bits, or -1 when there are not so many. Plain text counts too, with the code of its kind and its
 // first two bytes, and no dictionary knows a word that holds it.
 short KAVEL_CALL(getKavelVocAhead)(short line, short* codes, char* word, short n, short& first);
+// Answers how many records it fills.
 short KAVEL_CALL(kavelGetAllVocs)(short line, allVocs* out, short max);
 
 // Converts the line and gives its text, and for each word its length (in bytes for ASCII, and a 0
@@ -139,8 +142,8 @@ short KAVEL_CALL(kavelGetAllVocs)(short line, allVocs* out, short max);
 // names apart into their words. Answers the number of words. [0]
 short KAVEL_CALL(getBatchResult)(short line, short mode, char* text, char* lengths, unsigned char* classes,
                                  short* codes);
-// How the word at a position (negative: at the focus) was chosen. Answers the length of the text.
-// [0 for any line]
+// How the word at a position (negative: at the focus) was chosen. Answers the length of the text
+// written. [0 for any line]
 short KAVEL_CALL(traceBatchVoc)(short line, char* out, unsigned capacity, unsigned mode, short position);
 
 // The dictionaries. A word has a code for each of its `length` characters; `kind` is userVocKind or

@@ -30,7 +30,8 @@ char* KAVEL_STDCALL KVPH_getMarkLine(short line, short mode, char* text, char* l
 // Between a code and its Pcode14; 0 and noIcode where there is none.
 short KAVEL_STDCALL KVPH_Icode11to14(short code);
 short KAVEL_STDCALL KVPH_Icode14to11(short pcode);
-// Replaces the Pcode14 in codes[0] by the codes that sound like it (maxGestures). Answers how many.
+// Replaces the Pcode14 in codes[0] by the codes that sound like it (maxGestures). Answers how many; 0
+// without codes.
 short KAVEL_STDCALL KVPH_getIcodeGestures(short* codes);
 
 // `kbMapFile`, unless null, holds or is the layout of the standard method. 0, or -1 for an unknown method.

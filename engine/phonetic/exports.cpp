@@ -83,12 +83,16 @@ KAVEL_EXPORT short KAVEL_CALL(getKavelKernelInfo)(short handle, kavelKernelInfo&
 
 KAVEL_EXPORT short KAVEL_CALL(insertIcode11)(short handle, const short* codes, short count) {
     return onLineOrZero(handle, [&](Line& line) {
-        return insertSyllables(line, {codes, codes + std::max<short>(count, 0)}, "");
+        // No list is an empty one.
+        const short given = codes ? std::max<short>(count, 0) : 0;
+        return insertSyllables(line, {codes, codes + given}, "");
     });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertIcode11Candidate)(short handle, const B5CAND* candidate, short) {
-    return onLineOrZero(handle, [&](Line& line) {
+    return onLineOrZero(handle, [&](Line& line) -> short {
+        if (!candidate)
+            return 0;
         const std::string_view keys = keysOf(*candidate);
         const UnitCode first = candidate->entries[0].value;
         const UnitCode second = candidate->entries[1].value;
@@ -99,7 +103,9 @@ KAVEL_EXPORT short KAVEL_CALL(insertIcode11Candidate)(short handle, const B5CAND
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertBcode)(short handle, const B5CAND* candidate, short) {
-    return onLineOrZero(handle, [&](Line& line) {
+    return onLineOrZero(handle, [&](Line& line) -> short {
+        if (!candidate)
+            return 0;
         const Big5Char character = characterFrom(candidate->entries[0].value);
         const std::vector<Icode11> readings = centre().big5ToIcodes(character);
         if (keysOf(*candidate).empty() || readings.empty())
@@ -160,6 +166,8 @@ KAVEL_EXPORT short KAVEL_CALL(big5ToIcodes)(short* out, unsigned short big5) {
 
 KAVEL_EXPORT short KAVEL_CALL(getIcodeGestures)(short* codes) {
     return onKernelOr(status::unavailable, [&] {
+        if (!codes)
+            return short{0};
         return copyValues(centre().getIcodeGestures({static_cast<std::uint16_t>(codes[0])}), codes);
     });
 }

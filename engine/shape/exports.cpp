@@ -53,7 +53,9 @@ KAVEL_EXPORT short KAVEL_CALL(getKavelKernelInfo)(short handle, kavelKernelInfo&
 }
 
 KAVEL_EXPORT short KAVEL_CALL(insertBcode)(short handle, const B5CAND* candidate, short count) {
-    return onLineOrZero(handle, [&](Line& line) {
+    return onLineOrZero(handle, [&](Line& line) -> short {
+        if (!candidate)
+            return 0;
         std::vector<UnitCode> codes;
         for (const B5CAND::Entry& entry :
              std::span(candidate->entries, std::clamp<int>(count, 0, maxUnitCodes))) {
@@ -111,8 +113,10 @@ KAVEL_EXPORT short KAVEL_CALL(IcodeToNextBig5)(short character, short big5, shor
 
 KAVEL_EXPORT short KAVEL_CALL(big5ToIcodes)(short* out, unsigned short big5) {
     return onKernelOr(false, [&] {
-        *out = static_cast<short>(centre().getBlockPhon(characterFrom(big5)));
-        return centre().isIcode11(*out);
+        const short code = static_cast<short>(centre().getBlockPhon(characterFrom(big5)));
+        if (out)
+            *out = code;
+        return centre().isIcode11(code);
     });
 }
 

@@ -32,7 +32,7 @@ std::string_view cutBetweenChars(std::string_view text, std::size_t maxBytes) {
 }
 
 std::size_t copyText(std::string_view text, char* buffer, std::size_t bufferSize) {
-    if (bufferSize == 0)
+    if (bufferSize == 0 || !buffer)
         return 0;
     const std::string_view fitting = cutBetweenChars(text, bufferSize - 1);
     *std::copy(fitting.begin(), fitting.end(), buffer) = '\0';

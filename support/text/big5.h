@@ -88,7 +88,8 @@ std::vector<std::string_view> splitChars(std::string_view text);
 // The longest start of the text that has at most `maxBytes` and ends between characters.
 std::string_view cutBetweenChars(std::string_view text, std::size_t maxBytes);
 
-// Copies as many whole characters as fit, and a NUL, into a caller's buffer. Returns the bytes of text.
+// Copies as many whole characters as fit, and a NUL, into a caller's buffer, unless that is null.
+// Returns the bytes of text.
 std::size_t copyText(std::string_view text, char* buffer, std::size_t bufferSize);
 
 // The text in a fixed-size field, which need not hold a NUL.

@@ -281,6 +281,49 @@ TEST_CASE("a line that is not open is refused by every call on a line, in both e
         CHECK(line.text() == shown);                                                                         \
     } while (false)
 
+// Every call of an engine that takes a list or fills a buffer, given none, on a line that shows the one
+// character `shown`: a list is an empty one, and nothing is written.
+#define CHECK_NULL_BUFFERS(P, line, shown)                                                                   \
+    do {                                                                                                     \
+        const short code = P##getFocusIcode11(line);                                                         \
+        const short big5 = valueOf(Big5Char::at(shown));                                                     \
+        short answer = 0;                                                                                    \
+        kernelConfigRec config;                                                                              \
+        P##getDefaultKernelConfig(config);                                                                   \
+        short other = -1;                                                                                    \
+        CHECK(P##openKavelInputLine(config, other, nullptr, nullptr) == status::ok);                         \
+        CHECK(P##customizeKavelBase(config, nullptr) >= 0);                                                  \
+        CHECK(P##closeKavelInputLine(other) == status::ok);                                                  \
+        CHECK(P##getKavelDir(nullptr) == nullptr);                                                           \
+        CHECK(P##getCustBaseName(nullptr) == nullptr);                                                       \
+        CHECK(P##insertBcode(line, nullptr, 1) == 0);                                                        \
+        CHECK(P##getCurrStrokes(line, nullptr) == status::ok);                                               \
+        CHECK(P##getReleaseBuf(line, nullptr) == 0);                                                         \
+        CHECK(P##getKavelBufWhole(line, nullptr, nullptr) == 2);                                             \
+        CHECK(P##getKavelBufToCursor(line, nullptr, nullptr) == 2);                                          \
+        CHECK(P##getKavelBufRest(line, nullptr, nullptr, answer) == 0);                                      \
+        CHECK(P##getFocusDispChar(line, nullptr) == 2);                                                      \
+        CHECK(P##getFocusDispBig5(line, nullptr) == 2);                                                      \
+        CHECK(P##getFocusVocs(line, answer, nullptr, nullptr) >= 0);                                         \
+        CHECK(P##getCursorVocs(line, answer, nullptr, nullptr) >= 0);                                        \
+        CHECK(P##getKavelVocAhead(line, nullptr, nullptr, 1, answer) >= 0);                                  \
+        CHECK(P##kavelGetAllVocs(line, nullptr, maxListedWords) == 0);                                       \
+        CHECK(P##getBatchResult(line, 0, nullptr, nullptr, nullptr, nullptr) == 1);                          \
+        CHECK(P##traceBatchVoc(line, nullptr, releaseBufferSize, 0, -1) == 0);                               \
+        CHECK(P##getCustIndex(nullptr) >= 0);                                                                \
+        CHECK(P##getCustIndexedVoc(0, 0, nullptr, nullptr) != status::unavailable);                          \
+        CHECK(P##getShortHandIndex("*", nullptr, answer, 0) >= 0);                                           \
+        CHECK(P##getIndexedShortHand(0, nullptr, nullptr, maxVocLength, 0) >= status::failed);               \
+        CHECK(P##big5ToIcodes(nullptr, big5) >= 1);                                                          \
+        P##big5ToIcodes(&answer, big5);                                                                      \
+        CHECK(P##IcodeToBig5s(nullptr, answer, 0, 1) == 1);                                                  \
+        CHECK(P##keyToFullStrz("a", nullptr) == nullptr);                                                    \
+        CHECK(P##existKavelMainVoc(nullptr, shown, 1) == P##existKavelMainVoc(&code, shown, 1) * shapeOnly); \
+        CHECK(P##existKavelVoc(nullptr, shown, 1) == P##existKavelVoc(&code, shown, 1) * shapeOnly);         \
+        CHECK(P##delKavelCustVoc(nullptr, shown, 1, userVocKind) == status::noSuchKey);                      \
+        CHECK(line.text() == shown);                                                                         \
+    } while (false)
+
 TEST_CASE("a null text is an empty one") {
     const PhoneticLine phonetic;
     const ShapeLine shape;
@@ -292,6 +335,27 @@ TEST_CASE("a null text is an empty one") {
     CHECK_NULL_TEXTS(KVCJ_, shape, sun, "日");
     CHECK(KVCJ_setKavelCyclicChar(shape, nullptr) == status::ok);
     CHECK(shape.text() == "日");
+
+    // The shape-code engine takes a word's codes from its characters, and needs none.
+    {
+        constexpr bool shapeOnly = false;
+        CHECK_NULL_BUFFERS(KVPH_, phonetic, "是");
+    }
+    {
+        constexpr bool shapeOnly = true;
+        CHECK_NULL_BUFFERS(KVCJ_, shape, "日");
+    }
+    CHECK(KVPH_insertIcode11(phonetic, nullptr, 1) == 0);
+    CHECK(KVPH_insertIcode11Candidate(phonetic, nullptr, 0) == 0);
+    CHECK(KVPH_addKavelCustVoc(nullptr, "是", 1, userVocKind) == status::wordNotAdded);
+    CHECK(KVPH_getIcodeGestures(nullptr) == 0);
+    CHECK(KVPH_getMarkLine(phonetic, 0, nullptr, nullptr, nullptr, nullptr, nullptr) == nullptr);
+    CHECK(KVPH_getHeadPhonKeyString(nullptr) == nullptr);
+    // Without codes, each character takes its own.
+    CHECK(KVPH_stableInsertFocusArr(phonetic, nullptr, "是") == status::ok);
+    CHECK(phonetic.text() == "是是");
+    CHECK(KVCJ_stableInsertFocusArr(shape, nullptr, "日") == status::ok);
+    CHECK(shape.text() == "日日");
 
     kernelConfigRec config;
     KVPH_getDefaultKernelConfig(config);
