@@ -124,7 +124,7 @@ bool selectIme(InputKind kind) {
     centre().line().finishLine();
     if (kind != centre().inputKind()) {
         if (const std::optional<std::string> failure = centre().switchInputKind(kind)) {
-            showMsgBox(*failure);
+            showComplaint(*failure);
             return false;
         }
     }

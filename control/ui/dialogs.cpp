@@ -68,6 +68,11 @@ void showMsgBox(std::string_view text, UINT type) {
         showTimedMsg(text);
 }
 
+void showComplaint(std::string_view text) {
+    constexpr unsigned readingMs = 3000;
+    showTimedMsg(text, readingMs);
+}
+
 int showWideMsgBox(std::string_view text, UINT type) {
     return showBox(displayText(text), type);
 }

@@ -11,6 +11,8 @@ namespace kavel {
 
 // A box only when the setting ShowDebugMsg asks for one; else a brief text in the message window.
 void showMsgBox(std::string_view text, UINT type = MB_OK);
+// What is wrong with a file or a choice, in the message window for long enough to be read.
+void showComplaint(std::string_view text);
 // On top of every window. Returns the button that was pressed.
 int showWideMsgBox(std::string_view text, UINT type = MB_OK);
 

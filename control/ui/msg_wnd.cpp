@@ -1,6 +1,7 @@
 // The message window.
 #include "control/ui/msg_wnd.h"
 
+#include "control/ui/display_text.h"
 #include "control/ui/wnd_table.h"
 #include "support/text/big5.h"
 
@@ -24,7 +25,8 @@ bool msgWnd::setText(std::string_view text, unsigned milliseconds) {
     if (!getHwnd() || text.empty())
         return false;
     text_ = cutBetweenChars(text, maxTextBytes);
-    std::ranges::replace(text_, '\n', ' '); // texts written for a message box come here too
+    std::ranges::replace(text_, '\n', ' ');                // texts written for a message box come here too
+    SetWindowTextW(getHwnd(), displayText(text_).c_str()); // for the tools that read the screen
     updateShow(true);
     raise();
     KillTimer(getHwnd(), closingTimer);

@@ -248,26 +248,25 @@ TEST_CASE_FIXTURE(NewUser, "the symbol pages and the phrase list say what is wro
     const std::string installed = fileText(symbols);
     writeText(symbols, "");
     writeText(getUddName(), "damaged");
-    const Typist notepad({{"ShowDebugMsg", 1}});
+    const Typist notepad;
     typeLine("su3", "你");
-    const auto answered = [](std::wstring_view start, const std::string& name) {
-        HWND box = nullptr;
+    // Long enough to be read, and no box to close.
+    const auto told = [](std::wstring_view start, const std::string& name) {
+        HWND message = nullptr;
         INFO(name);
-        const bool shown = eventually([&] {
-            for (const HWND dialog : visibleWindows(WC_DIALOG))
-                box = textOf(GetDlgItem(dialog, messageBoxTextId)).starts_with(start) ? dialog : box;
-            return box != nullptr;
-        });
-        REQUIRE(shown);
-        screenshot(name, box);
-        return answerBox(start);
+        REQUIRE(eventually([&] {
+            for (const HWND window : visibleWindows(L"KavelInfoMsg"))
+                message = textOf(window).starts_with(start) ? window : message;
+            return message != nullptr;
+        }));
+        screenshot(name, message);
+        CHECK(IsWindowVisible(message)); // still there once looked at
+        return textOf(message);
     };
     press({VK_CONTROL, '7'});
-    CHECK(answered(L"檔案已損毀", "symbols-empty").find(L"KVSYMBOL.TBL") != std::wstring::npos);
-    type("s\b"); // under Wine the centre learns from a key where the focus has gone
-    notepad.waitForCentre();
+    CHECK(told(L"檔案已損毀", "symbols-empty").find(L"KVSYMBOL.TBL") != std::wstring::npos);
     press({VK_CONTROL, '0'});
-    CHECK(answered(L"不合法的 UDD 檔", "phrases-damaged").find(L"KVBOX.UDD") != std::wstring::npos);
+    CHECK(told(L"不合法的 UDD 檔", "phrases-damaged").find(L"KVBOX.UDD") != std::wstring::npos);
     CHECK_FALSE(isShown(popupClass));
     writeText(symbols, installed);
     writePhrases();

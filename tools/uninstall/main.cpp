@@ -1,7 +1,7 @@
 // Uninstkv: removes Kavel. It lies in the folder that it deletes, so it first starts a copy of itself
 // in the temporary folder. With the argument "delprev" it removes what the previous version left.
+#include "support/io/file.h"
 #include "support/io/path.h"
-#include "support/protocol/commands.h"
 #include "support/text/big5.h"
 #include "support/win/install_folder.h"
 #include "support/win/messages.h"
@@ -95,11 +95,12 @@ void doUninstall(const std::string& folder) {
     progress.destroyWnd();
 }
 
-// False while an application uses it. The desktop may hold the module too, and never lets go.
+// False when the module can be neither deleted nor moved out of the way. Every program that has our
+// keyboard holds it loaded, the desktop among them, and none of them lets go before it ends; such a
+// module is moved aside, and Windows deletes it at its next start.
 bool removeImeModule() {
     const std::string module = systemFolder() + imeFileName;
-    return !mutexExists(imeUsersMutexName) && stopCentre() &&
-           (removeFile(module) || moveAside(module, tempFolder()));
+    return stopCentre() && (!fileExists(module) || removeFile(module) || moveAside(module, tempFolder()));
 }
 
 int uninstall() {

@@ -1,5 +1,6 @@
 #include "support/io/path.h"
 #include "support/win/folders.h"
+#include "support/win/handles.h"
 #include "support/win/install_folder.h"
 #include "support/win/keyboard_layout.h"
 #include "support/win/registry.h"
@@ -54,11 +55,9 @@ const Names theirs = {"B5TAB\\theirs.txt",      "Help\\theirs.txt",  "PHTAB\\not
 TEST_CASE("everything of ours goes, and nothing else") {
     const Names systemBefore = filesIn(systemFolder());
     install();
-    {
-        const Typist notepad;
-        type("su3cl3\n");
-        REQUIRE(notepad.textOnceItIs(L"你好") == L"你好");
-    }
+    const Typist notepad; // holds the module loaded all along, as every program with our keyboard does
+    type("su3cl3\n");
+    REQUIRE(notepad.textOnceItIs(L"你好") == L"你好");
     const std::string neighbour = windowsFolder() + "Application Data\\Halbrook\\other.dat";
     for (const std::string& name : theirs)
         REQUIRE(createFolder(std::string(folderOf(folder + name))));
@@ -107,7 +106,10 @@ TEST_CASE("nothing goes while the folder is in doubt or the input method is in u
     }
     machineReg().saveSz(installFolderValue, folder);
 
-    const Typist notepad;
+    const std::string module = systemFolder() + imeFileName;
+    const OwnedHandle held(CreateFileA(module.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    REQUIRE(held.get() != INVALID_HANDLE_VALUE);
     const Program secondStage(folder + "Utils\\Uninstkv.exe", "12345");
     answerBox(L"確定要解除", IDYES);
     answerBox(L"請結束正在使用中的");

@@ -37,7 +37,7 @@ bool isPhraseFileSound() {
     const TableStatus status = phrases.load(folder);
     if (status == TableStatus::loaded || status == TableStatus::missing)
         return true;
-    showMsgBox(tableStatusText(status, phrases.pathIn(folder)));
+    showComplaint(tableStatusText(status, phrases.pathIn(folder)));
     return false;
 }
 

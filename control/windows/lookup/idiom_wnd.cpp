@@ -44,7 +44,7 @@ bool idiomWnd::loadPhraseFile() {
     if (bytes)
         file_ = IdiomFile::parse(*bytes);
     if (!file_)
-        showMsgBox(tableStatusText(bytes ? TableStatus::damaged : TableStatus::missing, path));
+        showComplaint(tableStatusText(bytes ? TableStatus::damaged : TableStatus::missing, path));
     return isOn();
 }
 

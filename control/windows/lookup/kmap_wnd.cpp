@@ -132,7 +132,7 @@ bool kmapWnd::loadTables() {
     extTable_->load(folder);
     const TableStatus status = table_->load(folder);
     if (status != TableStatus::loaded)
-        showMsgBox(tableStatusText(status, table_->pathIn(folder)));
+        showComplaint(tableStatusText(status, table_->pathIn(folder)));
     return status == TableStatus::loaded;
 }
 

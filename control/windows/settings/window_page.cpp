@@ -203,10 +203,9 @@ void WindowPage::storeFrame() {
 }
 
 void WindowPage::storeBackground() {
-    constexpr unsigned complaintMs = 3000;
     if (ownBackground_.isChecked() && !fileExists(bitmapPath_)) {
         ownBackground_.setChecked(false);
-        showTimedMsg("找不到背景圖檔，改用內建的背景", complaintMs);
+        showComplaint("找不到背景圖檔，改用內建的背景");
     }
     Appearance look = appearance();
     look.background = firstSwatchBackground + background_.selected();

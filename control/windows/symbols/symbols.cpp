@@ -29,7 +29,7 @@ std::optional<SymbolPages> loadSymbolTblOrTell() {
     SymbolPages pages = file ? SymbolPages(SymbolTable::parse(asText(*file))) : SymbolPages();
     if (pages.pageCount() != 0)
         return pages;
-    showMsgBox(tableStatusText(file ? TableStatus::damaged : TableStatus::missing, path));
+    showComplaint(tableStatusText(file ? TableStatus::damaged : TableStatus::missing, path));
     return std::nullopt;
 }
 
