@@ -61,6 +61,22 @@ Pcode14 asSaidInTaiwan(const Character& character, const Word& word, std::size_t
     return full ? full->code : code;
 }
 
+// Names of kin, and the word of thanks, said twice over: their second syllable stays light in Taiwan too
+// (爸爸, 哥哥, 謝謝). Any other doubled character repeats its first tone in full (星星, 常常, 看看).
+constexpr std::string_view lightWhenDoubled = "爸媽哥姐姊弟妹爺奶叔伯舅姑嬸公婆姥爹娘寶太謝";
+
+bool isDoubled(std::string_view text, std::size_t place) {
+    return place > 0 && Big5Char::at(text, 2 * place) == Big5Char::at(text, 2 * (place - 1));
+}
+
+bool isLightWhenDoubled(Big5Char character) {
+    for (std::size_t at = 0; at < lightWhenDoubled.size(); at += 2) {
+        if (Big5Char::at(lightWhenDoubled, at) == character)
+            return true;
+    }
+    return false;
+}
+
 // The readings that the lexicon gives a word, as the analyser is to have them.
 Candidates candidatesOf(const Lexicon& lexicon, const Word& word) {
     Candidates all;
@@ -68,7 +84,12 @@ Candidates candidatesOf(const Lexicon& lexicon, const Word& word) {
         Codes codes = reading.codes;
         for (std::size_t i = 0; i < codes.size(); ++i) {
             const Big5Char character = Big5Char::at(word.text, 2 * i);
-            if (codes[i].tone() == Tone::neutral)
+            if (isDoubled(word.text, i) && isLightWhenDoubled(character))
+                codes[i] = codes[i].withTone(Tone::neutral);
+            else if (isDoubled(word.text, i) && codes[i].tone() == Tone::neutral &&
+                     codes[i - 1].withTone(Tone::neutral) == codes[i])
+                codes[i] = codes[i - 1];
+            else if (codes[i].tone() == Tone::neutral)
                 codes[i] = asSaidInTaiwan(lexicon[character], word, i, codes[i]);
             codes[i] = ownTone(character, codes[i]);
         }
