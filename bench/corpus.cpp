@@ -10,8 +10,10 @@
 
 namespace kavel::bench {
 
-std::vector<Clause> readCorpus(int argc, char** argv) {
-    const Bytes file = readFile(argc > 1 ? argv[1] : "").value_or(Bytes());
+namespace {
+
+std::vector<Clause> readClauses(const char* path) {
+    const Bytes file = readFile(path).value_or(Bytes());
     const std::string big5 = narrow(widen(asText(file), CodePage::utf8));
     std::vector<Clause> clauses;
     for (const std::string_view line : splitLines(big5)) {
@@ -21,10 +23,22 @@ std::vector<Clause> readCorpus(int argc, char** argv) {
             clauses.push_back(std::move(clause));
     }
     if (clauses.empty()) {
-        std::fputs("the corpus is missing or has no clause\n", stderr);
+        std::fprintf(stderr, "the corpus %s is missing or has no clause\n", path);
         std::exit(1);
     }
     return clauses;
+}
+
+} // namespace
+
+std::vector<Clause> readCorpus(int argc, char** argv) {
+    return readClauses(argc > 1 ? argv[1] : "");
+}
+
+std::optional<std::vector<Clause>> readOtherCorpus(int argc, char** argv) {
+    if (argc < 3)
+        return std::nullopt;
+    return readClauses(argv[2]);
 }
 
 std::string paragraphsOf(std::span<const Clause> clauses) {

@@ -1,7 +1,8 @@
 // What the phonetic engine gains by learning, on the corpus cut in two halves. A user corrects every
 // wrong character of the first half, from the left, as the lists let one: by the longest listed word
 // that matches the text, else by a character of the same sound. Each figure starts from a user base of
-// its own, and the lines learn all the while, as they do for a user.
+// its own, and the lines learn all the while, as they do for a user. Other text, when it is given, is
+// typed after the same lessons.
 #include "bench/corpus.h"
 #include "bench/measure.h"
 #include "bench/user_base.h"
@@ -141,23 +142,43 @@ int rightIn(std::string_view typed, const Clause& clause) {
     return right;
 }
 
-// Each clause as it comes out before any correction.
-Tally typeAll(Line& line, std::span<const Clause> clauses, bool correcting) {
-    Tally right;
+struct Typed {
+    Tally right;    // each clause as it comes out before any correction
+    int broken = 0; // right characters that a correction turned wrong
+};
+
+int brokenBy(std::string_view before, std::string_view after, const Clause& clause) {
+    int broken = 0;
+    for (std::size_t at = 0; at < clause.text.size(); at += 2) {
+        const Big5Char wanted = Big5Char::at(clause.text, at);
+        broken += Big5Char::at(before, at) == wanted && Big5Char::at(after, at) != wanted;
+    }
+    return broken;
+}
+
+Typed typeAll(Line& line, std::span<const Clause> clauses, bool correcting) {
+    Typed typed;
     for (const Clause& clause : clauses) {
         line.type(clause);
-        right.push_back(rightIn(line.text(), clause));
+        typed.right.push_back(rightIn(line.text(), clause));
         // A character that no list can mend is passed over; every round mends or passes one.
         std::size_t from = 0;
         for (std::size_t round = 0; correcting && round < clause.text.size(); ++round) {
-            const std::optional<std::size_t> wrong = firstWrong(line.text(), clause, from);
+            const std::string before = line.text();
+            const std::optional<std::size_t> wrong = firstWrong(before, clause, from);
             if (!wrong)
                 break;
-            if (!line.correct(clause, *wrong) || firstWrong(line.text(), clause, *wrong) == wrong)
+            const bool corrected = line.correct(clause, *wrong);
+            typed.broken += brokenBy(before, line.text(), clause);
+            if (!corrected || firstWrong(line.text(), clause, *wrong) == wrong)
                 from = *wrong + 2;
         }
     }
-    return right;
+    return typed;
+}
+
+Tally typeAll(Line& line, std::span<const Clause> clauses) {
+    return typeAll(line, clauses, false).right;
 }
 
 void teachFromText(std::span<const Clause> clauses, const FreshUserBase& base) {
@@ -172,53 +193,72 @@ void teachFromText(std::span<const Clause> clauses, const FreshUserBase& base) {
     run.learn(paragraphsOf(clauses), [](std::size_t) { return true; });
 }
 
+// Clauses of the text that came out worse, and better, than they did before.
+std::pair<int, int> comparedClauses(const Tally& before, const Tally& after) {
+    std::pair<int, int> worseBetter;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        worseBetter.first += after[i] < before[i];
+        worseBetter.second += after[i] > before[i];
+    }
+    return worseBetter;
+}
+
+Tally typedFresh(std::span<const Clause> clauses) {
+    const FreshUserBase base;
+    Line line(base);
+    return typeAll(line, clauses);
+}
+
+// The clauses typed after the user has corrected the first ones.
+Tally typedAfterCorrecting(std::span<const Clause> corrected, std::span<const Clause> clauses) {
+    const FreshUserBase base;
+    Line line(base);
+    typeAll(line, corrected, true);
+    return typeAll(line, clauses);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<Clause> clauses = readCorpus(argc, argv);
+    const std::optional<std::vector<Clause>> other = readOtherCorpus(argc, argv);
     const std::span<const Clause> halfA = std::span(clauses).first(clauses.size() / 2);
     const std::span<const Clause> halfB = std::span(clauses).subspan(halfA.size());
 
-    Tally freshB, correctedB, seenA;
+    // Half A typed again and again after its corrections: what holds, and what accepting it costs.
     {
+        constexpr int passes = 3;
         const FreshUserBase base;
         Line line(base);
-        freshB = typeAll(line, halfB, false);
+        const int broken = typeAll(line, halfA, true).broken;
+        std::vector<Tally> seen;
+        for (int pass = 0; pass < passes; ++pass)
+            seen.push_back(typeAll(line, halfA));
+        printFigure("correction_seen", percentOf(seen.front(), halfA));
+        printFigure("correction_broken", broken);
+        printFigure("retype_drift", percentOf(seen.back(), halfA) - percentOf(seen.front(), halfA));
     }
-    {
-        const FreshUserBase base;
-        Line line(base);
-        typeAll(line, halfA, true);
-        seenA = typeAll(line, halfA, false);
-    }
-    {
-        const FreshUserBase base;
-        Line line(base);
-        typeAll(line, halfA, true);
-        correctedB = typeAll(line, halfB, false);
-    }
-    int regressions = 0;
-    int improvements = 0;
-    for (std::size_t i = 0; i < halfB.size(); ++i) {
-        regressions += correctedB[i] < freshB[i];
-        improvements += correctedB[i] > freshB[i];
-    }
-    printFigure("correction_seen", percentOf(seenA, halfA));
+
+    const Tally freshB = typedFresh(halfB);
+    const Tally correctedB = typedAfterCorrecting(halfA, halfB);
+    const auto [regressions, improvements] = comparedClauses(freshB, correctedB);
     printFigure("correction_unseen_gain", percentOf(correctedB, halfB) - percentOf(freshB, halfB));
     printFigure("correction_regressions", regressions);
     printFigure("correction_improvements", improvements);
-
-    Tally fresh, taught;
-    {
-        const FreshUserBase base;
-        Line line(base);
-        fresh = typeAll(line, clauses, false);
+    if (other) {
+        const Tally freshOther = typedFresh(*other);
+        const Tally correctedOther = typedAfterCorrecting(halfA, *other);
+        printFigure("correction_other_gain",
+                    percentOf(correctedOther, *other) - percentOf(freshOther, *other));
     }
+
+    const Tally fresh = typedFresh(clauses);
+    Tally taught;
     {
         const FreshUserBase base;
         teachFromText(halfA, base);
         Line line(base);
-        taught = typeAll(line, clauses, false);
+        taught = typeAll(line, clauses);
     }
     printFigure("autolearn_gain", percentOf(taught, clauses) - percentOf(fresh, clauses));
 }
