@@ -34,10 +34,10 @@ Words takeSpan(Words& words) {
     return span;
 }
 
-// The first word with the largest key; the first of all when no key is positive.
+// The first word with the largest key, whatever its sign.
 Word argMaxBy(Words span, int (*key)(const competingVoc&)) {
     Word best = &span[0];
-    int bestKey = 0;
+    int bestKey = key(span[0]);
     for (const competingVoc& word : span) {
         if (key(word) > bestKey) {
             best = &word;

@@ -12,7 +12,12 @@ TEST_CASE("the winner among overlapping words") {
     };
     const Case cases[] = {
         {"homophones: the highest sum, the first of equals", {{0, 2, 5, 5}, {0, 2, 3, 9}, {0, 2, 9, 3}}, 1},
-        {"homophones: the first when none is positive", {{0, 1, -9, 0}, {0, 1, -5, 0}}, 0},
+        {"homophones: the largest also when none is positive",
+         {{0, 1, -9, 0}, {0, 1, -5, 0}, {0, 1, -5, 0}},
+         1},
+        {"the left word is chosen by its left score below zero",
+         {{0, 1, -2, 0}, {0, 1, -1, 0}, {1, 1, 0, 0}},
+         1},
         {"same start: the longer, whatever it weighs", {{0, 2, 18, 18}, {0, 3, 1, 1}}, 1},
         {"same end: the first", {{0, 3, 1, 1}, {1, 2, 18, 18}}, 0},
         {"one shared unit: a tie is not enough", {{0, 2, 9, 1}, {1, 2, 1, 9}}, 0},
