@@ -1,6 +1,7 @@
 // The component, its class factory, and the four exports of an in-process server.
 #include "engine/host/com_server.h"
 
+#include "engine/host/kernel.h"
 #include "support/win/module.h"
 
 #include <olectl.h>
@@ -41,6 +42,8 @@ struct CFactory final : IClassFactory {
     LONG references = 1;
 
     HRESULT __stdcall QueryInterface(REFIID iid, void** out) override {
+        if (!out)
+            return E_POINTER;
         *out = nullptr;
         if (!isFactoryInterface(iid))
             return E_NOINTERFACE;
@@ -52,6 +55,8 @@ struct CFactory final : IClassFactory {
     ULONG __stdcall Release() override { return dropReference(this); }
 
     HRESULT __stdcall CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+        if (!out)
+            return E_POINTER;
         *out = nullptr;
         if (outer)
             return CLASS_E_NOAGGREGATION;
@@ -71,6 +76,8 @@ struct CFactory final : IClassFactory {
 } // namespace
 
 HRESULT __stdcall queryComponent(void* self, REFIID iid, void** out) {
+    if (!out)
+        return E_POINTER;
     *out = nullptr;
     if (iid != IID_IUnknown && iid != engineClass.interfaceId)
         return E_NOINTERFACE;
@@ -92,6 +99,8 @@ ULONG __stdcall releaseComponent(void* self) {
 using namespace kavel;
 
 KAVEL_EXPORT HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** out) {
+    if (!out)
+        return E_POINTER;
     *out = nullptr;
     if (!isFactoryInterface(iid))
         return E_NOINTERFACE;
@@ -99,6 +108,14 @@ KAVEL_EXPORT HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void
         return CLASS_E_CLASSNOTAVAILABLE;
     *out = new (std::nothrow) CFactory;
     return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// For a loader that calls this entry itself. The library's handle is always at hand, so on attach it
+// only settles the engine's folder, which the first call would settle otherwise.
+KAVEL_EXPORT BOOL WINAPI DllEntryPoint(HINSTANCE, DWORD reason, void*) {
+    if (reason == DLL_PROCESS_ATTACH)
+        guarded([] { engine::kernel(); });
+    return TRUE;
 }
 
 KAVEL_EXPORT HRESULT WINAPI DllCanUnloadNow() {

@@ -1,6 +1,7 @@
 // The conversion engines as COM servers. On 32 bits this also proves their calling convention.
 #include "engine/include/kvcj_com.h"
 #include "engine/include/kvph_com.h"
+#include "support/win/install_folder.h"
 #include "support/win/module.h"
 #include "support/win/registry.h"
 #include "tests/scenarios/engine_lines.h"
@@ -90,6 +91,42 @@ TEST_CASE("a factory is given for the library's own class only, and its lock kee
     factory->LockServer(FALSE);
     CHECK(server.call("DllCanUnloadNow") == S_OK);
     CHECK(factory->Release() == 0);
+}
+
+TEST_CASE("a null place for the answer is refused, not written through") {
+    const Server servers[] = {{"kvph32.dll", L"KavelPh32", CLSID_kvphComponent, IID_kvphInterface},
+                              {"kvbf32.dll", L"KavelCJ2.0", CLSID_kvcjComponent, IID_kvcjInterface}};
+    for (const Server& server : servers) {
+        CAPTURE(std::string(server.library));
+        const auto getClassObject =
+            findExport<decltype(DllGetClassObject)>(GetModuleHandleA(server.library), "DllGetClassObject");
+        CHECK(getClassObject(server.classId, IID_IClassFactory, nullptr) == E_POINTER);
+        void* object = nullptr;
+        REQUIRE(getClassObject(server.classId, IID_IClassFactory, &object) == S_OK);
+        auto* const factory = static_cast<IClassFactory*>(object);
+        CHECK(factory->QueryInterface(IID_IClassFactory, nullptr) == E_POINTER);
+        CHECK(factory->CreateInstance(nullptr, server.interfaceId, nullptr) == E_POINTER);
+        REQUIRE(factory->CreateInstance(nullptr, server.interfaceId, &object) == S_OK);
+        auto* const component = static_cast<IUnknown*>(object);
+        CHECK(component->QueryInterface(server.interfaceId, nullptr) == E_POINTER);
+        CHECK(component->Release() == 0);
+        CHECK(factory->Release() == 0);
+        CHECK(server.call("DllCanUnloadNow") == S_OK);
+    }
+}
+
+TEST_CASE("each server's entry by name settles the engine's folder and answers TRUE") {
+    for (const char* library : {"kvph32.dll", "kvbf32.dll"}) {
+        CAPTURE(std::string(library));
+        const HMODULE module = GetModuleHandleA(library);
+        const auto entry = findExport<BOOL WINAPI(HINSTANCE, DWORD, void*)>(module, "DllEntryPoint");
+        REQUIRE(static_cast<bool>(entry));
+        CHECK(entry(module, DLL_PROCESS_ATTACH, nullptr) == TRUE);
+        CHECK(entry(module, DLL_PROCESS_DETACH, nullptr) == TRUE);
+    }
+    char folder[MAX_PATH];
+    CHECK(std::string(KVPH_getKavelDir(folder)).starts_with(getAppPath()));
+    CHECK(std::string(KVCJ_getKavelDir(folder)).starts_with(getAppPath()));
 }
 
 TEST_CASE("the shape-code class registers, is created and converts a line") {
