@@ -15,21 +15,28 @@ int onWord(const short* codes, const char* text, short length, int onBadWord, Bo
     });
 }
 
-WordType typeOf(short kind) {
-    return kind == userVocKind ? WordType::added : WordType::suppressed;
+// Nothing for a kind that the dictionary does not keep.
+std::optional<WordType> typeOf(short kind) {
+    if (kind == userVocKind)
+        return WordType::added;
+    if (kind == suppressedVocKind)
+        return WordType::suppressed;
+    return std::nullopt;
 }
 
 } // namespace
 
 KAVEL_EXPORT int KAVEL_CALL(addKavelCustVoc)(const short* codes, const char* text, short length, short kind) {
+    const std::optional<WordType> type = typeOf(kind);
     return onWord(codes, text, length, status::wordNotAdded, [&](const SpelledWord& word) {
-        return kernel().userBase().addCustVoc(word, typeOf(kind));
+        return type ? kernel().userBase().addCustVoc(word, *type) : UserStatus::alreadyThere;
     });
 }
 
 KAVEL_EXPORT int KAVEL_CALL(delKavelCustVoc)(const short* codes, const char* text, short length, short kind) {
+    const std::optional<WordType> type = typeOf(kind);
     return onWord(codes, text, length, status::noSuchKey, [&](const SpelledWord& word) {
-        return kernel().userBase().delCustVoc(word, typeOf(kind));
+        return type ? kernel().userBase().delCustVoc(word, *type) : UserStatus::noEntry;
     });
 }
 

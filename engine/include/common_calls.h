@@ -147,7 +147,7 @@ short KAVEL_CALL(getBatchResult)(short line, short mode, char* text, char* lengt
 short KAVEL_CALL(traceBatchVoc)(short line, char* out, unsigned capacity, unsigned mode, short position);
 
 // The dictionaries. A word has a code for each of its `length` characters; `kind` is userVocKind or
-// suppressedVocKind.
+// suppressedVocKind, and any other is refused as a word that cannot be added or deleted.
 
 int KAVEL_CALL(addKavelCustVoc)(const short* codes, const char* word, short length, short kind);
 int KAVEL_CALL(delKavelCustVoc)(const short* codes, const char* word, short length, short kind);

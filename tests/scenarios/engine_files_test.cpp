@@ -117,6 +117,27 @@ TEST_CASE("the user's words can be listed and deleted") {
     CHECK(KVPH_getCustIndexedVoc(0, 1, found, word) == -1);
 }
 
+TEST_CASE("a word of a kind that the dictionary does not keep is refused, and nothing is logged") {
+    const TempFolder folder;
+    const auto logged = [&] { return std::string(asText(readFile(folder / "CJ.DIC").value_or(Bytes()))); };
+    const PhoneticLine phonetic(folder / "PH");
+    const std::vector<short> syllables = syllableCodes("ㄘㄨㄟˋ ㄌㄢˊ");
+    const ShapeLine shape(folder / "CJ");
+    const short characters[] = {valueOf("山"_b5), valueOf("曰"_b5)};
+    for (const short kind : {2, 3, -1}) {
+        CAPTURE(kind);
+        CHECK(KVPH_addKavelCustVoc(syllables.data(), "粹嵐", 2, kind) == status::wordNotAdded);
+        CHECK(KVPH_delKavelCustVoc(syllables.data(), "粹嵐", 2, kind) == status::noSuchKey);
+        CHECK(KVCJ_addKavelCustVoc(characters, "山曰", 2, kind) == status::wordNotAdded);
+        CHECK(KVCJ_delKavelCustVoc(characters, "山曰", 2, kind) == status::noSuchKey);
+    }
+    CHECK((KVCJ_existKavelVoc(characters, "山曰", 2) & (known::asUserWord | known::asSuppressed)) == 0);
+    CHECK(logged().find("山曰") == std::string::npos);
+    CHECK(KVCJ_addKavelCustVoc(characters, "山曰", 2, userVocKind) == status::ok);
+    CHECK((KVCJ_existKavelVoc(characters, "山曰", 2) & known::asUserWord) != 0);
+    CHECK(logged().find("山曰") != std::string::npos);
+}
+
 TEST_CASE("a save that fails leaves the last good files in use, and succeeds later") {
     const TempFolder folder;
     const auto correct = [](const PhoneticLine& line, const char* spelling, const char* word) {
