@@ -10,6 +10,7 @@
 #include "control/input/input_line.h"
 #include "control/input/input_options.h"
 #include "control/input/voice.h"
+#include "control/tables/code_table.h"
 #include "control/ui/dialogs.h"
 #include "control/ui/popup.h"
 #include "control/windows/keyboard/keyboard.h"
@@ -43,6 +44,20 @@ int spaceCycleLength(int choice) {
     if (choice <= 0)
         return 0;
     return choice == 2 ? InputOptions::longCycle : InputOptions::shortCycle;
+}
+
+// Asked for while its file cannot serve, the user's keyboard gives way to the standard one. That is
+// said once, until the file serves again or another keyboard is chosen.
+void reportUnusableUserKeys(const InputOptions& options) {
+    static bool told = false;
+    const bool unusable = centre().inputKind() == InputKind::zhuyin && !options.hsu &&
+                          setting::KbdID.get() == layoutId::userDefined && !options.userKeyOrder;
+    if (unusable && !told) {
+        const std::string path = getAppFullPath(userKeyFileName);
+        const TableStatus status = fileExists(path) ? TableStatus::damaged : TableStatus::missing;
+        showComplaint(tableStatusText(status, path) + "改用標準鍵盤");
+    }
+    told = unusable;
 }
 
 KeyboardMethod keyboardMethodOf(const InputOptions& options) {
@@ -104,6 +119,7 @@ void loadImeSettings() {
     options.spaceCycle = spaceCycleLength(setting::SpaceCycle.get());
     options.mapId = setting::MapID.get();
     options.autoPhrase = setting::AutoPhrase.isOn();
+    reportUnusableUserKeys(options);
 
     if (kvDLL& link = centre().link(); link.isOpen()) {
         link.setKeyboardMethod(keyboardMethodOf(options), std::string(options.layout.keyOrder()));

@@ -30,13 +30,19 @@ TEST_CASE("keys go between keyboards by their symbols") {
 TEST_CASE("the user's keyboard, with and without its file") {
     const test::TempFolder folder;
     const std::string file = folder / userKeyFileName;
-    KeyboardLayout layout;
-    layout.select(layoutId::userDefined, file);
-    CHECK(layout.keyOrder() == standardKeyOrder);
-    CHECK_FALSE(userKeysToZhuyin("ba", readKeyOrder(file)));
-    CHECK(standardKeysToUser("184", readKeyOrder(file)) == "bak");
+    for (const char* damaged : {"", "xy\r\nz"}) {
+        if (*damaged)
+            test::writeText(file, damaged);
+        KeyboardLayout layout;
+        layout.select(layoutId::userDefined, file);
+        CHECK(layout.keyOrder() == standardKeyOrder);
+        CHECK_FALSE(readKeyOrder(file));
+        CHECK_FALSE(userKeysToZhuyin("ba", readKeyOrder(file)));
+        CHECK(standardKeysToUser("184", readKeyOrder(file)) == "bak");
+    }
 
-    test::writeText(file, "xy\r\nz");
+    KeyboardLayout layout;
+    test::writeText(file, "xy" + std::string(standardKeyOrder.substr(2)) + "\r\nz");
     layout.select(layoutId::userDefined, file);
     CHECK(layout.toStandardKey(layout.current(), 'y') == 'q');
     CHECK(standardKeysToUser("1qa", readKeyOrder(file)) == "xya");

@@ -39,7 +39,7 @@ std::string fromStandardKeys(std::string_view keys, std::string_view keyOrder) {
 
 std::optional<std::string> readKeyOrder(const std::string& keyFile) {
     const std::optional<Bytes> file = readFile(keyFile);
-    return file ? std::optional(parseKeyOrder(asText(*file))) : std::nullopt;
+    return file ? parseKeyOrder(asText(*file)) : std::nullopt;
 }
 
 void KeyboardLayout::select(int id, const std::string& keyFile) {

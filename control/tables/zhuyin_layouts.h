@@ -20,13 +20,13 @@ inline constexpr int byPinyin = 607;
 inline constexpr int userDefined = 608;
 } // namespace layoutId
 
-// Nothing when the file cannot be read.
+// Nothing when the file cannot be read or gives no key order.
 std::optional<std::string> readKeyOrder(const std::string& keyFile);
 
 class KeyboardLayout {
 public:
     // `keyFile`, read for the user-defined keyboard only, is the setting KBdef or else userKeyFileName
-    // in the install folder. Without it that keyboard is the standard one.
+    // in the install folder. Without a usable one that keyboard is the standard one.
     void select(int id, const std::string& keyFile);
 
     int current() const { return current_; }

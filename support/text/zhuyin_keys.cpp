@@ -115,10 +115,12 @@ Pcode14 spellUserKeys(std::string_view keys, std::string_view keyOrder, const st
 
 } // namespace
 
-std::string parseKeyOrder(std::string_view fileText) {
-    std::string keyOrder(fileText.substr(0, fileText.find_first_of("\r\n")));
-    keyOrder.resize(keyOrderSize);
-    return keyOrder;
+std::optional<std::string> parseKeyOrder(std::string_view fileText) {
+    const std::string_view line = fileText.substr(0, fileText.find_first_of("\r\n"));
+    const auto isKey = [](char key) { return key >= ' ' && key <= '~'; };
+    if (line.size() != keyOrderSize || !std::ranges::all_of(line, isKey))
+        return std::nullopt;
+    return std::string(line);
 }
 
 bool isToneKey(char key, std::string_view keyOrder) {

@@ -20,8 +20,8 @@ inline constexpr std::string_view defaultUserKeyOrder = "bpmfdtnlvkhgvcgycjqwsao
 // The file in the install folder that holds the user's own key order.
 inline constexpr char userKeyFileName[] = "Keydef";
 
-// The first line of such a file. A symbol that a short line leaves out gets NUL, which no key types.
-std::string parseKeyOrder(std::string_view fileText);
+// The first line of such a file, which must give each symbol a printable key; nothing for any other.
+std::optional<std::string> parseKeyOrder(std::string_view fileText);
 
 // Whether the key types one of the five tones.
 bool isToneKey(char key, std::string_view keyOrder = standardKeyOrder);

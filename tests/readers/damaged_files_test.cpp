@@ -62,7 +62,7 @@ void searchTable(tblBase&& table, ByteView file) {
 }
 
 void useKeyOrder(ByteView file) {
-    const std::string order = parseKeyOrder(asText(file));
+    const std::string order = parseKeyOrder(asText(file)).value_or(std::string(standardKeyOrder));
     syllableOfKeys("su3", order);
     syllableOfUserKeys("nej", order);
     isToneKey('j', order);

@@ -1,4 +1,5 @@
 // Both conversion engines in one process, through their exports.
+#include "support/text/zhuyin_keys.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
 #include "tests/scenarios/engine_lines.h"
@@ -553,6 +554,20 @@ TEST_CASE("the keyboard method decides what keys mean") {
     CHECK(KVPH_setKeyboardMethod(2, nullptr) == 0);
     CHECK(KVPH_keyToFullStrz("shi4", text) == std::string("ㄕˋ"));
     CHECK(KVPH_getSelectKeyIndex(0) == 'A');
+
+    // The user's keyboard without a usable file leaves pinyin as it was.
+    const std::string keyFile = getAppFullPath(userKeyFileName);
+    const std::string kept(asText(readFile(keyFile).value()));
+    for (const char* damaged : {"", "bpmfd", "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c"}) {
+        CAPTURE(std::string(damaged));
+        writeText(keyFile, damaged);
+        CHECK(KVPH_setKeyboardMethod(7, nullptr) == -1);
+        CHECK(KVPH_keyToFullStrz("shi4", text) == std::string("ㄕˋ"));
+    }
+    writeText(keyFile, kept);
+    CHECK(KVPH_setKeyboardMethod(7, nullptr) == 0);
+    CHECK(KVPH_keyToFullStrz("bak", text) == std::string("ㄅㄚˋ"));
+    CHECK(KVPH_setKeyboardMethod(2, nullptr) == 0);
 
     const PhoneticLine customized;
     CHECK(KVPH_keyToFullStrz("g4", text) == std::string("ㄕˋ"));

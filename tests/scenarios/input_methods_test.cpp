@@ -75,6 +75,28 @@ TEST_CASE("one sentence in each layout and method, switched by the hot keys") {
     checkTyping(notepad, "nej\n", L"你");
 }
 
+TEST_CASE("a file of the user's keyboard that cannot serve is named, and the standard keyboard types") {
+    const Typist notepad;
+    const std::string keyFile = getAppFullPath("Keydef");
+    const std::string kept(asText(readFile(keyFile).value()));
+    writeText(keyFile, "bpmfd");
+    changeSettings({{"KbdID", 608}});
+    HWND message = nullptr;
+    REQUIRE(eventually([&] {
+        for (const HWND window : visibleWindows(L"KavelInfoMsg"))
+            message = textOf(window).find(L"Keydef") != std::wstring::npos ? window : message;
+        return message != nullptr;
+    }));
+    screenshot("user-keys-damaged", message);
+    CHECK(textOf(message).starts_with(L"檔案已損毀"));
+    checkTyping(notepad, "su3\n", L"你");
+
+    writeText(keyFile, kept);
+    changeSettings({{"KbdID", 608}});
+    checkTyping(notepad, "nej\n", L"你");
+    changeSettings({{"KbdID", 601}});
+}
+
 TEST_CASE("a line longer than the pad leaves from its front, and nothing is lost") {
     const Typist notepad;
     std::string keys;

@@ -6,7 +6,9 @@
 #include "support/text/pinyin.h"
 #include "support/text/romanisation.h"
 
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace kavel {
 namespace {
@@ -25,10 +27,10 @@ std::string standardOrderFrom(const std::string& standardMap) {
     return isKeyOrder(standardMap) ? standardMap : std::string(standardKeyOrder);
 }
 
-// Without its file no key types anything.
-std::string userOrderFrom(const std::string& installFolder) {
+// Nothing when the file is missing or gives no key order.
+std::optional<std::string> userOrderFrom(const std::string& installFolder) {
     const auto file = readFile(joinPath(installFolder, userKeyFileName));
-    return parseKeyOrder(file ? asText(*file) : "");
+    return file ? parseKeyOrder(asText(*file)) : std::nullopt;
 }
 
 Pcode14 decodePinyin(std::string_view keys, bool readsTongyong) {
@@ -54,7 +56,10 @@ bool keyboardMap::setKeyboardMethod(int method, const std::string& standardMap,
         keyOrder_ = pinyinKeyHints;
         break;
     case KeyboardMethod::userDefined:
-        keyOrder_ = userOrderFrom(installFolder);
+        if (std::optional<std::string> order = userOrderFrom(installFolder))
+            keyOrder_ = std::move(*order);
+        else
+            return false;
         break;
     default:
         ready_ = false;

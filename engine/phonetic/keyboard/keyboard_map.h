@@ -14,7 +14,8 @@ class keyboardMap {
 public:
     // `standardMap` names a file with the key order of the standard method, or is that order itself;
     // the user-defined method reads its file from `installFolder`. An unknown method is refused, and
-    // no keys are decoded until a known one is set.
+    // no keys are decoded until a known one is set. The user-defined method is refused without a
+    // usable file, and the method in use stays.
     bool setKeyboardMethod(int method, const std::string& standardMap, const std::string& installFolder);
     // Both decoders read every spelling of Hanyu Pinyin; the second reads Tongyong Pinyin besides.
     void setPinyinMethod(bool secondDecoder) { readsTongyong_ = secondDecoder; }

@@ -85,8 +85,7 @@ TEST_CASE("the two pinyin decoders") {
 
 TEST_CASE("the user's keyboard tries the symbols of each key in turn") {
     const test::TempFolder folder;
-    checkTyping(mapOf(KeyboardMethod::userDefined, "", folder.path()), {{"ba", "", false}});
-    test::writeText(folder / userKeyFileName, defaultUserKeyOrder);
+    test::writeText(folder / userKeyFileName, std::string(defaultUserKeyOrder) + "\r\n");
     checkTyping(mapOf(KeyboardMethod::userDefined, "", folder.path()), {{"ba", "ㄅㄚ", false},
                                                                         {"bad", "ㄅㄚ˙", true},
                                                                         {"mak", "ㄇㄚˋ", true},
@@ -96,6 +95,23 @@ TEST_CASE("the user's keyboard tries the symbols of each key in turn") {
                                                                         {"m", "ㄢ", false},
                                                                         {"bk", "", true},
                                                                         {"#", "", false}});
+}
+
+TEST_CASE("the user's keyboard is refused without a usable file, and the method in use stays") {
+    const test::TempFolder folder;
+    const std::string file = folder / userKeyFileName;
+    const std::string damaged[] = {"", "bpmfd", std::string(defaultUserKeyOrder) + "x",
+                                   "bpmfdtnlvkhgvcgycjqwsaorwi\x01zpmntlhexud fjk",
+                                   "bpmfdtnlvkhgvcgycjqwsaorw\xa4\x40zpmntlhexud fjk"};
+    keyboardMap map = mapOf(KeyboardMethod::standard);
+    CHECK_FALSE(map.setKeyboardMethod(static_cast<int>(KeyboardMethod::userDefined), "", folder.path()));
+    for (const std::string& text : damaged) {
+        CAPTURE(text);
+        test::writeText(file, text);
+        CHECK_FALSE(map.setKeyboardMethod(static_cast<int>(KeyboardMethod::userDefined), "", folder.path()));
+        CHECK(map.method() == KeyboardMethod::standard);
+        checkTyping(map, {{"su3", "ㄋㄧˇ", true}});
+    }
 }
 
 TEST_CASE("an unknown method decodes nothing") {
