@@ -333,8 +333,20 @@ TEST_CASE_FIXTURE(NewUser, "a shorthand phrase is listed by its key and typed") 
     checkLine(notepad, "第31號");
 
     type("`n1* ");
+    CHECK(textOf(shown(popupClass)) == L"片語編輯 Kvbox.Udd"); // the file as the settings name it
     clickCell(shown(popupClass), {0, 7}, {2, 15}); // below the title and two rows, the fifth phrase
     checkLine(notepad, "第14號");
+
+    for (const auto& [name, title] :
+         {std::pair{"MINE.UDD", L"片語編輯 MINE.UDD"},
+          std::pair{"C:\\My Phrases\\Kavel\\MINE.UDD", L"片語編輯 ..\\MINE.UDD"}}) {
+        saveRegString("UddName", name);
+        type("`n1* ");
+        CHECK(textOf(shown(popupClass)) == title);
+        press(VK_ESCAPE);
+        press(VK_ESCAPE);
+    }
+    userReg().delSz("UddName");
 }
 
 TEST_CASE_FIXTURE(NewUser, "the phrase method lists its matches in the keyboard's window") {

@@ -2,6 +2,7 @@
 #include "control/windows/lists/lst_wnd.h"
 
 #include "control/app/centre.h"
+#include "control/ui/display_text.h"
 #include "control/windows/lists/list_look.h"
 #include "support/io/path.h"
 
@@ -57,6 +58,8 @@ void lstWnd::setItems(int total, int textWidth, int availableWidth) {
     controls().setFocus(nullptr);
     mouseAtLastKey_ = cursorPosition();
     open(Slide::downwards);
+    if (getHwnd())
+        SetWindowTextW(getHwnd(), displayText(title()).c_str()); // for the tools that read the screen
 }
 
 void lstWnd::setTotal(int total) {

@@ -11,6 +11,7 @@
 #include "control/windows/lists/lst_wnd.h"
 #include "control/windows/lists/word_lists.h"
 #include "support/win/install_folder.h"
+#include "support/win/registry.h"
 
 namespace kavel {
 namespace {
@@ -41,13 +42,19 @@ bool isPhraseFileSound() {
     return false;
 }
 
+// The file as the user named it, or as the installation names it.
+std::string phraseFileTitle() {
+    const std::string name = getRegString("UddName");
+    return name.empty() ? "Kvbox.Udd" : name;
+}
+
 class phrsWnd final : public lstWnd {
 public:
     phrsWnd() : lstWnd({phrasePicture, MenuCommand::editPhrases, true}) {}
 
     void show(std::vector<int> entries) {
         entries_ = std::move(entries);
-        title_ = entries_.empty() ? "片語編輯" : titleWithFile("片語編輯", getUddName());
+        title_ = entries_.empty() ? "片語編輯" : titleWithFile("片語編輯", phraseFileTitle());
         const int textWidth = entries_.empty() ? 1 : keyWidth + phraseWidth + 2;
         setItems(static_cast<int>(entries_.size()), textWidth, textWidth);
     }
