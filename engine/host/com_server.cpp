@@ -1,4 +1,4 @@
-// The component, its class factory, and the four exports of an in-process server.
+// The component, its class factory, and the exports of an in-process server.
 #include "engine/host/com_server.h"
 
 #include "engine/host/kernel.h"
