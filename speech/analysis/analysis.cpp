@@ -5,6 +5,8 @@
 #include "speech/analysis/clause.h"
 #include "speech/analysis/tones.h"
 
+#include <algorithm>
+
 namespace kavel::speech {
 namespace {
 
@@ -69,7 +71,56 @@ void readNumerals(std::string_view run, RecordSpan records, const Lattice& latti
     }
 }
 
-void changeToneOfYiOrBu(int index, Lattice& lattice) {
+Big5Char characterAt(int index, const Lattice& lattice) {
+    const bool isCharacter =
+        index >= 0 && index < std::ssize(lattice.tokens) && lattice.tokens[index].isCharacter();
+    return isCharacter ? lattice.tokens[index].character : Big5Char{};
+}
+
+// 一 keeps its own tone where it is a number said as such rather than "one" of something: in ordinals
+// (第一名, 初一, 星期一), among the digits of a number (十一, 一百零一, 一二三), and in dates and clock
+// times (一月, 一號, 五月一日, 十一點, 一點半); and between the halves of a doubled verb (看一看).
+bool yiIsNumber(int index, const Lattice& lattice) {
+    const Big5Char before = characterAt(index - 1, lattice);
+    const Big5Char beforeThat = characterAt(index - 2, lattice);
+    const Big5Char after = characterAt(index + 1, lattice);
+    const Big5Char afterThat = characterAt(index + 2, lattice);
+    constexpr std::string_view digits = "零○二三四五六七八九十拾";
+    const bool isOrdinal = isAmong(before, "第初") || (before == "期"_b5 && beforeThat == "星"_b5) ||
+                           (before == "拜"_b5 && beforeThat == "禮"_b5) ||
+                           (after == "年"_b5 && afterThat == "級"_b5) || after == "樓"_b5;
+    const bool isDate = isAmong(after, "月號") || (before == "月"_b5 && isAmong(after, "日號"));
+    const bool isTime = (after == "點"_b5 && isAmong(afterThat, "半鐘整零一二三四五六七八九十")) ||
+                        (before == "午"_b5 && isAmong(after, "點時"));
+    const bool isBetweenDoubled = before == after && before.isIdeograph(); // 看一看
+    return isOrdinal || isDate || isTime || isBetweenDoubled || isAmong(before, digits) ||
+           isAmong(after, digits);
+}
+
+bool isListedWord(int start, int length, const Lattice& lattice) {
+    const auto& words = lattice.tokens[start].words;
+    return std::ranges::any_of(words, [&](const wordEntry* word) { return word->length == length; });
+}
+
+// The tokens of the word that was settled at `start`.
+struct WordSpan {
+    int start = 0;
+    int end = 0;
+};
+
+// Inside a word of the tables, a 一 that ends one word and comes before another was not said as "one"
+// of what follows: 統一發票 is 統一 and 發票.
+bool yiEndsInnerWord(int index, WordSpan word, const Lattice& lattice) {
+    if (index + 2 >= word.end || !isListedWord(index + 1, word.end - index - 1, lattice))
+        return false;
+    for (int start = word.start; start < index; ++start) {
+        if (isListedWord(start, index - start + 1, lattice))
+            return true;
+    }
+    return false;
+}
+
+void changeToneOfYiOrBu(int index, WordSpan word, Lattice& lattice) {
     const s2pToken& token = lattice.tokens[index];
     const s2pToken& following = lattice.tokens[index + 1];
     // The last of a text has nothing to lean on, and keeps its reading.
@@ -78,29 +129,37 @@ void changeToneOfYiOrBu(int index, Lattice& lattice) {
     phoneticRecord& record = lattice.records[token.firstRecord];
     const bool isLast = token.firstRecord + 1 == std::ssize(lattice.records);
     const Pcode14 next = isLast ? Pcode14{} : lattice.records[token.firstRecord + 1].code;
-    const bool yiKeepsTone = isLast || isAmong(following.character, "個十一時是") || next.isSymbol() ||
-                             record.position == WordPosition::last;
+    // Before 個 and 時 一 changes as before any other syllable: ㄧˊ ㄍㄜˋ, ㄧˋ ㄕˊ.
+    const bool yiKeepsTone = isLast || isAmong(following.character, "一是") || next.isSymbol() ||
+                             record.position == WordPosition::last || yiIsNumber(index, lattice) ||
+                             yiEndsInnerWord(index, word, lattice);
     if (token.character == "不"_b5 || !yiKeepsTone)
         record.code = toneBeforeNext(record.code, next);
 }
 
-// With the tone change off, 一 and 不 change only at the start of a word.
+// With the tone change off, 不 changes only at the start of a word; 一 follows its neighbours either way.
 void readNumeralsAndYiBu(Lattice& lattice) {
-    int wordEnd = 0; // no run of numerals starts inside a word
-    for (int token = 0; token + 1 < std::ssize(lattice.tokens);) {
-        const std::string run = token >= wordEnd ? numeralsAt(token, lattice) : "";
-        if (const int length = static_cast<int>(run.size() / 2); length >= 2) {
-            readNumerals(run, lattice.recordsAt(token, length), lattice);
-            token += length;
-            continue;
+    WordSpan word; // no run of numerals starts inside a word
+    const auto wordAt = [&](int token) {
+        const s2pToken& at = lattice.tokens[token];
+        return WordSpan{token, token + (at.isCharacter() ? at.covered : 1)};
+    };
+    for (int token = 0; token + 1 < std::ssize(lattice.tokens); ++token) {
+        const bool startsWord = token >= word.end;
+        if (startsWord) {
+            const std::string run = numeralsAt(token, lattice);
+            if (const int length = static_cast<int>(run.size() / 2); length >= 2) {
+                readNumerals(run, lattice.recordsAt(token, length), lattice);
+                token += length - 1;
+                continue;
+            }
+            word = wordAt(token);
         }
-        changeToneOfYiOrBu(token, lattice);
-        if (isAmong(lattice.tokens[token].character, "一之") &&
-            lattice.tokens[token + 1].character == "一"_b5)
-            ++token;
-        const int covered = lattice.tokens[token].isCharacter() ? lattice.tokens[token].covered : 1;
-        wordEnd = std::max(wordEnd, token + covered);
-        token += lattice.toneChange == ToneChange::on ? 1 : covered;
+        const Big5Char character = characterAt(token, lattice);
+        if (startsWord || lattice.toneChange == ToneChange::on || character == "一"_b5)
+            changeToneOfYiOrBu(token, word, lattice);
+        if (isAmong(character, "一之") && characterAt(token + 1, lattice) == "一"_b5 && ++token >= word.end)
+            word = wordAt(token);
     }
 }
 

@@ -25,6 +25,12 @@ const dataBase4s2p& tables() {
         fixture.word("差不多", "ㄔㄚ ㄅㄨˊ ㄉㄨㄛ");
         fixture.word("雨衣", "ㄩˇ ㄧ");
         fixture.word("領導", "ㄌㄧㄥˇ ㄉㄠˇ");
+        fixture.characters("第名月日時看樣發票", "ㄉㄧˋ ㄇㄧㄥˊ ㄩㄝˋ ㄖˋ ㄕˊ ㄎㄢˋ ㄧㄤˋ ㄈㄚ ㄆㄧㄠˋ");
+        fixture.word("第一名", "ㄉㄧˋ ㄧ ㄇㄧㄥˊ");
+        fixture.word("十一月", "ㄕˊ ㄧ ㄩㄝˋ");
+        fixture.word("不一樣", "ㄅㄨˋ ㄧ ㄧㄤˋ");
+        fixture.word("發票", "ㄈㄚ ㄆㄧㄠˋ");
+        fixture.word("統一發票", "ㄊㄨㄥˇ ㄧ ㄈㄚ ㄆㄧㄠˋ");
         return fixture.load();
     }();
     return loaded;
@@ -58,7 +64,7 @@ TEST_CASE("tones change in context") {
              {"領導者", "ㄌㄧㄥˊ ㄉㄠˊ ㄓㄜˇ"},
              {"領導我", "ㄌㄧㄥˊ ㄉㄠˇ ㄨㄛˇ"},
              {"一去一來", "ㄧˊ ㄑㄩˋ ㄧˋ ㄌㄞˊ"},
-             {"一個之一去", "ㄧ ㄍㄜˋ ㄓ ㄧ ㄑㄩˋ"},
+             {"一個之一去", "ㄧˊ ㄍㄜˋ ㄓ ㄧ ㄑㄩˋ"},
              {"統一去一，", "ㄊㄨㄥˇ ㄧ ㄑㄩˋ ㄧ |"},
              {"不去不來不", "ㄅㄨˊ ㄑㄩˋ ㄅㄨˋ ㄌㄞˊ ㄅㄨˋ"},
              {"差不多", "ㄔㄚ ㄅㄨˋ ㄉㄨㄛ"},
@@ -68,6 +74,26 @@ TEST_CASE("tones change in context") {
     // The user's reading of a last 不 stands; before another syllable it gives way.
     CHECK(said(read("來不", ToneChange::on, "不 ㄅㄨ˙")) == "ㄌㄞˊ ㄅㄨ˙");
     CHECK(said(read("不來", ToneChange::on, "不 ㄅㄨ˙")) == "ㄅㄨˋ ㄌㄞˊ");
+}
+
+TEST_CASE(
+    "一 is said as a number in ordinals, numbers, dates and times, and else changes, inside words too") {
+    for (const ToneChange toneChange : {ToneChange::on, ToneChange::off}) {
+        for (const auto& [text, syllables] : Cases{
+                 {"第一名", "ㄉㄧˋ ㄧ ㄇㄧㄥˊ"},
+                 {"十一月", "ㄕˊ ㄧ ㄩㄝˋ"},
+                 {"一月一日", "ㄧ ㄩㄝˋ ㄧ ㄖˋ"},
+                 {"十一點", "ㄕˊ ㄧ ㄉㄧㄢˇ"},
+                 {"一二三", "ㄧ ㄦˋ ㄙㄢ"},
+                 {"看一看", "ㄎㄢˋ ㄧ ㄎㄢˋ"},
+                 {"統一發票", "ㄊㄨㄥˇ ㄧ ㄈㄚ ㄆㄧㄠˋ"},
+                 {"一個", "ㄧˊ ㄍㄜˋ"},
+                 {"一時", "ㄧˋ ㄕˊ"},
+                 {"不一樣", "ㄅㄨˋ ㄧˊ ㄧㄤˋ"},
+                 {"一名", "ㄧˋ ㄇㄧㄥˊ"},
+             })
+            CHECK(said(read(text, toneChange)) == syllables);
+    }
 }
 
 TEST_CASE("digits, numerals, units and letters are spelled out") {
