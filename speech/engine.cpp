@@ -62,8 +62,13 @@ const fakeB5Tbl& SpeechEngine::variantMap() {
 }
 
 SpeechError SpeechEngine::speak(std::string_view text) {
-    // All speakers share one queue, so that of another process has to go.
-    commandAnySpeaker(hasSpeaker() ? SpeakerCommand::endPause : SpeakerCommand::endSpeech);
+    // The text follows what is being said, in this process or another. All speakers share one queue, so
+    // one that will not take the text has to go.
+    commandAnySpeaker(SpeakerCommand::endPause);
+    if (joinOtherSpeaker(text))
+        return SpeechError::none;
+    if (!hasSpeaker())
+        commandAnySpeaker(SpeakerCommand::endSpeech);
 
     const SpeechError error = queueText(text);
     if (error == SpeechError::none && hasSpeaker())

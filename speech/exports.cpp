@@ -95,9 +95,10 @@ KAVEL_EXPORT int __stdcall KVVOC_break() {
 }
 
 // A speaker holds its queue for as long as it lives and ends itself once that is played out, and between
-// two messages its device is never open with all played: so speech has finished just when there is none.
+// two messages its device is never open with all played: so speech has finished just when there is none,
+// here or in the process that took this one's text.
 KAVEL_EXPORT int __stdcall KVVOC_isStop() {
-    return !hasSpeaker();
+    return !isSpeechGoingOn();
 }
 
 KAVEL_EXPORT int __stdcall KVVOC_setParam(int rest, int frequency, int echo) {

@@ -143,7 +143,8 @@ TEST_CASE_FIXTURE(Listener, "the notice does not wait for the turn of the key th
     CHECK(eventually([&] { return heard.size() == 3; }));
 }
 
-TEST_CASE_FIXTURE(Listener, "another process cuts the pauses short, ends the speech, or takes it over") {
+TEST_CASE_FIXTURE(Listener,
+                  "another process cuts the pauses short, ends the speech, or adds its text to it") {
     // At this speed the pauses of the text add up to over a minute.
     KVVOC_setParam(999, -5, 0);
     CHECK(getRegInt(restValue, -1) == 200);
@@ -158,13 +159,29 @@ TEST_CASE_FIXTURE(Listener, "another process cuts the pauses short, ends the spe
         CHECK(other.exitCode() == 0);
     }
 
-    const OtherProcess talker("talker");
-    REQUIRE(eventually(hasSpeakerWindow));
+    // The text of this process is said after the other's, which it does not cut short.
     KVVOC_setParam(0, normalFrequency, 0);
     const SoundCapture sound;
+    ends = 0;
+    const OtherProcess talker("talker");
+    REQUIRE(eventually(hasSpeakerWindow));
     CHECK(KVVOC_textOut("再見") == 0);
+    CHECK_FALSE(KVVOC_isStop());
+    CHECK(eventually([&] { return KVVOC_isStop() && sound.heard("ㄏㄠˇ ㄏㄠˇ ㄗㄞˋ ㄐㄧㄢˋ"); }));
     CHECK(talker.exitCode() == 0);
-    CHECK(eventually([&] { return KVVOC_isStop() && sound.heard("ㄗㄞˋ ㄐㄧㄢˋ"); }));
+    CHECK(ends == 1);
+
+    // A speaker that takes no texts gives way.
+    saveRegInt("MAXSPL", -1);
+    const OtherProcess refuser("talker");
+    REQUIRE(eventually(hasSpeakerWindow));
+    CHECK(KVVOC_textOut("再見") == 0);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(FindWindowW(speakerWindowClass, nullptr), &owner);
+    CHECK(owner == GetCurrentProcessId());
+    CHECK(eventually(KVVOC_isStop));
+    CHECK(refuser.exitCode() == 0);
+    saveRegInt("MAXSPL", 4000);
 }
 
 TEST_CASE_FIXTURE(Listener,

@@ -28,6 +28,11 @@ constexpr UINT WM_SPEECHEND = WM_USER + 1;
 constexpr const char* speechListValue = "MAXSPL";
 constexpr int defaultSpeechList = 4000;
 
+// Marks the WM_COPYDATA by which another process adds its text to this speech.
+constexpr ULONG_PTR copiedTextMarker = 0x4B565350;
+// A speaker that does not take a text in this time is passed by.
+constexpr UINT handOverTimeoutMs = 5000;
+
 struct Speaker {
     Speaker(RecordedVoice itsVoice, const VoiceSettings& itsSettings, TextSpeaker itsSpeakText,
             mapMem itsBlock, int capacity)
@@ -54,6 +59,9 @@ struct Speaker {
 };
 
 std::unique_ptr<Speaker> speaker;
+
+// The speaker of another process that took the last text of this one.
+HWND joinedSpeaker = nullptr;
 
 void notifySpeechEnd() {
     const HWND centre = findCentre();
@@ -125,14 +133,29 @@ bool reserveSpeechList() {
     return true;
 }
 
-// The address of a text means something only in this process, and another may send any number.
-void speakByMessage(const char* text) {
-    if (!reserveSpeechList() || !text || IsBadStringPtrA(text, std::numeric_limits<UINT_PTR>::max()))
-        return;
+// False when the speaker takes no texts by message.
+bool speakByMessage(std::string_view text) {
+    if (!reserveSpeechList())
+        return false;
     const TextSpeaker speakText = speaker->speakText; // a message box on the way may end the speaker
     speakText(text);
     if (hasSpeaker())
         startSpeaking();
+    return true;
+}
+
+// The address of a text means something only in this process, and another may send any number.
+void speakTextAt(const char* text) {
+    if (text && !IsBadStringPtrA(text, std::numeric_limits<UINT_PTR>::max()))
+        speakByMessage(text);
+}
+
+// The text that another process copied to this speaker. Up to a NUL, if there is one.
+bool speakCopiedText(const COPYDATASTRUCT* data) {
+    if (!data || data->dwData != copiedTextMarker || (data->cbData > 0 && !data->lpData))
+        return false;
+    const std::string_view text(static_cast<const char*>(data->lpData), data->cbData);
+    return speakByMessage(text.substr(0, text.find('\0')));
 }
 
 // True when the message is dealt with.
@@ -149,7 +172,7 @@ bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // Not at once: the sender may be about to add its text to this speech.
         PostMessageW(speaker->window.get(), WM_TIMER, pauseTimer, 0);
     } else if (isCommand(SpeakerCommand::speak)) {
-        speakByMessage(reinterpret_cast<const char*>(lParam));
+        speakTextAt(reinterpret_cast<const char*>(lParam));
     } else if (message == WM_TIMER && wParam == pauseTimer) {
         KillTimer(speaker->window.get(), pauseTimer);
         speaker->waiting = false;
@@ -173,6 +196,27 @@ int commandAnySpeaker(SpeakerCommand command) {
 
 bool hasSpeaker() {
     return speaker != nullptr;
+}
+
+bool joinOtherSpeaker(std::string_view text) {
+    joinedSpeaker = nullptr;
+    const HWND other = FindWindowW(speakerWindowClass, nullptr);
+    if (speaker || !other)
+        return false;
+    COPYDATASTRUCT data{copiedTextMarker, static_cast<DWORD>(text.size()), const_cast<char*>(text.data())};
+    DWORD_PTR isTaken = FALSE;
+    if (!SendMessageTimeoutW(other, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                             handOverTimeoutMs, &isTaken) ||
+        !isTaken)
+        return false;
+    joinedSpeaker = other;
+    return true;
+}
+
+bool isSpeechGoingOn() {
+    if (joinedSpeaker && !IsWindow(joinedSpeaker))
+        joinedSpeaker = nullptr;
+    return speaker || joinedSpeaker;
 }
 
 SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings, TextSpeaker speakText) {
@@ -232,6 +276,13 @@ void abandonSpeaker() {
 
 KAVEL_EXPORT LRESULT CALLBACK vocWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     using namespace kavel::speech;
+    if (message == WM_COPYDATA) {
+        const bool isTaken = kavel::guarded(false, [&] {
+            return speaker && speaker->window.get() == window &&
+                   speakCopiedText(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        });
+        return isTaken ? TRUE : FALSE;
+    }
     const bool isHandled = kavel::guarded(false, [&] {
         return speaker && speaker->window.get() == window && handleMessage(message, wParam, lParam);
     });

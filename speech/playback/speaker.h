@@ -20,6 +20,13 @@ int commandAnySpeaker(SpeakerCommand command);
 
 bool hasSpeaker();
 
+// Without a speaker of its own, a process adds its text to the speech of another. False when there is
+// none that takes it.
+bool joinOtherSpeaker(std::string_view text);
+
+// While this process speaks, or the speaker that took its text still does.
+bool isSpeechGoingOn();
+
 // The settings are read as it plays, and must outlive it.
 SpeechError createSpeakerWindow(RecordedVoice voice, const VoiceSettings& settings, TextSpeaker speakText);
 
