@@ -33,7 +33,7 @@ public:
     virtual void interruptSpeech() {}
 
     // One Zhuyin reading for each character of a run of ideographs, each followed by a blank.
-    // Nothing when the speech data are missing.
+    // Nothing when the speech tables are missing.
     virtual std::optional<std::string> getPhoneticText(std::string_view /*run*/) { return std::nullopt; }
 };
 

@@ -123,9 +123,8 @@ void speechLink::interruptSpeech() {
     KVVOC_stop();
 }
 
+// The engine's tables are enough for a reading; the voice files are not needed.
 std::optional<std::string> speechLink::getPhoneticText(std::string_view run) {
-    if (!hasVoiceFiles())
-        return std::nullopt;
     const std::string text(run);
     KVVOC_autoConvertTone23(false); // a written reading shows the dictionary's tones
     const int size = KVVOC_text2ph(text.c_str(), nullptr);

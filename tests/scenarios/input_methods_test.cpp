@@ -193,6 +193,14 @@ TEST_CASE("the output codes") {
     }
 }
 
+TEST_CASE("a reading is written as its neighbours ask, though the voice files are missing") {
+    const MissingFile index("SPKTAB\\OKMAIN.NDX");
+    const Typist notepad({{"OCodePgAuto", 0}});
+    saveRegInt("OCodePg", 6);
+    checkTyping(notepad, "up6c;6\n", L"ㄧㄣˊ ㄏㄤˊ ");
+    saveRegInt("OCodePg", 1);
+}
+
 TEST_CASE("other programs can ask for a reading, and add and delete a word") {
     const Typist notepad({{"AutoLearn", 0}});
     mapMem block;
