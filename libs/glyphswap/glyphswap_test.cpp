@@ -23,6 +23,7 @@ TEST_CASE("what is no character passes, and what has no counterpart is blanked")
     const GlyphswapLink glyphswap;
     const std::pair<std::string, std::string> toGb[] = {
         {"\xF9\xD6", "\xB3\x9E"}, // only in the GBK extension
+        {"\xF9\xD5", "\xFD\x93"}, // the last of the second level, next to it
         {"\xC6\xA1", "  "},
         {"\xA1\x40", "  "},
         {"\xA4\x7F\xA4", "\xA4\x7F\xA4"},
