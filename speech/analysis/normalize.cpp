@@ -15,6 +15,8 @@ constexpr std::size_t maxOverrides = 20;
 constexpr std::size_t maxSoundKey = 5;
 
 constexpr std::string_view wordsBeforeCodes[] = {"電話", "請電", "分機", "帳號", "公元", "西元"};
+// After a count of two or three digits these say that it is a number: 11月, 25歲, 100人.
+constexpr std::string_view countedThings = "月日點時分秒歲個次天年週名位人";
 constexpr std::string_view asciiMarks = "?:.,!";
 constexpr std::string_view big5Marks = "？：。，！";
 
@@ -121,13 +123,20 @@ private:
 
         if (isAmong("元"_b5, rest()))
             numberMode_ = true;
-        if (numberMode_ && !spellMode_ && length > 1) {
+        if ((numberMode_ || countsSomething(run)) && !spellMode_ && length > 1) {
             out_.text += liang_ ? applyLiangRule(numberToChinese(run)) : numberToChinese(run);
         } else {
             out_.text += run;
             afterSingleDigits_ = true;
             spellMode_ = false;
         }
+    }
+
+    // A house number, 302號, is said digit by digit; the day of a month, 12號, as a number.
+    bool countsSomething(std::string_view run) const {
+        const Big5Char next = rest().size() >= 2 ? Big5Char::at(rest()) : Big5Char{};
+        const bool isCount = isAmong(next, countedThings) || (next == "號"_b5 && run.size() == 2);
+        return run.size() <= 3 && run.find_first_not_of("0123456789") == run.npos && isCount;
     }
 
     std::string text_;
