@@ -77,8 +77,13 @@ Big5Char characterAt(int index, const Lattice& lattice) {
     return isCharacter ? lattice.tokens[index].character : Big5Char{};
 }
 
+bool isListedWord(int start, int length, const Lattice& lattice) {
+    const auto& words = lattice.tokens[start].words;
+    return std::ranges::any_of(words, [&](const wordEntry* word) { return word->length == length; });
+}
+
 // 一 keeps its own tone where it is a number said as such rather than "one" of something: in ordinals
-// (第一名, 初一, 星期一), among the digits of a number (十一, 一百零一, 一二三), and in dates and clock
+// (第一名, 初一, 星期一, 週一), among the digits of a number (十一, 一百零一, 一二三), and in dates and clock
 // times (一月, 一號, 五月一日, 十一點, 一點半); and between the halves of a doubled verb (看一看).
 bool yiIsNumber(int index, const Lattice& lattice) {
     const Big5Char before = characterAt(index - 1, lattice);
@@ -86,7 +91,9 @@ bool yiIsNumber(int index, const Lattice& lattice) {
     const Big5Char after = characterAt(index + 1, lattice);
     const Big5Char afterThat = characterAt(index + 2, lattice);
     constexpr std::string_view digits = "零○二三四五六七八九十拾";
-    const bool isOrdinal = isAmong(before, "第初") || (before == "期"_b5 && beforeThat == "星"_b5) ||
+    // 週一 is Monday, unless 一 begins a word: 這週一定.
+    const bool isDayOf = isAmong(before, "初週周") && !isListedWord(index, 2, lattice);
+    const bool isOrdinal = before == "第"_b5 || isDayOf || (before == "期"_b5 && beforeThat == "星"_b5) ||
                            (before == "拜"_b5 && beforeThat == "禮"_b5) ||
                            (after == "年"_b5 && afterThat == "級"_b5) || after == "樓"_b5;
     const bool isDate = isAmong(after, "月號") || (before == "月"_b5 && isAmong(after, "日號"));
@@ -95,11 +102,6 @@ bool yiIsNumber(int index, const Lattice& lattice) {
     const bool isBetweenDoubled = before == after && before.isIdeograph(); // 看一看
     return isOrdinal || isDate || isTime || isBetweenDoubled || isAmong(before, digits) ||
            isAmong(after, digits);
-}
-
-bool isListedWord(int start, int length, const Lattice& lattice) {
-    const auto& words = lattice.tokens[start].words;
-    return std::ranges::any_of(words, [&](const wordEntry* word) { return word->length == length; });
 }
 
 // The tokens of the word that was settled at `start`.
@@ -129,10 +131,13 @@ void changeToneOfYiOrBu(int index, WordSpan word, Lattice& lattice) {
     phoneticRecord& record = lattice.records[token.firstRecord];
     const bool isLast = token.firstRecord + 1 == std::ssize(lattice.records);
     const Pcode14 next = isLast ? Pcode14{} : lattice.records[token.firstRecord + 1].code;
-    // Before 個 and 時 一 changes as before any other syllable: ㄧˊ ㄍㄜˋ, ㄧˋ ㄕˊ.
-    const bool yiKeepsTone = isLast || isAmong(following.character, "一是") || next.isSymbol() ||
-                             record.position == WordPosition::last || yiIsNumber(index, lattice) ||
-                             yiEndsInnerWord(index, word, lattice);
+    // Before 個 and 時 一 changes as before any other syllable: ㄧˊ ㄍㄜˋ, ㄧˋ ㄕˊ. A word that ends in 一
+    // keeps it, unless 一 counts what follows: 每一站, 另一方面.
+    const bool countsNext = isAmong(characterAt(index - 1, lattice), "這那哪每另任上下");
+    const bool endsWord =
+        !countsNext && (record.position == WordPosition::last || yiEndsInnerWord(index, word, lattice));
+    const bool yiKeepsTone = isLast || isAmong(following.character, "一是") || next.isSymbol() || endsWord ||
+                             yiIsNumber(index, lattice);
     if (token.character == "不"_b5 || !yiKeepsTone)
         record.code = toneBeforeNext(record.code, next);
 }

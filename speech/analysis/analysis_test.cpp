@@ -31,6 +31,7 @@ const dataBase4s2p& tables() {
         fixture.word("不一樣", "ㄅㄨˋ ㄧ ㄧㄤˋ");
         fixture.word("發票", "ㄈㄚ ㄆㄧㄠˋ");
         fixture.word("統一發票", "ㄊㄨㄥˇ ㄧ ㄈㄚ ㄆㄧㄠˋ");
+        fixture.word("每一", "ㄇㄟˇ ㄧ");
         return fixture.load();
     }();
     return loaded;
@@ -91,6 +92,7 @@ TEST_CASE(
                  {"一時", "ㄧˋ ㄕˊ"},
                  {"不一樣", "ㄅㄨˋ ㄧˊ ㄧㄤˋ"},
                  {"一名", "ㄧˋ ㄇㄧㄥˊ"},
+                 {"每一名", "ㄇㄟˇ ㄧˋ ㄇㄧㄥˊ"},
              })
             CHECK(said(read(text, toneChange)) == syllables);
     }
