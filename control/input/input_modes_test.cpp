@@ -36,6 +36,7 @@ TEST_CASE("Zhuyin") {
                                  {"su4", "ㄋㄧ", noSuchCharText},
                                  {"su=", "ㄋㄧ", wrongKeyText},
                                  {"suA", "ㄋㄧ", wrongKeyText},
+                                 {"su3c\n", "你ㄏ", wrongKeyText}, // Enter waits for the character
                              });
     check(InputKind::zhuyin, {{"nefqjxl ", "妳中"}, {"q", "", wrongKeyText}}, layoutId::hsu);
     // 5 is a standard key, but types nothing here.
@@ -79,6 +80,7 @@ TEST_CASE("Cangjie") {
                                   {"vn xb ", "好龜"},
                                   {"a ,", "日，"},
                                   {"sssss ", "尸尸尸尸尸", noSuchCharText},
+                                  {"sssss \n", "尸尸尸尸尸", wrongKeyText},
                                   {"sssss  ", "", noSuchCharText},
                                   {"sssss a", "", noSuchCharText},
                               });

@@ -74,6 +74,9 @@ std::optional<bool> kavelIME::onEditingKey(Keystroke key) {
     if (key.isBackspace()) {
         onBackspace();
     } else if (key.isEnter()) {
+        // Keys that make no character yet hold the line back, and the user is told so.
+        if (!keys_.empty())
+            return refuseKey();
         commitLine();
     } else if (key.isEscape()) {
         resetAndRedraw();
