@@ -174,6 +174,8 @@ private:
     void afterInput(Pcode14 sound);
     void moveCursor(int characters);
     void fixLastChar(Big5Char character, Learn learn);
+    // Puts the character into the engine's line at the cursor with its main reading, where it has one.
+    void insertWithReading(Big5Char character);
     Big5Char charBeforeCursor() const;
     void deliver(Big5Char character);
 

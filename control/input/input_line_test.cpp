@@ -167,6 +167,19 @@ TEST_CASE("the simple pad keeps nothing in the line") {
     CHECK(desk.line().isEmpty());
 }
 
+TEST_CASE("a phrase put into the line keeps the readings of its characters") {
+    LineFixture desk(InputKind::zhuyin);
+    CHECK(desk.line().feedText("好中謝A"));
+    CHECK(desk.shown() == "好中謝A");
+    desk.press(keycode::left);
+    desk.press(keycode::left);
+    CHECK_FALSE(desk.engine.getFocusCode()); // no reading here
+    desk.press(keycode::left);
+    CHECK(desk.engine.getFocusCode() == parseSyllable("ㄓㄨㄥ"));
+    desk.type(" ");
+    CHECK(desk.shown() == "好鐘謝A");
+}
+
 TEST_CASE("a grave accent starts an abbreviation, and two start a Big5 code") {
     LineFixture desk(InputKind::zhuyin);
     desk.type("su3`Tp1");

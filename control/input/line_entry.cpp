@@ -104,6 +104,16 @@ void kavelIME::fixLastChar(Big5Char character, Learn learn) {
     engine_.updateKavelBuffer();
 }
 
+// With its reading, an ideograph can be part of a word and has homophones and near sounds to choose
+// from. Fixed, it stays the character that was put there.
+void kavelIME::insertWithReading(Big5Char character) {
+    const std::vector<Pcode14> readings = engine_.big5ToIcodes(character);
+    if (!readings.empty() && readings.front().isSyllable() && engine_.insertCode(readings.front(), {}))
+        fixLastChar(character, Learn::no);
+    else
+        engine_.insertBig5(character);
+}
+
 void kavelIME::afterInput(Pcode14 sound) {
     if (host_.isExpert())
         lastCode_ = charBeforeCursor();
@@ -168,12 +178,7 @@ void kavelIME::inputBig5Char(Big5Char character) {
     if (!host_.isExpert()) {
         deliver(character);
     } else {
-        // With its reading, an ideograph can be part of a word and has homophones to choose from.
-        const std::vector<Pcode14> readings = engine_.big5ToIcodes(character);
-        if (!readings.empty() && readings.front().isSyllable() && engine_.insertCode(readings.front(), {}))
-            fixLastChar(character, Learn::no);
-        else
-            engine_.insertBig5(character);
+        insertWithReading(character);
         lastCode_ = character;
     }
     lastSound_ = {};
@@ -230,7 +235,7 @@ bool kavelIME::feedText(std::string_view text) {
         if (character.size() == 1)
             engine_.insertAscii(character.front());
         else
-            engine_.insertBig5(Big5Char::at(character));
+            insertWithReading(Big5Char::at(character));
     }
     engine_.updateKavelBuffer();
     const std::string released = engine_.getReleaseBuf();
