@@ -53,11 +53,10 @@ void alterSpWord(Line& line, int cycle) {
     const analysisUnit* focus = line.focusCharacter();
     if (!focus)
         return;
-    // Straight after typing, with the cursor behind the character, the round starts at the first.
-    const bool startsRound = !focus->fixed && focus != line.cursorUnit();
+    // The round goes on from the character shown, wherever the cursor stands, so that each press
+    // changes it; one that the conversion took from further down the list goes back to the first.
     const Big5Char present = focus->fixed ? focus->fixed : focus->character;
-    const Big5Char next = startsRound ? centre().characterOf(focus->chosenCode())
-                                      : centre().IcodeToNextBig5(focus->chosenCode(), present, cycle);
+    const Big5Char next = centre().IcodeToNextBig5(focus->chosenCode(), present, cycle);
     if (next)
         line.stabilize(next.text());
 }

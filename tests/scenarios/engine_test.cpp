@@ -487,7 +487,9 @@ TEST_CASE("the character at the focus goes round its first few alternatives") {
     phonetic.convert("ㄕˋ");
     short homophones[3];
     REQUIRE(KVPH_IcodeToBig5s(homophones, KVPH_getFocusIcode11(phonetic), 0, 3) == 3);
-    for (const int expected : {0, 1, 2, 0}) {
+    REQUIRE(phonetic.text() == textOf(homophones[0]));
+    // With the cursor behind the character, as it stands after typing, the first press changes it.
+    for (const int expected : {1, 2, 0, 1}) {
         KVPH_setKavelCyclicChar(phonetic, nullptr, 3);
         CHECK(phonetic.text() == textOf(homophones[expected]));
     }

@@ -97,6 +97,30 @@ TEST_CASE("a file of the user's keyboard that cannot serve is named, and the sta
     changeSettings({{"KbdID", 601}});
 }
 
+TEST_CASE("the keys that go round the focus's characters change it at once, and Enter sends what is shown") {
+    const Typist notepad;
+    const auto changeAndSend = [&](const std::function<void()>& change) {
+        const std::string before = lineText();
+        change();
+        std::string shown;
+        CHECK(eventually([&] { return (shown = lineText()) != before; }));
+        checkTyping(notepad, "\n", widen(shown));
+    };
+    // Space, behind a Zhuyin syllable just typed, takes its next homophone.
+    type("su3");
+    REQUIRE(lineBecomes("你"));
+    changeAndSend([] { type(" "); });
+
+    press({VK_CONTROL, VK_OEM_5});
+    for (const auto& [keys, left] : {std::pair{"onf a ", 0}, {"a a ", 1}}) {
+        CAPTURE(std::string(keys));
+        type(keys);
+        for (int i = 0; i < left; ++i)
+            press(VK_LEFT);
+        changeAndSend([] { press({VK_CONTROL, VK_MENU, 'X'}); });
+    }
+}
+
 TEST_CASE("a line longer than the pad leaves from its front, and nothing is lost") {
     const Typist notepad;
     std::string keys;
