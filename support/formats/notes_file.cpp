@@ -34,9 +34,10 @@ NotesFile NotesFile::parse(std::string_view text) {
 }
 
 std::string NotesFile::serialize() const {
+    // A short header would take the first note for its last line when the file is read again.
     std::string text;
-    for (const std::string& line : header)
-        text += line + "\r\n";
+    for (std::size_t i = 0; i < std::max(header.size(), headerLines); ++i)
+        text += (i < header.size() ? header[i] : "") + "\r\n";
     for (const std::string& note : notes)
         text += note + "\r\n";
     return text;

@@ -17,7 +17,8 @@ struct NotesFile {
     static constexpr std::size_t headerLines = 2;
 
     std::vector<std::string> header; // the file's first lines, as many as it has up to headerLines
-    std::vector<std::string> notes;  // each the date in eight digits, a blank and the text
+    // Empty lines stand in for header lines that are not there, which the idle show reads as missing.
+    std::vector<std::string> notes; // each the date in eight digits, a blank and the text
 
     static NotesFile parse(std::string_view text);
     std::string serialize() const;

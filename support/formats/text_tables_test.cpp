@@ -11,12 +11,13 @@ TEST_CASE("a symbol table is written back with two blanks between its words") {
     CHECK(table.serialize() == "括號  （  ）\r\n\r\n  甲  乙\r\n很長的類別名稱  ○\r\n");
 }
 
-TEST_CASE("a note stays on one line, below the header lines there are, and replaces its day's") {
+TEST_CASE("a note stays on one line, below both header lines, and replaces its day's") {
     NotesFile file = NotesFile::parse("only one header");
     file.setNote({2027, 1, 5}, "old");
     file.setNote({2026, 12, 31}, "跨年");
     file.setNote({2027, 1, 5}, " 買菜\r\n繳費\r\n");
-    CHECK(file.serialize() == "only one header\r\n20270105 買菜 繳費\r\n20261231 跨年\r\n");
+    CHECK(file.serialize() == "only one header\r\n\r\n20270105 買菜 繳費\r\n20261231 跨年\r\n");
+    CHECK(NotesFile::parse(file.serialize()).notes == file.notes);
 
     file.header.emplace_back("second");
     const NotesFile read = NotesFile::parse(file.serialize() + "  \r\n20260101");
