@@ -65,6 +65,13 @@ void copyFile(const std::string& from, const std::string& to) {
         fail(L"無法寫入", to);
 }
 
+// So that the uninstaller can tell the user's own pages from ours.
+void recordShippedSymbols(const std::string& path) {
+    const OwnedKey key = createKey(HKEY_LOCAL_MACHINE, productKeyPath);
+    if (!writeValue(key.get(), shippedSymbolsValue, stampTextOf(path)))
+        fail(L"無法寫入登錄", productKeyPath, ERROR_ACCESS_DENIED);
+}
+
 void copyTree(const std::string& source, const std::string& target) {
     const std::vector<std::string> names = listFiles(source);
     for (const std::string& name : names) {
@@ -73,6 +80,8 @@ void copyTree(const std::string& source, const std::string& target) {
         } else if (!isEditable(name) || !fileExists(target + name)) {
             makeFolder(std::string(folderOf(target + name)));
             copyFile(source + name, target + name);
+            if (equalIgnoringCase(name, symbolTableName))
+                recordShippedSymbols(target + name);
         }
     }
     // The installed tree holds the user's files and perhaps others' too, and is on the record already.

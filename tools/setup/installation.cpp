@@ -1,11 +1,13 @@
 // Finding the installation, and getting the control centre and loaded libraries out of the way.
 #include "tools/setup/installation.h"
 
+#include "support/formats/stamp.h"
 #include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/protocol/centre_client.h"
 #include "support/text/big5.h"
 #include "support/win/install_folder.h"
+#include "support/win/registry.h"
 
 #include <imm.h>
 
@@ -44,6 +46,19 @@ bool recordInstalled(const std::string& installFolder, const std::vector<std::st
     for (const std::string& path : listed)
         text += path + "\r\n";
     return replaceFile(installFolder + installedListName, asBytes(text));
+}
+
+std::string stampTextOf(const std::string& path) {
+    const std::optional<Bytes> contents = readFile(path);
+    return contents ? std::to_string(stampOf(*contents)) : "";
+}
+
+bool isEditedSymbolTable(const std::string& installFolder) {
+    const std::string path = installFolder + symbolTableName;
+    if (!fileExists(path))
+        return false;
+    const std::string shipped = machineReg().getSz(shippedSymbolsValue);
+    return shipped.empty() || shipped != stampTextOf(path);
 }
 
 void keepImeOut() {

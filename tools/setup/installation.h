@@ -34,6 +34,18 @@ std::vector<std::string> readInstalledList(const std::string& installFolder);
 inline constexpr const char* madeFiles[] = {"KVBOX.UDD", "Kvfnt32.log", "KAVEL.INI", "PHTAB\\KVUDC.TMP",
                                             "SPKTAB\\KvTTS001.wav"};
 
+// The user's phrases, which the phrase editor makes, and the symbol pages, which the user may edit.
+inline constexpr char userPhrasesName[] = "KVBOX.UDD";
+inline constexpr char symbolTableName[] = "KVSYMBOL.TBL";
+// The machine-wide value that holds the stamp of the symbol table as Setup put it in place.
+inline constexpr char shippedSymbolsValue[] = "SymbolTableStamp";
+
+// The stamp of a file's contents as text; empty when it cannot be read.
+std::string stampTextOf(const std::string& path);
+// True when the install folder's symbol table is there and is not the one that Setup put in place, or
+// nobody knows which that was.
+bool isEditedSymbolTable(const std::string& installFolder);
+
 // The folders that hold the user's own words and readings, as USER.* files.
 inline constexpr const char* userFileFolders[] = {"PHTAB", "B5TAB", "SPKTAB"};
 inline constexpr char userFilePattern[] = "USER.*";

@@ -66,18 +66,29 @@ void removeProgramGroup(const std::string& folder) {
         WaitForSingleObject(remover.get(), patienceMs);
 }
 
-// Once the phonetic words stay, so do the others, as they are all of a piece with them.
+// Once the phonetic words stay, so do the others, and the user's other files, as they are all of a piece
+// with them.
 KeptFiles askWhatToKeep(const std::string& folder) {
     KeptFiles kept;
+    const auto keepsAll = [&] { return !kept.folders.empty() && kept.folders.front() == userFileFolders[0]; };
     for (const char* tables : userFileFolders) {
         if (!hasUserFiles(folder + tables))
             continue;
         const std::wstring question = fillMessage(L"是否保留(Keep)（%s）之常用詞彙(USER.*)？(Y/N)",
                                                   {widen(folder + tables, CodePage::system)});
-        const bool keepsAll = !kept.empty() && kept.front() == userFileFolders[0];
-        if (keepsAll || ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES)
-            kept.emplace_back(tables);
+        if (keepsAll() || ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            kept.folders.emplace_back(tables);
     }
+    const std::vector<std::string> own = ownFilesOfUser(folder);
+    if (own.empty())
+        return kept;
+    std::wstring names;
+    for (const std::string& path : own)
+        names += L'\n' + widen(path, CodePage::system);
+    const std::wstring question =
+        fillMessage(L"是否保留(Keep)您的工作提醒、片語與符號表？(Y/N)\n%s", {names});
+    if (keepsAll() || ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        kept.files = own;
     return kept;
 }
 

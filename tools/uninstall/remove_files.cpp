@@ -43,13 +43,28 @@ bool hasUserFiles(const std::string& tableFolder) {
     return fileExist(tableFolder, userFilePattern).has_value();
 }
 
+std::vector<std::string> ownFilesOfUser(const std::string& installFolder) {
+    std::vector<std::string> files;
+    for (const std::string& path : {notesFolder() + NotesFile::fileName, installFolder + userPhrasesName}) {
+        if (fileExists(path))
+            files.push_back(path);
+    }
+    if (isEditedSymbolTable(installFolder))
+        files.push_back(installFolder + symbolTableName);
+    return files;
+}
+
 void FileRemover::removeAll(const KeptFiles& kept) {
+    for (const std::string& file : kept.files) {
+        kept_.push_back(file);
+        kept_.push_back(backupPathOf(file));
+    }
     for (const std::string& listed : readInstalledList(folder_))
         removeInstalled(listed);
     for (const char* name : madeFiles)
         removeWithBackup(folder_ + name);
     for (const char* tables : userFileFolders) {
-        if (std::ranges::none_of(kept,
+        if (std::ranges::none_of(kept.folders,
                                  [&](const std::string& name) { return equalIgnoringCase(name, tables); }))
             removeUserFiles(tables);
     }
@@ -112,7 +127,8 @@ void FileRemover::removeWithBackup(const std::string& path) {
 
 // A file that is in use goes when Windows next starts.
 void FileRemover::remove(const std::string& path) {
-    if (!fileExists(path))
+    if (!fileExists(path) ||
+        std::ranges::any_of(kept_, [&](const std::string& kept) { return equalIgnoringCase(kept, path); }))
         return;
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (!removeFile(path))

@@ -14,8 +14,14 @@ bool isInstallFolder(const std::string& folder);
 
 bool hasUserFiles(const std::string& tableFolder);
 
-// The folders of the user's files, by their names in `userFileFolders`, whose USER.* files stay.
-using KeptFiles = std::vector<std::string>;
+// The user's own files beside the words: the reminders, the phrases, and the symbol pages when the user
+// has changed them. Those that are there.
+std::vector<std::string> ownFilesOfUser(const std::string& installFolder);
+
+struct KeptFiles {
+    std::vector<std::string> folders; // by their names in `userFileFolders`, whose USER.* files stay
+    std::vector<std::string> files;   // of ownFilesOfUser, which stay with their backups
+};
 
 // What Setup installed goes, with what the programs made of it or beside it. A folder goes when that
 // leaves it empty. Each file and folder that goes counts one unit of the progress.
@@ -37,6 +43,7 @@ private:
 
     std::string folder_;
     progressWnd& progress_;
+    std::vector<std::string> kept_; // files that stay
     std::set<std::string> touched_; // the folders of the install folder that lost a file
 };
 

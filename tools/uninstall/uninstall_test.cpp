@@ -63,9 +63,9 @@ TEST_CASE("everything of ours goes, and nothing else") {
         REQUIRE(createFolder(std::string(folderOf(folder + name))));
     for (const std::string& name : theirs)
         writeText(folder + name, "theirs");
-    // Ours, changed by the user or made by the programs.
-    for (const char* name : {"KVSYMBOL.TBL", "KVSYMBOL.~BL", "KVIDM.IDM", "Keydef", "KVBOX.UDD", "KVBOX.~DD",
-                             "SPKTAB\\KvTTS001.wav"})
+    // Ours, changed by the user or made by the programs; the symbol pages are as we shipped them.
+    for (const char* name :
+         {"KVSYMBOL.~BL", "KVIDM.IDM", "Keydef", "KVBOX.UDD", "KVBOX.~DD", "SPKTAB\\KvTTS001.wav"})
         writeText(folder + name, "ours");
     for (const std::string& path : {neighbour, notesFolder() + "KvLogo.txt"})
         writeText(path, "x");
@@ -77,6 +77,10 @@ TEST_CASE("everything of ours goes, and nothing else") {
 
     startUninstaller();
     answerBox(L"確定要解除翠嵐輸入法 V8", IDYES);
+    const std::wstring question = answerBox(L"是否保留(Keep)您的工作提醒、片語與符號表", IDNO);
+    CHECK(question.find(L"KVBOX.UDD") != std::wstring::npos);
+    CHECK(question.find(L"KvLogo.txt") != std::wstring::npos);
+    CHECK(question.find(L"KVSYMBOL") == std::wstring::npos);
     finishUninstaller();
 
     CHECK(listed(filesIn(folder)) == listed(theirs));
@@ -117,29 +121,48 @@ TEST_CASE("nothing goes while the folder is in doubt or the input method is in u
     CHECK(std::ranges::includes(filesIn(folder), installed));
 }
 
-TEST_CASE("the user's words stay when asked for, and the folders that hold them") {
+TEST_CASE("the user's words and other files stay when asked for, and the folders that hold them") {
     install();
     const Names words = {"B5TAB\\USER.LRN", "PHTAB\\USER.UDB", "PHTAB\\USER.~DB", "SPKTAB\\USER.DIC"};
+    const Names own = {"KVBOX.UDD", "KVBOX.~DD", "KVSYMBOL.TBL", "KVSYMBOL.~BL"};
     for (const std::string& name : words)
         writeText(folder + name, "mine");
-    for (const char* name : {"KVSYMBOL.TBL", "KVBOX.UDD", "Keydef"})
+    for (const std::string& name : own)
         writeText(folder + name, "mine");
+    writeText(folder + "Keydef", "mine");
+    const std::string notes = notesFolder() + "KvLogo.txt";
+    writeText(notes, "mine");
     startUninstaller();
     waitForWindow(nullptr, L"解除安裝");
     startUninstaller(); // leaves the job to the first
     answerBox(L"確定要解除", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\PHTAB）", IDYES);
     finishUninstaller();
-    CHECK(listed(filesIn(folder)) == listed(words));
+    Names kept = words;
+    kept.insert(own.begin(), own.end());
+    CHECK(listed(filesIn(folder)) == listed(kept));
+    CHECK(fileText(notes) == "mine");
 
-    // Asked one by one, each folder goes its own way.
+    // Asked one by one, each folder goes its own way, and the other files theirs.
     install();
     startUninstaller();
     answerBox(L"確定要解除", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\PHTAB）", IDNO);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\B5TAB）", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\SPKTAB）", IDNO);
+    CHECK(answerBox(L"是否保留(Keep)您的工作提醒", IDNO).find(L"KVSYMBOL.TBL") != std::wstring::npos);
     finishUninstaller();
     CHECK(listed(filesIn(folder)) == "B5TAB\\USER.LRN ");
     CHECK(listFolder(folder).size() == 1);
+    CHECK_FALSE(folderExists(notesFolder()));
+
+    // The symbol pages as we shipped them are not the user's.
+    install();
+    writeText(folder + "KVBOX.UDD", "mine");
+    startUninstaller();
+    answerBox(L"確定要解除", IDYES);
+    answerBox(L"是否保留(Keep)（C:\\Shared Programs\\B5TAB）", IDYES);
+    CHECK(answerBox(L"是否保留(Keep)您的工作提醒", IDYES).find(L"KVSYMBOL.TBL") == std::wstring::npos);
+    finishUninstaller();
+    CHECK(listed(filesIn(folder)) == "B5TAB\\USER.LRN KVBOX.UDD ");
 }
