@@ -2,6 +2,7 @@
 #include "libs/kvftp/kvftp.h"
 
 #include "support/io/file.h"
+#include "support/io/path.h"
 #include "support/win/code_page.h"
 #include "support/win/handles.h"
 #include "support/win/messages.h"
@@ -9,6 +10,8 @@
 #include "support/win/shell.h"
 
 #include <wininet.h>
+
+#include <optional>
 
 namespace kavel {
 namespace {
@@ -43,6 +46,16 @@ void showInetError(HWND owner, DWORD error, std::wstring_view context) {
     MessageBoxW(owner, text.c_str(), L"Error", MB_OK);
 }
 
+// The download goes into a file that Windows has just made for us alone, in the folder of the local file
+// so that it can take that file's place in one step. Nothing when the folder takes no file.
+std::optional<std::string> newDraftBeside(const std::string& localPath) {
+    const std::string_view folder = folderOf(localPath);
+    char draft[MAX_PATH];
+    if (!GetTempFileNameA(folder.empty() ? "." : std::string(folder).c_str(), "kvf", 0, draft))
+        return std::nullopt;
+    return draft;
+}
+
 int download(const std::string& localPath, const char* server, const char* remotePath) {
     const OwnedInternet internet(InternetOpenA("KvFTP", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
     if (!internet)
@@ -53,13 +66,17 @@ int download(const std::string& localPath, const char* server, const char* remot
     if (!connection)
         return failed;
 
-    const std::string draft = localPath + ".part";
-    if (FtpGetFileA(connection.get(), remotePath, draft.c_str(), FALSE, FILE_ATTRIBUTE_NORMAL,
+    const std::optional<std::string> draft = newDraftBeside(localPath);
+    if (!draft) {
+        showInetError(nullptr, GetLastError(), L"");
+        return failed;
+    }
+    if (FtpGetFileA(connection.get(), remotePath, draft->c_str(), FALSE, FILE_ATTRIBUTE_NORMAL,
                     FTP_TRANSFER_TYPE_BINARY | INTERNET_FLAG_RELOAD, 0) &&
-        moveFile(draft, localPath))
+        moveFile(*draft, localPath))
         return 0;
     const DWORD error = GetLastError();
-    removeFile(draft);
+    removeFile(*draft);
     showInetError(nullptr, error, L"");
     return failed;
 }

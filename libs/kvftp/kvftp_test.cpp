@@ -22,7 +22,7 @@ void CALLBACK closeErrorBox(HWND, UINT, UINT_PTR, DWORD) {
 
 } // namespace
 
-TEST_CASE("a download replaces the local file only when it succeeds") {
+TEST_CASE("a download replaces the local file only when it succeeds, and no other file") {
     std::string contents;
     for (int i = 0; i < 300'000; ++i)
         contents += static_cast<char>(i * 7 + i / 256);
@@ -35,6 +35,8 @@ TEST_CASE("a download replaces the local file only when it succeeds") {
     const TempFolder folder;
     const std::string local = folder / "local.bin";
     writeText(local, "old");
+    const std::string neighbour = local + ".part"; // a name that a download could think its own
+    writeText(neighbour, "mine");
     SetTimer(nullptr, 0, 20, closeErrorBox);
 
     CHECK(get(local.c_str(), "127.255.255.254", "data.bin") == -1);
@@ -42,8 +44,11 @@ TEST_CASE("a download replaces the local file only when it succeeds") {
     CHECK(get(local.c_str(), server, "missing.bin") == -1);
     CHECK(shownError.starts_with(L" error code: "));
     CHECK(fileText(local) == "old");
+    CHECK(fileText(neighbour) == "mine");
+    CHECK(listFolder(folder.path()).size() == 2);
 
     CHECK(get(local.c_str(), server, "data.bin") == 0);
     CHECK((fileText(local) == contents));
-    CHECK(listFolder(folder.path()).size() == 1);
+    CHECK(fileText(neighbour) == "mine");
+    CHECK(listFolder(folder.path()).size() == 2);
 }
