@@ -71,7 +71,7 @@ bool replaceFile(const std::string& path, ByteView contents, Backup backup) {
 
 bool replaceFileHolding(const std::string& path, std::optional<ByteView> expected, ByteView contents,
                         Backup backup) {
-    const std::string draft = path + ".new";
+    const std::string draft = draftPathOf(path);
     const auto holdsExpected = [&] {
         const std::optional<Bytes> now = expected ? readFile(path) : std::nullopt;
         return !expected || (now && std::ranges::equal(*now, *expected));
@@ -82,6 +82,17 @@ bool replaceFileHolding(const std::string& path, std::optional<ByteView> expecte
     if (fileExists(draft))
         removeFile(draft);
     return false;
+}
+
+std::string draftPathOf(const std::string& path) {
+    return path + ".new";
+}
+
+void removeLeftDrafts(const std::string& path) {
+    for (const std::string& draft : {draftPathOf(path), draftPathOf(backupPathOf(path))}) {
+        if (fileExists(draft))
+            removeFile(draft);
+    }
 }
 
 bool appendToFile(const std::string& path, ByteView contents) {

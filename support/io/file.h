@@ -27,6 +27,12 @@ enum class Backup { none, tilde };
 [[nodiscard]] bool replaceFileHolding(const std::string& path, std::optional<ByteView> expected,
                                       ByteView contents, Backup backup);
 
+// Where replaceFile writes the new contents of the file before they take its place.
+std::string draftPathOf(const std::string& path);
+// A save that was cut short, by a kill or a power cut, leaves its draft behind. This clears the drafts
+// of the file and of its tilde backup; a draft that is open for writing stays.
+void removeLeftDrafts(const std::string& path);
+
 // Creates the file when it is missing.
 [[nodiscard]] bool appendToFile(const std::string& path, ByteView contents);
 

@@ -195,6 +195,33 @@ TEST_CASE("faulty change files are reported, within the room that callers give")
     }
 }
 
+TEST_CASE("a damaged base of the user's words is reported with its name, and left as it is") {
+    const TempFolder folder;
+    const std::string base = folder / "USER";
+    // It promises a word that it does not hold.
+    const std::string damaged("\1\0\0\0\0\0\0\0\x10\0\0\0\0\0\0\0\4\1", 18);
+    writeText(base + ".UDB", damaged);
+    writeText(base + ".DIC", "程式 ㄔㄥˊ ㄕˋ\r\n");
+    const std::string expected = "* 輔助辭典檔已損壞，這次不載入也不回存：" + base + ".UDB\n";
+    {
+        PhoneticLine phonetic(base);
+        CHECK(phonetic.customized() == status::userFileFailed);
+        CHECK(phonetic.messages() == expected);
+        const std::vector<short> codes = syllableCodes("ㄍㄨㄥ ㄕˋ");
+        KVPH_addKavelCustVoc(codes.data(), "攻勢", 2, userVocKind);
+        phonetic.convert("ㄔㄥˊ ㄕˋ");
+        KVPH_moveKavelCursorHome(phonetic);
+        KVPH_stabilizeKavelVoc(phonetic, "乘勢");
+        KVPH_updateKavelBuffer(phonetic);
+        KVPH_saveHeuristic();
+        const ShapeLine shape(base);
+        CHECK(shape.customized() == status::userFileFailed);
+        CHECK(shape.messages() == expected);
+    }
+    CHECK(fileText(base + ".UDB") == damaged);
+    CHECK(fileText(base + ".DIC") == "程式 ㄔㄥˊ ㄕˋ\r\n");
+}
+
 TEST_CASE("a phrase file becomes shorthand, with a progress window when it is long") {
     const TempFolder folder;
     const PhoneticLine phonetic(folder / "PH");

@@ -36,6 +36,8 @@ bool haveOppositeSigns(int a, int b) {
 
 bool heuristicBase::loadHeuristic() {
     const std::string path = user_.name().empty() ? "" : user_.name() + LearnFile::extension;
+    if (!path.empty() && path != path_)
+        removeLeftDrafts(path);
     // What was learned under another name stays with that name, if it can.
     if (path != path_)
         std::ignore = saveHeuristic();

@@ -200,6 +200,14 @@ TEST_CASE_FIXTURE(UserFiles, "learned words outlive the program") {
         CHECK_FALSE(savedWhileAway);
         CHECK(saved(first).size() == 2);
     }
+    SUBCASE("what a save cut short left behind goes when another program loads the files") {
+        for (const std::string& draft : {path + ".new", name + ".~RN.new"})
+            writeText(draft, "");
+        Learner second(name);
+        CHECK(second.offers("成事"));
+        CHECK_FALSE(fileExists(path + ".new"));
+        CHECK_FALSE(fileExists(name + ".~RN.new"));
+    }
     SUBCASE("a damaged file gives what it can") {
         forEachDamagedCopy(image, [&](ByteView damaged) {
             writeText(path, asText(damaged));

@@ -30,8 +30,11 @@ public:
     const std::string& name() const { return name_; }
 
     // Starts afresh from the files, and returns `customized` bits. A .UDB that is there but cannot be
-    // read is left as it is: the result is 0, and the base is empty and has no name.
+    // read is left as it is: the result is 0, the base is empty and has no name, and damagedFile() names
+    // the file. What earlier saves left half done is cleared first.
     short loadCustomBase(const std::string& baseName);
+    // Empty unless the last load met a damaged .UDB.
+    const std::string& damagedFile() const { return damagedFile_; }
 
     UserStatus addCustVoc(const SpelledWord& word, WordType type);
     UserStatus delCustVoc(const SpelledWord& word, WordType type);
@@ -73,6 +76,7 @@ private:
 
     const dataBase& tables_;
     std::string name_;
+    std::string damagedFile_;
     UserBaseFile contents_;
     std::vector<Shorthand> imported_; // their own file keeps them
     std::string layoutKeys_{standardKeyOrder};

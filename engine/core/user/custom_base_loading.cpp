@@ -38,15 +38,20 @@ short customBase::loadCustomBase(const std::string& baseName) {
     contents_ = {};
     imported_.clear();
     index_.reset();
+    damagedFile_.clear();
     if (baseName.empty())
         return customized::changesApplied;
 
+    for (const char* extension : {baseFileExtension, shorthandFileExtension, dicFileExtension})
+        removeLeftDrafts(baseName + extension);
     if (const std::string path = baseName + baseFileExtension; fileExists(path)) {
         const std::optional<Bytes> bytes = readFile(path);
         std::optional<UserBaseFile> file =
             bytes ? UserBaseFile::parse(*bytes, tables_.userDialect()) : std::nullopt;
-        if (!file)
+        if (!file) {
+            damagedFile_ = path;
             return 0;
+        }
         contents_ = std::move(*file);
     }
     name_ = baseName;

@@ -159,6 +159,19 @@ TEST_CASE_FIXTURE(PhoneticUser, "a save that fails loses nothing") {
     CHECK(file(".~DB") == saved);
 }
 
+TEST_CASE_FIXTURE(PhoneticUser, "what a save cut short left behind goes at the next load, and only that") {
+    add("程式", "ㄔㄥˊ ㄕˋ");
+    const char* leftovers[] = {".DIC.new", ".UDB.new", ".~DB.new", ".BOX.new", ".~IC.new"};
+    for (const char* name : leftovers)
+        write(name, "");
+    write(".TXT.new", "theirs");
+    load();
+    for (const char* name : leftovers)
+        CHECK_FALSE(fileExists(path(name)));
+    CHECK(file(".TXT.new") == "theirs");
+    CHECK(words() == "程式 ");
+}
+
 TEST_CASE_FIXTURE(PhoneticUser, "a word waits while the tables lack its reading") {
     add("化", "ㄏㄨㄚˋ");
     load();
@@ -219,6 +232,7 @@ TEST_CASE_FIXTURE(PhoneticUser, "the compiled base has its layout, and a damaged
     CHECK(words() == "一乙丁 ");
     CHECK(shorthand() == "888=一乙丁|q=七|");
     write(".UDB", sound);
+    CHECK(base.damagedFile().empty());
 
     forEachDamagedCopy(asBytes(sound), [&](ByteView damaged) {
         write(".UDB", asText(damaged));
@@ -229,6 +243,7 @@ TEST_CASE_FIXTURE(PhoneticUser, "the compiled base has its layout, and a damaged
             return;
         }
         REQUIRE(base.name().empty());
+        REQUIRE(base.damagedFile() == path(".UDB"));
         REQUIRE(words().empty());
         REQUIRE(add("啊", "ㄚ") == UserStatus::notSaved);
         REQUIRE(words() == "啊 ");
