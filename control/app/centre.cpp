@@ -17,6 +17,7 @@
 #include "control/ui/input.h"
 #include "control/voice/speech_link.h"
 #include "control/windows/kpad_wnd.h"
+#include "support/text/big5.h"
 #include "support/win/install_folder.h"
 #include "support/win/shell.h"
 
@@ -52,6 +53,12 @@ void reportUnsavedLearning(const kvDLL& link) {
                    MB_ICONERROR);
 }
 
+// A damaged file of the user's is left alone, and the user is told which.
+void reportUserFileTrouble(kvDLL& link) {
+    if (const std::optional<std::string> trouble = link.takeUserFileTrouble())
+        showWideMsgBox(trimBlanks(*trouble), MB_ICONERROR);
+}
+
 } // namespace
 
 struct Centre::Parts {
@@ -64,6 +71,7 @@ struct Centre::Parts {
     speechLink voice;
     InputMethod method;
     CentreWnd window;
+    std::string noteForTalk;
 
     kvDLL& linkOf(InputKind kind) {
         return usesPhoneticEngine(kind) ? static_cast<kvDLL&>(phoneticLink) : shapeLink;
@@ -137,7 +145,14 @@ bool Centre::syncTalk() {
     loadImeSettings();
     centreWnd().followImeWindow();
     SendNotifyMessageW(windowFromLong(sharedState().imeUiWnd), WM_IMEUI_SHARED, messageMarker, 0);
+    reportUserFileTrouble(link());
+    if (!parts_->noteForTalk.empty())
+        showComplaint(std::exchange(parts_->noteForTalk, {}));
     return true;
+}
+
+void Centre::tellWhenTalking(std::string text) {
+    parts_->noteForTalk = std::move(text);
 }
 
 void Centre::endTalk() {
@@ -156,8 +171,10 @@ void Centre::saveLearning() {
 }
 
 void Centre::reloadUserFiles() {
-    parts_->phoneticLink.loadUserDict();
-    parts_->shapeLink.loadUserDict();
+    for (kvDLL* link : parts_->links()) {
+        link->loadUserDict();
+        reportUserFileTrouble(*link);
+    }
     if (inputKind() == InputKind::phrases) {
         // In place, so that the line keeps its text. A file that does not load leaves the old phrases.
         if (UddTable phrases(getUddName()); phrases.load(getAppPath()) == TableStatus::loaded)

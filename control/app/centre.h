@@ -43,6 +43,8 @@ public:
     // Talk mode is on while an engine's line is open. It starts at the first key or click, so that a
     // user who never types Chinese never waits for the dictionaries. False when it cannot start.
     bool syncTalk();
+    // Shown over the input line when talk mode first starts, which is when the user looks there.
+    void tellWhenTalking(std::string text);
     void endTalk();
     void saveLearning();
     // After a dictionary tool has changed the user's files.

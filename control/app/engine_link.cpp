@@ -59,7 +59,11 @@ void kvDLL::loadUserDict() {
     if (!isOpen())
         return;
     char messages[engineMessageSize] = {};
-    ENGINE(customizeKavelBase)(defaultConfig(ENGINE(getDefaultKernelConfig)), messages);
+    if (ENGINE(customizeKavelBase)(defaultConfig(ENGINE(getDefaultKernelConfig)), messages) ==
+        status::userFileFailed)
+        userFileTrouble_ = messages;
+    else
+        userFileTrouble_.reset();
     if (const std::string phrases = getUddName(); fileExists(phrases))
         ENGINE(loadUddPhrase)(phrases.c_str());
 }

@@ -7,6 +7,7 @@
 #include "engine/include/status.h"
 
 #include <optional>
+#include <utility>
 
 namespace kavel {
 
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] bool closeKavelInputLine();
     bool isOpen() const { return line_ != noLine; }
     void loadUserDict();
+    // The engine's words when the last load found the user's own files damaged, once: whoever takes
+    // them tells the user.
+    std::optional<std::string> takeUserFileTrouble() { return std::exchange(userFileTrouble_, std::nullopt); }
     [[nodiscard]] bool saveHeuristic();
 
     void adjustKavelBufSize(int bytes);
@@ -114,6 +118,7 @@ protected:
     // The engines refuse this handle, and so do nothing.
     static constexpr short noLine = -1;
     short line_ = noLine;
+    std::optional<std::string> userFileTrouble_;
 };
 
 class kvphDLL final : public kvDLL {

@@ -17,6 +17,7 @@
 #include "control/windows/lookup/lookups.h"
 #include "control/windows/toolbar/toolbar.h"
 #include "support/protocol/centre_client.h"
+#include "support/text/big5.h"
 
 #include <imm.h>
 
@@ -31,14 +32,16 @@ void initOutputCode() {
     setting::OCodePg.set(setting::OCodePgAuto.get() == 1 ? OutputCode::traditional : stored);
 }
 
-// A method whose table has gone must not keep the user from typing at all.
+// A method whose table has gone must not keep the user from typing at all. The choice stays as the user
+// made it, so that the method comes back once its table does.
 bool loadInputMethod() {
     const InputKind kind = inputKindOf(setting::ImeID.get());
-    if (!centre().switchInputKind(kind))
+    const std::optional<std::string> failure = centre().switchInputKind(kind);
+    if (!failure)
         return true;
     if (kind == InputKind::zhuyin || centre().switchInputKind(InputKind::zhuyin))
         return false;
-    setting::ImeID.set(static_cast<int>(InputKind::zhuyin));
+    centre().tellWhenTalking(std::string(trimBlanks(*failure)) + "，這次先用注音輸入");
     return true;
 }
 

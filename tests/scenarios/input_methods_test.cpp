@@ -10,6 +10,8 @@
 #include "tests/scenarios/centre_windows.h"
 #include "tests/support/test.h"
 
+#include <algorithm>
+
 using namespace kavel;
 using namespace kavel::test;
 
@@ -310,9 +312,33 @@ TEST_CASE("the phrase method follows its file, and gives way to Zhuyin when that
     sendCommand(Command::reloadDict);
     checkTyping(notepad, "hi \n", L"你好早安");
 
+    // The choice outlives its file, and the user is told why the phrases are not there.
     removeFile(phrases);
     notepad.restartCentre();
-    checkTyping(notepad, "su3\n", L"你");
+    type("su3");
+    CHECK(eventually([] {
+        return std::ranges::any_of(visibleWindows(popupClass), [](HWND window) {
+            return textOf(window).find(L"這次先用注音輸入") != std::wstring::npos;
+        });
+    }));
+    checkTyping(notepad, "\n", L"你");
+    CHECK(getRegInt("ImeID", 0) == 4);
+    REQUIRE(replaceFile(phrases, UddFile{{{"hi", "再見"}}}.serialize()));
+    notepad.restartCentre();
+    checkTyping(notepad, "hi \n", L"再見");
+}
+
+TEST_CASE("a damaged base of the user's words is named to the user, and typing goes on") {
+    const std::string base = getAppFullPath("PHTAB\\USER.UDB");
+    const std::string damaged("\1\0\0\0\0\0\0\0\x10\0\0\0", 12);
+    REQUIRE(replaceFile(base, asBytes(damaged)));
+    const Typist notepad;
+    type("s");
+    CHECK(answerBox(L"* 輔助辭典檔已損壞").ends_with(widen(base, CodePage::system)));
+    checkTyping(notepad, "u3\n", L"你");
+    quitCentre();
+    CHECK(fileText(base) == damaged);
+    removeFile(base);
 }
 
 TEST_CASE("one centre runs at a time, whatever the last one left, and it ends when asked") {
