@@ -317,8 +317,8 @@ TEST_CASE("the phrase method follows its file, and gives way to Zhuyin when that
     notepad.restartCentre();
     type("su3");
     CHECK(eventually([] {
-        return std::ranges::any_of(visibleWindows(popupClass), [](HWND window) {
-            return textOf(window).find(L"這次先用注音輸入") != std::wstring::npos;
+        return std::ranges::any_of(visibleWindows(L"KavelInfoMsg"), [](HWND window) {
+            return textOf(window).find(L"Mine.Udd），這次先用注音輸入") != std::wstring::npos;
         });
     }));
     checkTyping(notepad, "\n", L"你");

@@ -92,8 +92,7 @@ KeptFiles askWhatToKeep(const std::string& folder) {
     return kept;
 }
 
-void doUninstall(const std::string& folder) {
-    const KeptFiles kept = askWhatToKeep(folder);
+void doUninstall(const std::string& folder, const KeptFiles& kept) {
     const WaitCursor waiting;
     constexpr int announcedUnits = 100;
     progressWnd progress;
@@ -114,6 +113,16 @@ bool removeImeModule() {
     return stopCentre() && (!fileExists(module) || removeFile(module) || moveAside(module, tempFolder()));
 }
 
+// A program that has our keyboard starts the control centre again when it gets the focus back, as it
+// does when one of our boxes closes. So the centre's program goes as soon as no centre runs it.
+void removeCentreProgram(const std::string& folder) {
+    constexpr int attempts = 5;
+    for (int i = 0; i < attempts && stopCentre(); ++i) {
+        if (removeFile(folder + centreFileName))
+            return;
+    }
+}
+
 int uninstall() {
     const OwnedWindow marker = createUniqueWnd(markerClass);
     const std::string folder = getAppPath();
@@ -126,16 +135,20 @@ int uninstall() {
     if (ask(fillMessage(L"確定要解除%s(Sure of Uninstall)？\n\n", {productName}), L"解除安裝", MB_YESNO) !=
         IDYES)
         return 0;
+    // Before the control centre is stopped: while a question waits, a program that has our keyboard
+    // would start it again.
+    const KeptFiles kept = askWhatToKeep(folder);
     if (!removeImeModule()) {
         tellError(fillMessage(L"請結束正在使用中的%s之後再執行解安裝\n(There is program still running, "
                               L"please end it first!)\n\n",
                               {productName}));
         return 0;
     }
+    removeCentreProgram(folder);
     const std::wstring finished =
         getAppTxt(L"解除安裝步驟一完畢(Uninstall step 1 Complete)"); // while the setting is there
     const std::wstring caption = getAppTxt(productName);
-    doUninstall(folder);
+    doUninstall(folder, kept);
     MessageBoxW(nullptr, finished.c_str(), caption.c_str(), MB_SETFOREGROUND);
     return 0;
 }
