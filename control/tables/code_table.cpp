@@ -30,9 +30,9 @@ std::string tableStatusText(TableStatus status, std::string_view path) {
     case TableStatus::damaged:
         return "檔案已損毀" + name + "\n";
     case TableStatus::oldUdd:
-        return "您使用的是 1.0 版的 UDD 檔" + name + "，請使用 TRANSMUT.EXE 轉成 2.0 版";
+        return "您使用的是 1.0 版的 UDD 檔" + name + "，請用選單的「片語編輯」轉成 2.0 版";
     case TableStatus::invalidUdd:
-        return "不合法的 UDD 檔" + name + "，請使用 TRANSMUT.EXE 轉換而得的檔案！";
+        return "不合法的 UDD 檔" + name + "，請用選單的「片語編輯」重新開始，或以「資料還原」取回備份";
     default:
         return {};
     }

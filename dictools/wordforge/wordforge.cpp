@@ -4,6 +4,7 @@
 #include "dictools/wordforge/phrase_text.h"
 #include "dictools/wordforge/resource.h"
 #include "dictools/wordforge/udd_base.h"
+#include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/text/big5.h"
 #include "support/win/install_folder.h"
@@ -26,9 +27,17 @@ constexpr Message fileFilter{
     400, L"純文字檔 Files (*.TXT)|*.TXT|片語詞彙 Files (*.UDD)|*.UDD|所有檔案 (*.*)|*.*|",
     L"纯文字档 Files (*.TXT)|*.TXT|自建词库 Files (*.UDD)|*.UDD|所有档案 (*.*)|*.*|"};
 constexpr Message caption{500, L"片語編輯", L"自建词"};
-constexpr Message badFile{501, L"不合法的 UDD 檔（%s），請使用 TRANSMUT.EXE 轉換而得的檔案！"};
+constexpr Message badFile{501, L"不合法的 UDD 檔（%s）"};
+// The user's own file cannot be read: the editor can start afresh without losing it.
+constexpr Message damaged{509,
+                          L"不合法的 UDD 檔（%s），無法編輯。\n\n"
+                          L"要把它改名為 %s 保留下來，從空白的片語表重新開始嗎？\n"
+                          L"您也可以用選單「我的詞語資料」中的「資料還原」取回備份的片語。",
+                          L"不合法的 UDD 档（%s），无法编辑。\n\n"
+                          L"要把它改名为 %s 保留下来，从空白的自建词库重新开始吗？\n"
+                          L"您也可以用选单「我的词语资料」中的「资料还原」取回备份的词。"};
 constexpr Message convertNow{503, L"您使用的是 1.0 版的 UDD 檔（%s），\n要直接轉成 2.0 版嗎（y/n）？"};
-constexpr Message convertLater{504, L"您也可以稍後使用 TRANSMUT.EXE 轉成 2.0 版"};
+constexpr Message convertLater{504, L"您也可以稍後再開啟片語編輯，轉成 2.0 版"};
 constexpr Message full{505, L"本版可使用的詞彙最多為 %d 筆，超過 %d 筆之後的詞將自動截掉",
                        L"本版可使用的词库最多为 %d 笔，超过 %d 笔之后的词将自动截掉"};
 constexpr Message noMemory{506, L"記憶體不足！，請關閉一些應用程式再試試！"};
@@ -96,6 +105,26 @@ private:
     uddBase& phrases_;
 };
 
+// Beside the file, under a name that no program of ours writes.
+std::string asideName(const std::string& path) {
+    const std::string stem = path.substr(0, path.size() - extensionOf(path).size());
+    std::string aside = stem + ".BAD";
+    for (int number = 1; fileExists(aside); ++number)
+        aside = stem + "-" + std::to_string(number) + ".BAD";
+    return aside;
+}
+
+bool startAfresh(const Shell& shell, const uddBase& phrases) {
+    const std::string aside = asideName(phrases.fileName());
+    if (!shell.ask(shell.text(msg::damaged, {shownPath(phrases.fileName()), shownPath(aside)})))
+        return false;
+    if (!moveFile(phrases.fileName(), aside)) {
+        shell.warnUnwritable(phrases.fileName());
+        return false;
+    }
+    return true;
+}
+
 bool convertOldFile(const Shell& shell, const uddBase& phrases) {
     if (!shell.ask(shell.text(msg::convertNow, {shownPath(phrases.fileName())}))) {
         shell.inform(shell.text(msg::convertLater));
@@ -128,8 +157,7 @@ bool ensureLoaded(const Shell& shell, uddBase& phrases) {
         shell.warnUnreadable(phrases.fileName());
         break;
     case badFile:
-        shell.warn(shell.text(msg::badFile, {path}));
-        break;
+        return startAfresh(shell, phrases) && ensureLoaded(shell, phrases);
     }
     return false;
 }

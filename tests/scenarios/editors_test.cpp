@@ -132,9 +132,22 @@ struct Blocked {
 TEST_CASE("wordforge converts an old file, imports, edits, and says when it cannot save") {
     const std::string path = getUddName();
     writeText(path, "not a phrase file");
-    Editor refusing("wordforge.exe", "CJ");
-    answerBox(L"不合法的 UDD 檔");
-    CHECK(refusing.exitCode() == 0);
+    {
+        Editor refusing("wordforge.exe", "CJ");
+        const std::wstring told = answerBox(L"不合法的 UDD 檔", IDNO);
+        CHECK(told.find(L"KVBOX.BAD") !=
+              std::wstring::npos); // what the user can do, and with no tool we lack
+        CHECK(told.find(L"TRANSMUT") == std::wstring::npos);
+        CHECK(refusing.exitCode() == 0);
+        CHECK(fileText(path) == "not a phrase file");
+    }
+    {
+        Editor afresh("wordforge.exe", "CJ");
+        answerBox(L"不合法的 UDD 檔", IDYES);
+        afresh.checkLines(L"");
+        CHECK(fileText(getAppFullPath("KVBOX.BAD")) == "not a phrase file");
+        CHECK(afresh.leave(IDCANCEL) == 0);
+    }
 
     writeText(path, oldUddFile("tp", "台北市政府"));
     Editor editor("wordforge.exe", "cj");
@@ -357,7 +370,7 @@ TEST_CASE("a phrase can be typed as soon as it is applied") {
     const std::wstring tooLong(41, L'嵐'); // the box takes it, the file does not
     const HWND entry = editor.enter(IDC_ADD, {{IDC_PHRASE, tooLong.c_str()}, {IDC_KEY, L"KV"}});
     click(GetDlgItem(entry, IDOK));
-    answerBox(L"不合法的自定片語長度");
+    CHECK(answerBox(L"不合法的自定片語長度").find(L"最長 80 bytes") != std::wstring::npos);
     CHECK(textOf(GetDlgItem(entry, IDC_PHRASE)) == tooLong);
     SendDlgItemMessageW(entry, IDC_PHRASE, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"翠嵐輸入法"));
     confirm(entry);

@@ -266,7 +266,9 @@ TEST_CASE_FIXTURE(NewUser, "the symbol pages and the phrase list say what is wro
     press({VK_CONTROL, '7'});
     CHECK(told(L"檔案已損毀", "symbols-empty").find(L"KVSYMBOL.TBL") != std::wstring::npos);
     press({VK_CONTROL, '0'});
-    CHECK(told(L"不合法的 UDD 檔", "phrases-damaged").find(L"KVBOX.UDD") != std::wstring::npos);
+    const std::wstring phrases = told(L"不合法的 UDD 檔", "phrases-damaged");
+    CHECK(phrases.find(L"KVBOX.UDD") != std::wstring::npos);
+    CHECK(phrases.find(L"片語編輯") != std::wstring::npos); // a program that is there, not one we lack
     CHECK_FALSE(isShown(popupClass));
     writeText(symbols, installed);
     writePhrases();
