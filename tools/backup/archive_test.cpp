@@ -73,3 +73,16 @@ TEST_CASE("only the user's files are restored, and only below the install folder
     for (const auto& [member, path] : cases)
         CHECK(restoredPathOf(member).value_or("") == path);
 }
+
+TEST_CASE("a member's name is shown with its odd bytes written out") {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"PHTAB/USER.DIC", "PHTAB/USER.DIC"},
+        {"我的\\許功蓋.tbl", "我的\\許功蓋.tbl"}, // a trail byte may be a backslash
+        {"KVBOX.UDD\nrm -rf", "KVBOX.UDD\\x0Arm -rf"},
+        {"a\tb\x7F\xFF", "a\\x09b\\x7F\\xFF"},
+        {"lone\xA5", "lone\\xA5"},
+        {"\xA5\x0A", "\\xA5\\x0A"},
+    };
+    for (const auto& [name, shown] : cases)
+        CHECK(shownMemberName(name) == shown);
+}

@@ -43,7 +43,7 @@ Failure restore(const std::string& archivePath) {
     for (ArchiveMember& member : *members) {
         const std::optional<std::string> path = restoredPathOf(member.name);
         if (!path)
-            return L"備份檔含有不明的檔案 " + widen(member.name, CodePage::system);
+            return L"備份檔含有不明的檔案 " + widen(shownMemberName(member.name), CodePage::system);
         member.name = installFolderOrDefault() + *path;
     }
     // A running control centre would save its own learning over what we restore.

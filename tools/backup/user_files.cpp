@@ -31,4 +31,25 @@ std::optional<std::string> restoredPathOf(std::string_view memberName) {
     return std::nullopt;
 }
 
+std::string shownMemberName(std::string_view memberName) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    const auto isTrail = [](char byte) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        return (value >= 0x40 && value <= 0x7E) || (value >= 0xA1 && value <= 0xFE);
+    };
+    std::string shown;
+    for (std::size_t i = 0; i < memberName.size(); ++i) {
+        const char byte = memberName[i];
+        const auto value = static_cast<std::uint8_t>(byte);
+        if (isLeadByte(byte) && value != 0xFF && i + 1 < memberName.size() && isTrail(memberName[i + 1])) {
+            shown += memberName.substr(i++, 2);
+        } else if (value >= 0x20 && value < 0x7F) {
+            shown += byte;
+        } else {
+            shown += {'\\', 'x', digits[value >> 4], digits[value & 0xF]};
+        }
+    }
+    return shown;
+}
+
 } // namespace kavel

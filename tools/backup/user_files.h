@@ -21,4 +21,8 @@ inline constexpr struct UserFilePattern {
 // the user's, or its name is not one relative to the install folder.
 std::optional<std::string> restoredPathOf(std::string_view memberName);
 
+// A member's name as a message may show it: a byte that is no printable character, such as a line feed
+// that would break the message's line, is written as \xNN.
+std::string shownMemberName(std::string_view memberName);
+
 } // namespace kavel
