@@ -92,7 +92,8 @@ KeptFiles askWhatToKeep(const std::string& folder) {
     return kept;
 }
 
-void doUninstall(const std::string& folder, const KeptFiles& kept) {
+// How many files wait for the next start of Windows.
+int doUninstall(const std::string& folder, const KeptFiles& kept) {
     const WaitCursor waiting;
     constexpr int announcedUnits = 100;
     progressWnd progress;
@@ -100,17 +101,34 @@ void doUninstall(const std::string& folder, const KeptFiles& kept) {
     progress.initialStep(announcedUnits);
     removeProgramGroup(folder);
     removeKavelReg(imeFileName);
-    FileRemover(folder, progress).removeAll(kept);
+    FileRemover remover(folder, progress);
+    remover.removeAll(kept);
     removeProductReg();
     progress.destroyWnd();
+    return remover.waitingForRestart();
 }
 
-// False when the module can be neither deleted nor moved out of the way. Every program that has our
-// keyboard holds it loaded, the desktop among them, and none of them lets go before it ends; such a
-// module is moved aside, and Windows deletes it at its next start.
-bool removeImeModule() {
+enum class ModuleGone { now, atRestart, never };
+
+// Every program that has our keyboard holds the module loaded, the desktop among them, and none of them
+// lets go before it ends; such a module is moved aside, and Windows deletes it at its next start.
+ModuleGone removeImeModule() {
     const std::string module = systemFolder() + imeFileName;
-    return stopCentre() && (!fileExists(module) || removeFile(module) || moveAside(module, tempFolder()));
+    if (!stopCentre())
+        return ModuleGone::never;
+    if (!fileExists(module) || removeFile(module))
+        return ModuleGone::now;
+    return moveAside(module, tempFolder()) ? ModuleGone::atRestart : ModuleGone::never;
+}
+
+std::wstring finishedText(int waiting, CodePage codePage) {
+    std::wstring text = getAppTxt(L"解除安裝步驟一完畢(Uninstall step 1 Complete)", codePage);
+    if (waiting > 0)
+        text += getAppTxt(fillMessage(L"\n\n%s 個使用中的檔案要等 Windows 重新開機後才會刪除。\n"
+                                      L"(%s files in use will be removed when Windows restarts.)",
+                                      {std::to_wstring(waiting), std::to_wstring(waiting)}),
+                          codePage);
+    return text;
 }
 
 // A program that has our keyboard starts the control centre again when it gets the focus back, as it
@@ -138,17 +156,18 @@ int uninstall() {
     // Before the control centre is stopped: while a question waits, a program that has our keyboard
     // would start it again.
     const KeptFiles kept = askWhatToKeep(folder);
-    if (!removeImeModule()) {
+    const ModuleGone module = removeImeModule();
+    if (module == ModuleGone::never) {
         tellError(fillMessage(L"請結束正在使用中的%s之後再執行解安裝\n(There is program still running, "
                               L"please end it first!)\n\n",
                               {productName}));
         return 0;
     }
     removeCentreProgram(folder);
-    const std::wstring finished =
-        getAppTxt(L"解除安裝步驟一完畢(Uninstall step 1 Complete)"); // while the setting is there
     const std::wstring caption = getAppTxt(productName);
-    doUninstall(folder, kept);
+    const CodePage codePage = displayCodePage(); // while the setting is there
+    const int waiting = doUninstall(folder, kept) + (module == ModuleGone::atRestart ? 1 : 0);
+    const std::wstring finished = finishedText(waiting, codePage);
     MessageBoxW(nullptr, finished.c_str(), caption.c_str(), MB_SETFOREGROUND);
     return 0;
 }

@@ -131,8 +131,8 @@ void FileRemover::remove(const std::string& path) {
         std::ranges::any_of(kept_, [&](const std::string& kept) { return equalIgnoringCase(kept, path); }))
         return;
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!removeFile(path))
-        MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    if (!removeFile(path) && MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
+        ++waiting_;
     touched_.insert(std::string(folderOf(path)));
     progress_.checkProgressing();
 }

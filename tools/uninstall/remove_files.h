@@ -31,6 +31,8 @@ public:
         : folder_(std::move(installFolder)), progress_(progress) {}
 
     void removeAll(const KeptFiles& kept);
+    // Files that are in use, which Windows deletes when it next starts.
+    int waitingForRestart() const { return waiting_; }
 
 private:
     void removeInstalled(const std::string& listedPath);
@@ -45,6 +47,7 @@ private:
     progressWnd& progress_;
     std::vector<std::string> kept_; // files that stay
     std::set<std::string> touched_; // the folders of the install folder that lost a file
+    int waiting_ = 0;
 };
 
 } // namespace kavel

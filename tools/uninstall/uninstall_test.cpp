@@ -41,9 +41,10 @@ void startUninstaller() {
     CHECK(Program(folder + "Utils\\Uninstkv.exe").exitCode() == 0);
 }
 
-void finishUninstaller() {
-    answerBox(L"解除安裝步驟一完畢");
+std::wstring finishUninstaller() {
+    const std::wstring told = answerBox(L"解除安裝步驟一完畢");
     CHECK(eventually([] { return removeFile(tempFolder() + "Uninstkv.exe"); })); // the copy has ended
+    return told;
 }
 
 } // namespace
@@ -81,7 +82,8 @@ TEST_CASE("everything of ours goes, and nothing else") {
     CHECK(question.find(L"KVBOX.UDD") != std::wstring::npos);
     CHECK(question.find(L"KvLogo.txt") != std::wstring::npos);
     CHECK(question.find(L"KVSYMBOL") == std::wstring::npos);
-    finishUninstaller();
+    // Notepad still holds the module, which can only go when Windows starts again.
+    CHECK(finishUninstaller().find(L"重新開機後才會刪除") != std::wstring::npos);
 
     CHECK(listed(filesIn(folder)) == listed(theirs));
     CHECK((filesIn(systemFolder()) == systemBefore));
