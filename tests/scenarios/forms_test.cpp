@@ -42,6 +42,16 @@ void setText(HWND control, const wchar_t* text) {
 
 TEST_CASE("charpalette edits, imports and saves the symbol pages") {
     const std::string table = getAppFullPath("KVSYMBOL.TBL");
+    writeText(table, ""); // the input method calls it damaged, and so does the editor
+    {
+        const Program editor(getAppFullPath("Utils\\charpalette.exe"));
+        CHECK(answerBox(L"檔案已損毀").find(L"KVSYMBOL.TBL") != std::wstring::npos);
+        const HWND window = editor.window(nullptr, L"符號字集管理");
+        activate(window);
+        click(controlWithText(window, L"取消"));
+        editor.exitCode();
+        CHECK(fileText(table).empty());
+    }
     writeText(table, "標點  ，  ℃  △  Ⅴ\r\n箭頭  ←  →\r\n箭頭  ↑\r\n"); // some faces leave these blank
     writeText("C:\\more.txt", "標點 ！\r\n星星 ☆ ★\r\n");
     const Form form("charpalette.exe", L"符號字集管理");
@@ -136,6 +146,8 @@ TEST_CASE("what safekeep packs, reinstate brings back; a bad archive changes not
     execute(reinstate, L"C:\\none.tar", L"來源檔案不存在");
     execute(reinstate, L"C:\\cut.tar", L"執行失敗");
     execute(reinstate, L"C:\\climbs.tar", L"執行失敗");
+    writeText("C:\\odd.tar", asText(packArchive({{"KVBOX.UDD\nPHTAB", {}}}, 0).value()));
+    execute(reinstate, L"C:\\odd.tar", L"執行失敗 - 備份檔含有不明的檔案 KVBOX.UDD\\x0APHTAB");
     const std::string blocked = getAppFullPath(files[2]);
     createFolder(blocked);
     execute(reinstate, L"C:\\my backup", L"執行失敗 - 無法寫入");

@@ -253,8 +253,33 @@ private:
 } // namespace
 } // namespace kavel
 
+namespace kavel {
+namespace {
+
+// The input method shows no page of such a table, and says why: so does the editor, before the user
+// makes pages anew.
+void tellWhenEmpty(const SymbolTable& table) {
+    const bool hasPage = std::ranges::any_of(table.categories, [](const SymbolCategory& category) {
+        return !category.name.empty() || !category.symbols.empty();
+    });
+    if (hasPage)
+        return;
+    const std::string path = tablePath();
+    const std::wstring text = fillMessage(fileExists(path) ? L"檔案已損毀（%s）" : L"找不到（%s）",
+                                          {widen(path, CodePage::system)}) +
+                              L"\n\n符號表將從空白開始，按「確定」存檔之後才會寫入這個檔案。";
+    MessageBoxW(nullptr, text.c_str(), L"符號字集管理", MB_ICONWARNING);
+}
+
+} // namespace
+} // namespace kavel
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     using namespace kavel;
     const std::optional<Bytes> file = readForEditing(tablePath(), L"符號字集管理");
-    return !file || Form1(SymbolTable::parse(asText(*file))).runAsMain() < 0;
+    if (!file)
+        return 1;
+    SymbolTable table = SymbolTable::parse(asText(*file));
+    tellWhenEmpty(table);
+    return Form1(std::move(table)).runAsMain() < 0;
 }
