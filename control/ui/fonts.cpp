@@ -22,8 +22,10 @@ constexpr int userFontHeight = 20;
 constexpr Size brailleFontSize{18, 20};
 constexpr int greatestHeight = 100;
 
-// For a system without the face that was asked for.
-constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"Microsoft JhengHei", L"WenQuanYi Micro Hei"};
+// For a system without the face that was asked for: a Ming face, which draws the symbols in the weight of
+// the characters, where there is one.
+constexpr const wchar_t* standInFaces[] = {L"PMingLiU", L"MingLiU", mingFace, L"Microsoft JhengHei",
+                                           L"WenQuanYi Micro Hei"};
 
 struct SharedFonts {
     Font window;
@@ -73,7 +75,7 @@ LOGFONTW standInFor(LOGFONTW description) {
         setFace(description, *face);
     description.lfHeight = -std::abs(description.lfHeight);
     description.lfWidth = 0;
-    description.lfQuality = ANTIALIASED_QUALITY;
+    description.lfQuality = qualityFor(description);
     return description;
 }
 

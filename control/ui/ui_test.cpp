@@ -294,7 +294,7 @@ TEST_CASE("the shared fonts have the measures of the system's fixed font, each i
 
     // The face itself gives the cell its width.
     LOGFONTW own = chineseFont(22);
-    lstrcpyW(own.lfFaceName, toneMarkFace);
+    lstrcpyW(own.lfFaceName, mingFace);
     Font font;
     REQUIRE(font.create(own));
     CHECK(font.hasOwnFace());
@@ -312,9 +312,9 @@ TEST_CASE("the enlarged dialog font follows the face of the line") {
     if (!hasExtraDlgFont())
         createExtraDlgFont();
     LOGFONTW other = chineseFont(24);
-    lstrcpyW(other.lfFaceName, toneMarkFace);
+    lstrcpyW(other.lfFaceName, mingFace);
     REQUIRE(setUserFont(other));
-    CHECK(std::wstring_view(dialogFont().description().lfFaceName) == toneMarkFace);
+    CHECK(std::wstring_view(dialogFont().description().lfFaceName) == mingFace);
     createExtraDlgFont();
     CHECK_FALSE(hasExtraDlgFont());
     removeFile(getAppDir() + "Kvfnt32.log");

@@ -37,11 +37,11 @@ OwnedBrush loadBackground() {
 
 OwnedFont createRecordFont(CodePage codePage) {
     LOGFONTW font{};
-    if (!isFaceInstalled(L"MingLiU") && isFaceInstalled(toneMarkFace)) {
+    if (!isFaceInstalled(L"MingLiU") && isFaceInstalled(mingFace)) {
         constexpr int characterHeight = 16;
         font.lfHeight = -characterHeight;
         font.lfCharSet = DEFAULT_CHARSET;
-        lstrcpyW(font.lfFaceName, toneMarkFace);
+        lstrcpyW(font.lfFaceName, mingFace);
     } else {
         GetObjectW(GetStockObject(SYSTEM_FIXED_FONT), sizeof font, &font);
         if (readCountry() != countryTaiwan)

@@ -8,11 +8,11 @@
 namespace kavel {
 namespace {
 
-// Tried in this order for a character that a font lacks: the faces that carry the whole of Big5 first,
-// then a sans face of ordinary weight, whose symbols sit well beside the Chinese ones, then the rest.
+// Tried in this order for a character that a font lacks: the Ming faces that carry the whole of Big5 first,
+// whose symbols are drawn in the weight of their characters, then the other Chinese faces, then the rest.
 constexpr const wchar_t* fallbackFaces[] = {
-    L"PMingLiU",    L"MingLiU",         L"Microsoft JhengHei", L"WenQuanYi Micro Hei",
-    L"DejaVu Sans", L"Segoe UI Symbol", toneMarkFace,
+    L"PMingLiU",    L"MingLiU",         mingFace, L"Microsoft JhengHei", L"WenQuanYi Micro Hei",
+    L"DejaVu Sans", L"Segoe UI Symbol",
 };
 
 int CALLBACK stopAtFirstFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -30,12 +30,18 @@ bool isLetter(wchar_t character) {
     return GetStringTypeW(CT_CTYPE1, &character, 1, &type) && (type & C1_ALPHA) != 0;
 }
 
+// The full-width forms of the Latin letters, digits and signs, made to take the place of an ideograph.
+bool isFullWidthForm(wchar_t character) {
+    return character >= L'\uFF01' && character <= L'\uFF5E';
+}
+
 // Characters that stand side by side as one series, and look mismatched when one of them comes from
 // another face: they are all drawn in the first face that suits every one of them.
 constexpr std::wstring_view kindredSeries[] = {
     L"ⅠⅡⅢⅣⅤⅥⅦⅧⅨⅩ", // the Roman numerals
     L"ⅰⅱⅲⅳⅴⅵⅶⅷⅸⅹ", // and their small forms
     L"ˉˊˇˋ˙",      // the Zhuyin tone marks
+    L"←↑→↓↖↗↘↙",   // the arrows
 };
 
 // The series that the character belongs to, or the character alone.
@@ -66,6 +72,15 @@ bool isFaceInstalled(const wchar_t* face) {
     bool found = false;
     EnumFontFamiliesExW(screen.get(), &pattern, stopAtFirstFont, reinterpret_cast<LPARAM>(&found), 0);
     return found;
+}
+
+BYTE qualityFor(const LOGFONTW& description) {
+    constexpr DWORD bitmapLocations = 'C' << 24 | 'L' << 16 | 'B' << 8 | 'E'; // the table "EBLC"
+    const OwnedFont font(CreateFontIndirectW(&description));
+    const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    const Selected selected(dc.get(), font.get());
+    const DWORD size = font ? GetFontData(dc.get(), bitmapLocations, 0, nullptr, 0) : GDI_ERROR;
+    return size != GDI_ERROR && size > 0 ? NONANTIALIASED_QUALITY : ANTIALIASED_QUALITY;
 }
 
 bool hasGlyph(HDC dc, wchar_t character) {
@@ -111,10 +126,10 @@ HFONT GlyphFallback::fontFor(wchar_t character, CharWidth width) const {
 
 HFONT GlyphFallback::choose(wchar_t character, CharWidth width) const {
     // Two thirds of an ideograph: the symbols of the Chinese faces are wider, the letters narrower. A
-    // letter of another script looks right as its face draws it.
+    // letter of another script looks right as its face draws it, but not a full-width one.
     const auto isWideEnough = [&](HDC dc, wchar_t each) {
         SIZE advance{};
-        return width == CharWidth::narrow || isLetter(each) ||
+        return width == CharWidth::narrow || (isLetter(each) && !isFullWidthForm(each)) ||
                (GetTextExtentPoint32W(dc, &each, 1, &advance) && 3 * advance.cx >= 2 * fullAdvance_);
     };
     const std::wstring_view kin = kinOf(character);
@@ -140,6 +155,10 @@ HFONT GlyphFallback::standIn(std::size_t index) const {
     if (!font) {
         LOGFONTW description = description_;
         lstrcpynW(description.lfFaceName, face, LF_FACESIZE);
+        // A face of drawn bitmaps is drawn from them here too. Beside a font that is drawn unsmoothed,
+        // every face is, so that none of its characters is lighter than the others.
+        if (qualityFor(description) == NONANTIALIASED_QUALITY)
+            description.lfQuality = NONANTIALIASED_QUALITY;
         font.reset(CreateFontIndirectW(&description));
     }
     return font.get();

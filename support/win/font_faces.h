@@ -9,10 +9,17 @@
 
 namespace kavel {
 
-// The Chinese face that Wine falls back on has blanks for two of the tone marks. This one has them all.
-inline constexpr wchar_t toneMarkFace[] = L"AR PL UMing TW";
+// A Ming face, as the system's own Chinese faces are, with every symbol and tone mark of Big5 and drawn
+// bitmaps for the small sizes. The sans face that Wine falls back on has blanks for two of the tone marks,
+// draws the box lines narrow, and weighs its symbols unlike its characters.
+inline constexpr wchar_t mingFace[] = L"AR PL UMing TW";
 
 bool isFaceInstalled(const wchar_t* face);
+
+// How to draw a font of that description. A face that comes with drawn bitmaps is meant to be drawn from
+// them, unsmoothed, where its thin strokes stay whole and black; smoothed, its one-pixel lines come out
+// grey, or half grey, or barely at all. Other faces are smoothed.
+BYTE qualityFor(const LOGFONTW& description);
 
 // Whether the font selected into the device context draws the character. A face may map a character
 // to an empty glyph, which would leave a blank where a symbol belongs.

@@ -126,7 +126,7 @@ TEST_CASE("a character that a face leaves blank is drawn in a face that has it")
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc.get(), &metrics);
         CHECK(std::abs(metrics.tmHeight - metrics.tmInternalLeading - 20) <= 1); // as rounded
-        CHECK(metrics.tmWeight == FW_NORMAL);
+        CHECK(metrics.tmWeight <= FW_NORMAL); // the usual weight of its face, which may be a light one
     }
     // The face has some of these but not all: the whole series goes to a face that has them, so that
     // none of them stands out from its neighbours.

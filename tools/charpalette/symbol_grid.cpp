@@ -8,6 +8,23 @@ namespace {
 
 constexpr int cellWidth = 30;
 
+// The symbols are drawn in a Ming face, as the centre's windows draw them, at the size of the list's font:
+// the list's own face may draw them in other weights than one another.
+OwnedFont symbolFontFor(HWND list) {
+    LOGFONTW description{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)), sizeof description,
+               &description);
+    for (const wchar_t* face : {L"PMingLiU", L"MingLiU", mingFace}) {
+        if (isFaceInstalled(face)) {
+            lstrcpynW(description.lfFaceName, face, LF_FACESIZE);
+            break;
+        }
+    }
+    description.lfCharSet = DEFAULT_CHARSET;
+    description.lfQuality = qualityFor(description);
+    return OwnedFont(CreateFontIndirectW(&description));
+}
+
 } // namespace
 
 int columnCount(HWND list) {
@@ -33,7 +50,7 @@ void setCell(HWND list, int row, int column, const std::wstring& text) {
 }
 
 SymbolFaces::SymbolFaces(HWND list)
-    : list_(list), fonts_(reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0))) {}
+    : list_(list), symbolFont_(symbolFontFor(list)), fonts_(symbolFont_.get()) {}
 
 LRESULT SymbolFaces::customDraw(const NMLVCUSTOMDRAW& draw) const {
     const DWORD stage = draw.nmcd.dwDrawStage;

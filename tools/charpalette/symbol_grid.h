@@ -30,6 +30,7 @@ public:
 
 private:
     HWND list_;
+    OwnedFont symbolFont_;
     GlyphFallback fonts_;
 };
 
