@@ -140,6 +140,10 @@ void ButtonGroup::moveFocus(const WND_BTN* from, int step) {
 }
 
 void TabStrip::setup(Cells first, std::span<const std::string_view> labels) {
+    // Each label keeps clear of its tab's slanted corners and double frame, a cell and more on each side.
+    constexpr int roomAtEachEnd = 2;
+    for (const std::string_view label : labels)
+        first.columns = std::max(first.columns, static_cast<int>(label.size()) + 2 * roomAtEachEnd);
     tabs_.clear();
     for (int index = 0; const std::string_view label : labels) {
         Tab& tab = tabs_.emplace_back(owner_);
