@@ -82,9 +82,11 @@ void drawRuns(HDC dc, const Font& font, Rect rect, const std::vector<Run>& runs,
     const RECT bounds = toRECT(rect);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, getUiColor(ink));
-    // The font's own line is centred, and a character that another face draws stands on its baseline.
+    // The font's em square, which an ideograph fills, is centred; the leading above it is not part of the
+    // characters. A character that another face draws stands on the same baseline.
     const TEXTMETRICW line = metricsOf(dc, font.handle());
-    const int baseline = rect.y + (rect.height - line.tmHeight + 1) / 2 + line.tmAscent;
+    const int em = line.tmHeight - line.tmInternalLeading;
+    const int baseline = rect.y + (rect.height - em + 1) / 2 + line.tmAscent - line.tmInternalLeading;
     for (const Run& run : runs) {
         const Selected selected(dc, run.font);
         ExtTextOutW(dc, x, baseline - metricsOf(dc, run.font).tmAscent, ETO_CLIPPED, &bounds, run.text.data(),
