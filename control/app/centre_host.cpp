@@ -107,6 +107,14 @@ void CentreHost::popupClosed() {
     publishKeyTarget();
 }
 
+// The active window of the thread that runs the input method's window.
+HWND CentreHost::typedIntoWindow() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    const DWORD id = GetWindowThreadProcessId(windowFromLong(sharedState().imeUiWnd), nullptr);
+    return id && GetGUIThreadInfo(id, &thread) ? thread.hwndActive : nullptr;
+}
+
 const b5UniTbl* CentreHost::unicodeTable() {
     return &centre().tables().unicode();
 }

@@ -28,6 +28,7 @@ public:
     void stopAnimTimer() override;
     void popupOpened(HWND popup) override;
     void popupClosed() override;
+    HWND typedIntoWindow() override;
     const b5UniTbl* unicodeTable() override;
 };
 

@@ -2,6 +2,7 @@
 #include "control/ui/dialogs.h"
 
 #include "control/ui/display_text.h"
+#include "control/ui/host.h"
 #include "control/ui/msg_wnd.h"
 #include "control/ui/wnd_table.h"
 #include "support/io/path.h"
@@ -17,15 +18,31 @@
 namespace kavel {
 namespace {
 
+// Under Wine with no window manager, an application takes the display's keyboard focus, as it is activated,
+// with the time of the last message that it took, and the display ignores a request older than its last
+// change of focus: the one that the box made. So the application first takes a message of now.
+void giveActivationBack(HWND window) {
+    constexpr UINT answerMs = 1000;
+    PostMessageW(window, WM_NULL, 0, 0);
+    for (int i = 0; i < 2; ++i)
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, answerMs, nullptr);
+    SetForegroundWindow(window);
+}
+
 int showBox(const std::wstring& text, UINT type) {
     ReplyMessage(TRUE); // the application whose key led here must not wait for the user
-    // Closed, the box leaves the activation with us when it was asked for from one of our pop-ups, and
-    // then the keys go nowhere: the application that the user was typing into gets them back.
-    const HWND typedInto = GetForegroundWindow();
+    // Closed, the box leaves the activation with one of our windows, such as an open dialog or the owner
+    // of a menu, and then the keys go nowhere: the application that the user was typing into gets them
+    // back, also when one of our menus had the activation as the box opened.
+    HWND typedInto = GetForegroundWindow();
+    DWORD owner = 0;
+    GetWindowThreadProcessId(typedInto, &owner);
+    if (owner == GetCurrentProcessId()) // a menu of ours has it
+        typedInto = uiHost().typedIntoWindow();
     const int answer =
         MessageBoxW(nullptr, text.c_str(), getAppTxt(productCaption).c_str(), type | MB_SYSTEMMODAL);
     if (IsWindow(typedInto) && GetForegroundWindow() != typedInto)
-        SetForegroundWindow(typedInto);
+        giveActivationBack(typedInto);
     return answer;
 }
 

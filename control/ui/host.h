@@ -20,6 +20,9 @@ public:
     virtual void popupOpened(HWND /*popup*/) {}
     virtual void popupClosed() {}
 
+    // The window of the application that the user types into, or null.
+    virtual HWND typedIntoWindow() { return nullptr; }
+
     // For the characters of the Big5 extensions.
     virtual const b5UniTbl* unicodeTable() { return nullptr; }
 };
