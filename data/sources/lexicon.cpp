@@ -193,12 +193,20 @@ private:
         const UnihanEntry& unihan = unihan_.at(unicode);
         character.cangjie = unihan.cangjie;
         character.strokes = unihan.strokes;
+        if (unihan.mainlandMandarin && unihan.mainlandMandarin != unihan.mandarin)
+            character.taiwanStandard = unihan.mandarin;
         double counted = 0;
         for (const auto& [reading, count] : unihan.readingCounts)
             counted += count;
         for (const auto& [reading, count] : unihan.readingCounts)
             character.counted.push_back({reading, count / counted});
 
+        if (const auto listed = dictionary_.find(std::u32string(1, unicode)); listed != dictionary_.end()) {
+            for (const ListedReading& reading : listed->second) {
+                if (!reading.share)
+                    character.unshared.push_back(reading.codes[0]);
+            }
+        }
         auto entry = entries_.find(big5Of(unicode).text());
         if (entry != entries_.end() && entry->first == code.text())
             character.count = character.usage = entry->second.count;

@@ -20,7 +20,9 @@ struct Character {
     double usage = 0;                  // alone and inside words
     std::vector<CharReading> readings; // the main one first; an ideograph has at least one
     std::vector<CharReading> counted;  // the shares of its readings in running text, where they were counted
-    std::string cangjie;               // upper-case letters
+    std::vector<Pcode14> unshared;     // readings that the dictionary gives no share
+    Pcode14 taiwanStandard; // where Unihan gives Taiwan's standard reading apart from the mainland's
+    std::string cangjie;    // upper-case letters
     int strokes = 0;
 };
 

@@ -116,6 +116,8 @@ std::map<char32_t, UnihanEntry> readUnihan() {
             entry.strokes = static_cast<int>(numberIn(values.back()));
         } else if (row[1] == "kMandarin") {
             entry.mandarin = fromMarkedPinyin(values.back());
+            if (values.size() > 1)
+                entry.mainlandMandarin = fromMarkedPinyin(values.front());
         } else if (row[1] == "kHanyuPinlu") {
             for (const std::string_view value : values) { // "dōu(5680)"
                 const std::size_t open = value.find('(');

@@ -27,7 +27,8 @@ ReadingDictionary readReadings();
 struct UnihanEntry {
     std::string cangjie;
     int strokes = 0;
-    Pcode14 mandarin; // Taiwan's, where it differs
+    Pcode14 mandarin;         // Taiwan's, where it differs
+    Pcode14 mainlandMandarin; // where Taiwan's differs
     // How often each reading was counted in running text, where it was.
     std::vector<std::pair<Pcode14, double>> readingCounts;
     std::u32string variants; // of any kind

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 namespace kavel::data {
@@ -100,7 +102,11 @@ std::vector<std::map<Pcode14, double>> weighReadings(const Lexicon& lexicon,
     return uses;
 }
 
-// Every character gets its main reading; the room for further ones goes to the most used.
+std::vector<std::pair<std::size_t, Pcode14>> ruleReadings();
+bool contradictsRule(std::string_view word, std::span<const Pcode14> codes);
+
+// Every character gets its main reading; the room for further ones goes to the most used, after those
+// that context rules ask for.
 ReadingLists chooseReadings(const Lexicon& lexicon, const std::vector<ReadWord>& words) {
     struct Further {
         std::size_t ordinal;
@@ -118,6 +124,15 @@ ReadingLists chooseReadings(const Lexicon& lexicon, const std::vector<ReadWord>&
             if (code != lists[ordinal][0])
                 further.push_back({ordinal, code, use});
         }
+    }
+    for (const auto& [ordinal, code] : ruleReadings()) { // they come first
+        const auto same = std::ranges::find_if(further, [&](const Further& reading) {
+            return reading.ordinal == ordinal && reading.code == code;
+        });
+        if (same != further.end())
+            same->use = HUGE_VAL;
+        else if (!lists[ordinal].empty() && lists[ordinal][0] != code)
+            further.push_back({ordinal, code, HUGE_VAL});
     }
     std::ranges::stable_sort(further, std::greater(), &Further::use);
 
@@ -183,6 +198,7 @@ WordTable chooseWords(const std::vector<ReadWord>& words, const ReadingLists& li
                 continue;
             const bool isIrregular = row->readings != WordRow().readings;
             if (isIrregular != takesIrregular || (!isIrregular && word.count < minWordCount) ||
+                contradictsRule(word.text, read.codes) ||
                 (isIrregular && model.logOf(word.count) < model.asSeveralWords(word.text, word.length())))
                 continue;
             std::vector<WordRow>& rows = table.rows[word.length() - 1];
@@ -201,56 +217,230 @@ WordTable chooseWords(const std::vector<ReadWord>& words, const ReadingLists& li
     return table;
 }
 
-// A word that the counts alone cannot choose, and the word that comes before it when it is meant.
+// A reading that only the words around it call for, as a listener hears it: of a character, which then
+// reads so only there, or of a word of the tables, which then outweighs the words that overlap it.
 struct ContextRule {
     std::string_view word;
-    std::string_view before;
-    int gap; // how far before, see windowOfGap()
+    std::string_view reading{};  // of a character; a word keeps its own
+    std::string_view before{};   // words of which one stands before it, between blanks
+    std::string_view after{};    // words of which one follows; "。" is the end of the clause
+    int gap = 0;                 // how far away they may be, see windowOfGap()
+    std::string_view notAfter{}; // words that may not follow it
 };
 
 constexpr ContextRule contextRules[] = {
     // 把 sets the object before its verb, so a 還 after it is "give back" (請把書還給我); the adverb 還
-    // "still" comes before 把, and 給我 alone is far commoner than 還給.
-    {"還給", "把", 3},
+    // "still" comes before 把, and 給我 alone is far commoner than 還給. Before a person it is given back
+    // to, it is too (我還給你).
+    {"還給", {}, "把", {}, 3},
+    {"還給", {}, {}, "你 我 他 她 您 你們 我們 他們 她們 人家 大家 老師 媽媽 爸爸"},
+    // The adverb 還 never ends a clause, and money, books and debts are given back.
+    {"還", "ㄏㄨㄢˊ", {}, "。 錢 債 書 款 貸款"},
+    // Strings are played: ㄊㄢˊ before an instrument, with a measure or an aspect between (彈一首鋼琴).
+    {"彈", "ㄊㄢˊ", {}, "琴 鋼琴 吉他 琵琶 古箏 豎琴 風琴 曲子", 1},
+    {"彈", "ㄊㄢˊ", "會 在 愛 學"},
+    // Counting: before what is counted, or how far.
+    {"數", "ㄕㄨˇ", {}, "錢 鈔票 羊 星星 一數 不清 不完 不過來", 1},
+    // Teaching someone: the one taught follows at once (教我做菜); 教室 and 宗教 are words.
+    {"教", "ㄐㄧㄠ", {}, "我 你 他 她 您 我們 你們 他們 她們 大家 孩子 小孩 學生 人"},
+    // Pouring a drink or a cup of it (倒了一杯水); what falls over has no such object.
+    {"倒", "ㄉㄠˋ", {}, "水 茶 酒 咖啡 牛奶 果汁 湯 杯 垃圾", 1},
+    // Carrying on the back what can be carried (背著書包); the back itself is ㄅㄟˋ.
+    {"背", "ㄅㄟ", {}, "書包 包包 包 孩子 小孩 行李 黑鍋 債", 1},
+    // Sewing something (縫扣子); a gap, 門縫, has no object.
+    {"縫", "ㄈㄥˊ", {}, "扣子 釦子 衣服 褲子 襪子 針 好 補 起來 上", 1},
+    // Carrying a load or people (載滿, 載我回家); 記載 and 下載 are words.
+    {"載", "ㄗㄞˋ", {}, "滿 著 客 人 貨 我 你 他 她 您 乘客 旅客 走 回"},
+    // Turning round and round (一直轉, 轉圈); turning into another course (轉告) is the main reading.
+    {"轉", "ㄓㄨㄢˋ", "一直 不停 團團 直", {}},
+    {"轉", "ㄓㄨㄢˋ", {}, "圈 圈圈 個不停 不停 來轉去"},
+    // Winning a prize (中了頭獎), unless the words are the prize's own (其中獎金).
+    {"中", "ㄓㄨㄥˋ", {}, "獎 頭獎 大獎 二獎 樂透 彩券", 1, "獎金 獎項 獎學金 獎品 獎勵 獎狀 獎盃 獎牌 獎章"},
+    // A line, or a trade, counted or pointed at (兩行字, 這行), unless it is "will do" (這行嗎, 這行不通).
+    {"行", "ㄏㄤˊ", "這 那 哪", {}, 0, "嗎 不 了 啊 吧 呢 得 嘛 啦 。 的話"},
+    {"行", "ㄏㄤˊ", "兩 三 四 五 六 七 八 九 十 幾 每", {}, 0, "人 程 李"},
+    // For someone (為他加油); 為 "to be" stands in words of its own (成為, 認為, 以為).
+    {"為", "ㄨㄟˋ", {}, "他 你 我 她 您 它 他們 你們 我們 她們 大家 國家 人民 自己 此"},
+    // "Must" after its subject (你得早點睡), unless something is got (他得了獎) or it is a complement.
+    {"得",
+     "ㄉㄟˇ",
+     "你 我 他 她 您 我們 你們 他們 她們 大家 就 還 也 都 總",
+     {},
+     0,
+     "了 很 的 太 更 最 不 。"},
+    // A complement after a verb of the senses or of doing (看得入迷).
+    {"得", "ㄉㄜ˙", "看 聽 說 寫 唱 跑 走 吃 玩 做 睡 哭 笑 學 想 長 變 氣 急 忙 累"},
+    // Days off, counted (請了三天假, 兩週的假).
+    {"假", "ㄐㄧㄚˋ", "天 週 周 星期 禮拜 個月", {}, 1},
+    // The surname before a title or a family (曾老師); "once" comes before a verb.
+    {"曾",
+     "ㄗㄥ",
+     {},
+     "老師 先生 小姐 太太 女士 同學 醫師 醫生 教授 家 總 經理 主任 校長 伯伯 阿姨 奶奶 爺爺"},
+    {"曾", "ㄗㄥ", "姓", {}},
 };
 
-// A rule list of one sub-rule with one condition on the left, in its compact form.
-Bytes ruleOfWordBefore(std::uint8_t senseClass, const ContextRule& rule) {
-    using namespace compactList;
+std::vector<patternUnit> unitsOf(std::string_view words) {
+    std::vector<patternUnit> units;
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        const std::string_view word = words.substr(at, end - at);
+        units.push_back(word == "。" ? patternUnit::ofBoundary() : patternUnit::ofCharacters(word));
+        at = end + 1;
+    }
+    return units;
+}
+
+// The first byte of a list of items, and of a sub-rule among them.
+constexpr BitField requiredBit{1, 1};
+constexpr BitField earlyBit{2, 1};
+constexpr BitField itemCount{4, 4};
+constexpr BitField itemScore{1, 3};
+constexpr BitField leftCount{0, 4};
+constexpr BitField rightCount{4, 4};
+
+void writeSubRule(const ContextRule& rule, ByteWriter& out) {
+    std::vector<patternSet> left, right;
+    if (!rule.before.empty())
+        left.push_back({.alternatives = unitsOf(rule.before), .gap = rule.gap});
+    if (!rule.after.empty() || !rule.notAfter.empty())
+        right.push_back({.alternatives = unitsOf(rule.after),
+                         .exclusions = unitsOf(rule.notAfter),
+                         .gap = rule.after.empty() ? 0 : rule.gap});
+    out.u8(itemScore.with(itemScore.max())); // and no environment: the end of a clause finds no word to score
+    out.u8(static_cast<std::uint8_t>(leftCount.with(left.size()) | rightCount.with(right.size())));
+    for (const patternSet& set : left)
+        set.write(out);
+    for (const patternSet& set : right)
+        set.write(out);
+}
+
+// One sense whose rules are those of the list. A character's reading is there only where they hold, and
+// they are judged before the longer words are settled, while the words that they ask for still stand.
+Bytes senseOf(std::uint8_t senseClass, std::span<const ContextRule* const> rules, bool isCharacter) {
     ByteWriter out;
     out.u8(senseClass);
     out.u8(0); // no prosody
-    out.u8(mark.with(1) | score.with(score.max()) | shape.with(oneOnTheLeft));
-    patternSet{.alternatives = {patternUnit::ofCharacters(rule.before)}, .gap = rule.gap}.write(out);
+    out.u8(static_cast<std::uint8_t>(requiredBit.with(isCharacter) | earlyBit.with(isCharacter) |
+                                     itemCount.with(rules.size())));
+    for (const ContextRule* rule : rules)
+        writeSubRule(*rule, out);
     return out.take();
 }
 
-void addContextRules(WordTable& table, std::uint8_t senseClass) {
+std::uint32_t addSense(WordTable& table, const Bytes& sense) {
+    const auto offset = static_cast<std::uint32_t>(table.ruleArea.size());
+    table.ruleArea.insert(table.ruleArea.end(), sense.begin(), sense.end());
+    return offset;
+}
+
+bool spells(const WordRow& row, std::string_view word) {
+    return std::ranges::equal(splitChars(word), std::span(row.characters).first(word.size() / 2), {},
+                              [](std::string_view character) { return Big5Char::at(character).ordinal(); });
+}
+
+// The readings that the rules ask of characters, which the reading table has to hold.
+std::vector<std::pair<std::size_t, Pcode14>> ruleReadings() {
+    std::vector<std::pair<std::size_t, Pcode14>> readings;
     for (const ContextRule& rule : contextRules) {
-        for (WordRow& row : table.rows[rule.word.size() / 2 - 1]) {
-            const bool isWord = std::ranges::equal(
-                splitChars(rule.word), std::span(row.characters).first(rule.word.size() / 2), {},
-                [](std::string_view character) { return Big5Char::at(character).ordinal(); });
-            if (!isWord)
-                continue;
-            const Bytes sense = ruleOfWordBefore(senseClass, rule);
-            row.senseCount = 1;
-            row.senseOffset = static_cast<std::uint32_t>(table.ruleArea.size());
-            table.ruleArea.insert(table.ruleArea.end(), sense.begin(), sense.end());
+        if (!rule.reading.empty())
+            readings.emplace_back(Big5Char::at(rule.word).ordinal(), parseSyllable(rule.reading));
+    }
+    return readings;
+}
+
+bool endsClause(std::string_view words) {
+    const std::vector<patternUnit> units = unitsOf(words);
+    return std::ranges::find(units, patternUnit::ofBoundary()) != units.end();
+}
+
+// A word that joins a character to the neighbour that one of its context rules asks for, or to the
+// particle that the rule steps over, and reads it otherwise, would hold it against the rule: 為他,
+// 中了, 載滿, 看得. So would a word that ends in a character that a rule reads at the end of a clause
+// (要還), and a phrase of three or four that ends in a character read by what follows it (老師教).
+bool contradictsRule(std::string_view word, std::span<const Pcode14> codes) {
+    const auto hasUnit = [](std::string_view words, std::string_view text, bool atStart) {
+        return std::ranges::any_of(unitsOf(words), [&](const patternUnit& unit) {
+            if (unit.form != patternUnit::Form::characters || text.empty())
+                return false;
+            const std::size_t count = std::min(unit.characters.size(), text.size() / 2);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t at = atStart ? i : text.size() / 2 - count + i;
+                const std::size_t of = atStart ? i : unit.characters.size() - count + i;
+                if (Big5Char::at(text, 2 * at) != unit.characters[of])
+                    return false;
+            }
+            return true;
+        });
+    };
+    return std::ranges::any_of(contextRules, [&](const ContextRule& rule) {
+        if (rule.reading.empty())
+            return false;
+        const Pcode14 reading = parseSyllable(rule.reading);
+        const std::size_t last = word.size() / 2 - 1;
+        if (word.substr(0, 2) == rule.word && codes[0] != reading) {
+            const std::string_view rest = word.substr(2);
+            if (hasUnit(rule.after, rest, true) ||
+                (rule.gap > 0 && !rule.after.empty() && hasUnit("了 著 過", rest, true)))
+                return true;
+        }
+        if (word.substr(2 * last) == rule.word && codes[last] != reading)
+            return hasUnit(rule.before, word.substr(0, 2 * last), false) || endsClause(rule.after) ||
+                   (last >= 2 && !rule.after.empty());
+        return false;
+    });
+}
+
+void addContextRules(WordTable& table, const ReadingLists& lists, std::uint8_t senseClass) {
+    std::map<std::string_view, std::vector<const ContextRule*>> byWord;
+    std::map<std::pair<std::size_t, Pcode14>, std::vector<const ContextRule*>> byReading;
+    for (const ContextRule& rule : contextRules) {
+        if (rule.reading.empty())
+            byWord[rule.word].push_back(&rule);
+        else
+            byReading[{Big5Char::at(rule.word).ordinal(), parseSyllable(rule.reading)}].push_back(&rule);
+    }
+    for (const auto& [word, rules] : byWord) {
+        for (WordRow& row : table.rows[word.size() / 2 - 1]) {
+            if (spells(row, word)) {
+                row.senseCount = 1;
+                row.senseOffset = addSense(table, senseOf(senseClass, rules, false));
+            }
         }
     }
+    // A character with rules is a word of the tables in each of its readings, the main one without them.
+    std::set<std::size_t> characters;
+    for (const auto& [reading, rules] : byReading) {
+        const std::vector<Pcode14>& list = lists[reading.first];
+        const auto found = std::ranges::find(list, reading.second);
+        if (found == list.begin() || found == list.end())
+            continue;
+        WordRow row;
+        row.characters[0] = static_cast<std::uint16_t>(reading.first);
+        row.readings[0] = static_cast<std::uint8_t>(found - list.begin());
+        row.senseCount = 1;
+        row.senseOffset = addSense(table, senseOf(senseClass, rules, true));
+        table.rows[0].push_back(row);
+        if (characters.insert(reading.first).second) {
+            WordRow main;
+            main.characters[0] = row.characters[0];
+            table.rows[0].push_back(main);
+        }
+    }
+    table.sortRows();
 }
 
 } // namespace
 
 dataBase4s2p buildAnalyserTables(Lexicon lexicon) {
+    preferTaiwanReadings(lexicon);
     addTaiwanReadings(lexicon);
     const WordModel model(lexicon);
     const std::vector<ReadWord> words = readWords(lexicon);
     const ReadingLists lists = chooseReadings(lexicon, words);
     semnTable classes = semnTable::flat(dataBase4s2p::specialClassCount);
     WordTable table = chooseWords(words, lists, model);
-    addContextRules(table, classes.specialClasses[static_cast<int>(SpecialClass::plain)]);
+    addContextRules(table, lists, classes.specialClasses[static_cast<int>(SpecialClass::plain)]);
     return {std::move(classes), multiPcodeBase(lists), std::move(table)};
 }
 

@@ -29,12 +29,23 @@ TEST_CASE("everyday text is read right") {
     CHECK(said("Az９ㄅ") == "ㄟ ㄌㄧˋ ㄐㄧㄡˇ ㄅ");
 }
 
+// The change of third tones alters no choice of reading.
+std::string withThirdTonesChanged(std::string reading) {
+    for (std::size_t at = 0; (at = reading.find("ˇ", at)) != std::string::npos;)
+        reading.replace(at, std::string_view("ˇ").size(), "ˊ");
+    return reading;
+}
+
 TEST_CASE("everyday words whose characters have several readings are read as they are said") {
-    const s2pAnalysis analysis{tables(), {}, ToneChange::off};
+    const s2pAnalysis plain{tables(), {}, ToneChange::off};
+    const s2pAnalysis changing{tables(), {}, ToneChange::on};
     std::string misread;
     for (const auto& [text, reading] : everydayReadings) {
-        if (const std::string said = test::said(analysis.readChunk(text)); said != reading)
+        if (const std::string said = test::said(plain.readChunk(text)); said != reading)
             misread += std::string(text) + ": " + said + "\n";
+        if (const std::string said = test::said(changing.readChunk(text));
+            withThirdTonesChanged(said) != withThirdTonesChanged(std::string(reading)))
+            misread += std::string(text) + " with the tones changed: " + said + "\n";
     }
     CHECK(misread == "");
 }

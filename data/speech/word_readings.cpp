@@ -77,14 +77,39 @@ bool isLightWhenDoubled(Big5Char character) {
     return false;
 }
 
+// A character that is said twice more often than alone, and in a good part of its uses, such as 娃, is
+// a noun that keeps the light second syllable that the dictionary gives it; a verb tried out (試試看)
+// or a character that lives in other words (嘗試) repeats its tone.
+constexpr double doubledShare = 0.15; // of the character's uses, alone and in words
+
+bool keepsLightWhenDoubled(const Lexicon& lexicon, const Word& word) {
+    if (word.length() != 2 || !isDoubled(word.text, 1) || word.readings.empty() ||
+        word.readings.front().codes[1].tone() != Tone::neutral)
+        return false;
+    const Character& character = lexicon[Big5Char::at(word.text)];
+    static const Lexicon* indexed = nullptr;
+    static std::unordered_set<std::string_view> doubledWords; // and what follows them
+    if (indexed != &lexicon) {
+        indexed = &lexicon;
+        doubledWords.clear();
+        for (const Word& other : lexicon.words) {
+            if (other.length() >= 2 && isDoubled(other.text, 1))
+                doubledWords.insert(other.text);
+        }
+    }
+    const bool isTried = doubledWords.contains(word.text + "看");
+    return !isTried && word.count > character.count && 2 * word.count >= doubledShare * character.usage;
+}
+
 // The readings that the lexicon gives a word, as the analyser is to have them.
 Candidates candidatesOf(const Lexicon& lexicon, const Word& word) {
+    const bool keepsLight = keepsLightWhenDoubled(lexicon, word);
     Candidates all;
     for (const WordReading& reading : word.readings) {
         Codes codes = reading.codes;
         for (std::size_t i = 0; i < codes.size(); ++i) {
             const Big5Char character = Big5Char::at(word.text, 2 * i);
-            if (isDoubled(word.text, i) && isLightWhenDoubled(character))
+            if (isDoubled(word.text, i) && (isLightWhenDoubled(character) || keepsLight))
                 codes[i] = codes[i].withTone(Tone::neutral);
             else if (isDoubled(word.text, i) && codes[i].tone() == Tone::neutral &&
                      codes[i - 1].withTone(Tone::neutral) == codes[i])
