@@ -5,10 +5,20 @@
 namespace kavel::engine {
 namespace {
 
-// A learned word pays for losing, once, and is paid back when it wins after all.
-constexpr std::int8_t loserVote = -1;
-constexpr std::int8_t winnerVote = 1;
+// What the user accepts is evidence too: a learned word gains a vote where it wins and loses one where
+// it loses. The words of a line are concluded again after every key, so each counts only as it stands
+// in the end: a change of heart takes back what it gave before.
+constexpr std::int8_t winnerStanding = 1;
+constexpr std::int8_t loserStanding = -1;
 constexpr std::size_t maxLosers = 4;
+
+std::optional<learnRecord> standTo(vocaInfo& word, std::int8_t standing) {
+    if (word.standing == standing)
+        return std::nullopt;
+    const auto vote = static_cast<std::int8_t>(standing - word.standing);
+    word.standing = standing;
+    return learnRecord{word.word, vote};
+}
 
 } // namespace
 
@@ -90,17 +100,17 @@ void Conclusion::ruleOutRivals(int start, vocaInfo& word) {
             if (&rival == &word || !rival.valid || unit + rival.length() <= start)
                 continue;
             rival.valid = false;
-            if (isLearning(rival) && !rival.logged && lessons.size() < maxLosers) {
-                lessons.push_back({rival.word, loserVote});
-                rival.logged = true;
+            if (isLearning(rival) && lessons.size() < maxLosers) {
+                if (const auto lesson = standTo(rival, loserStanding))
+                    lessons.push_back(*lesson);
             }
         }
     }
-    if (isLearning(word) && word.logged) {
-        lessons.push_back({word.word, winnerVote});
-        word.logged = false;
+    if (isLearning(word)) {
+        if (const auto lesson = standTo(word, winnerStanding))
+            lessons.push_back(*lesson);
     }
-    lattice_.base().learned().learn(std::move(lessons));
+    lattice_.base().learned().learn(std::move(lessons), Evidence::accepted);
 }
 
 std::string Conclusion::marksOf(int length, const ruleInfo* reading) const {

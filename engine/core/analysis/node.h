@@ -67,7 +67,8 @@ struct spNode {
 
 struct vocaInfo : spNode, vocaIndexInfo {
     bool partlyFixed = false; // the user has fixed one of its characters
-    bool logged = false;      // a learned word that has been charged for losing
+    // What the conversion as it stands has voted for a learned word: +1 while it wins, -1 while it loses.
+    std::int8_t standing = 0;
 
     int length() const { return word.length; }
 };

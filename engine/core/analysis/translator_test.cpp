@@ -9,6 +9,8 @@ TableFixture everydayWords() {
     TableFixture fixture;
     fixture.homophones("ㄕˋ", "是事市式試").homophones("ㄔㄥˊ", "成城程").homophones("ㄔㄤˇ", "廠場");
     fixture.homophones("ㄉㄚˋ", "大").homophones("ㄙˋ", "四").homophones("ㄉㄜ˙", "的得");
+    fixture.homophones("ㄊㄚ", "他它").homophones("ㄇㄣ˙", "們");
+    fixture.word("他們", "ㄊㄚ ㄇㄣ˙", {16, 16}).word("它們", "ㄊㄚ ㄇㄣ˙", {8, 8});
     fixture.word("城市", "ㄔㄥˊ ㄕˋ", {12, 12}).word("程式", "ㄔㄥˊ ㄕˋ", {11, 11});
     fixture.word("市場", "ㄕˋ ㄔㄤˇ", {14, 14}).word("大事", "ㄉㄚˋ ㄕˋ", {5, 5});
     fixture.word("大功告成", "ㄉㄚˋ ㄍㄨㄥ ㄍㄠˋ ㄔㄥˊ", {1, 1});
@@ -113,14 +115,29 @@ TEST_CASE("corrections are learned") {
         return fileText(scratch / "votes");
     };
 
-    SUBCASE("a new short word is doubted at first, and the word of the tables that it beat stays") {
+    SUBCASE(
+        "a short word is doubted at first, and votes for a word of the tables do not make it the user's") {
         t.convert("ㄔㄥˊ ㄕˋ");
         t.correct(0, "程式");
         CHECK(votes() == "\n   1:(+0)D  程式       ㄔㄥˊ ㄕˋ ");
         CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "城市");
         t.correct(0, "程式");
         CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "程式");
+        for (int i = 0; i < 3; ++i)
+            t.base.learned().learn({{t.word("程式", "ㄔㄥˊ ㄕˋ"), 2}});
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "程式");
         CHECK(t.base.exist(t.word("城市", "ㄔㄥˊ ㄕˋ")) == known::inMainBase);
+        CHECK(t.base.exist(t.word("程式", "ㄔㄥˊ ㄕˋ")) == (known::inMainBase | known::asLearned));
+    }
+    SUBCASE("a choice of a rare homophone holds where its context comes again, and nowhere else") {
+        t.convert("ㄉㄚˋ ㄊㄚ ㄇㄣ˙");
+        CHECK(t.correct(1, "它們") == "大它們");
+        t.convert("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙");
+        CHECK(t.correct(0, "它們") == "它們的");
+        CHECK(t.convert("ㄊㄚ ㄇㄣ˙ ㄕˋ") == "他們是");
+        CHECK(t.convert("ㄉㄚˋ ㄊㄚ ㄇㄣ˙") == "大它們");
+        CHECK(t.convert("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙") == "它們的");
+        CHECK(t.convert("ㄊㄚ ㄇㄣ˙") == "他們");
     }
     SUBCASE("a character is learned with its neighbours: at once with two, the second time with one") {
         t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ");
@@ -140,13 +157,23 @@ TEST_CASE("corrections are learned") {
         CHECK(t.text() == "的城市廠");
         CHECK(votes() == "\n   1:(+2)   城市       ㄔㄥˊ ㄕˋ ");
     }
-    SUBCASE("a learned word pays once for losing, and is paid back when it wins") {
-        t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 3}});
+    SUBCASE("what is accepted counts as it stands in the end, and takes a word only so far") {
+        t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 2}});
         t.convert("ㄉㄚˋ ㄍㄨㄥ ㄍㄠˋ ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄜ˙ ㄉㄜ˙");
-        CHECK(votes().starts_with("\n   1:(+2)"));
+        CHECK(votes().starts_with("\n   1:(+1)"));
         t.line.eraseUnits(0, 1);
         CHECK(t.text() == "功告成事的的的");
         CHECK(votes().starts_with("\n   1:(+3)"));
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "成事");
+        CHECK(votes().starts_with("\n   1:(+3)"));
+        CHECK(t.base.exist(t.word("成事", "ㄔㄥˊ ㄕˋ")) == known::asLearned);
+    }
+    SUBCASE("typing what is right again and again keeps what was taught") {
+        t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 2}});
+        for (int pass = 0; pass < 3; ++pass) {
+            CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "成事");
+            t.convert("ㄉㄚˋ ㄍㄨㄥ ㄍㄠˋ ㄔㄥˊ ㄕˋ");
+        }
     }
     SUBCASE("not while learning is off") {
         t.line.setFlags(lineFlags::mainWords | lineFlags::userWords);

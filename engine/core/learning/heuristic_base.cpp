@@ -11,10 +11,27 @@ namespace kavel::engine {
 namespace {
 
 constexpr int votesForPromotion = 4;
+// Where a word's votes stop adding up.
+constexpr int mostVotes = 100;
 
 // Just above those of the user's own words.
 constexpr Weights characterWeights{3, 0};
+// What a word of two or more characters weighs at most. It starts from what the tables give it, or,
+// when they lack it, from the weight of a word exactly as likely as its characters apart. Its votes add
+// one each, and one more so that the user's choice wins a tie: so it is set against a common homophone
+// by the evidence for each.
 constexpr Weights wordWeights{21, 22};
+constexpr Weights unlistedWordWeights{14, 14};
+// What the user merely accepts takes a word no further than a correction short of promotion.
+constexpr int mostAcceptedVotes = votesForPromotion - 1;
+
+std::int8_t sumOfVotes(int a, int b) {
+    return static_cast<std::int8_t>(std::clamp(a + b, -mostVotes, mostVotes));
+}
+
+std::uint8_t weighed(std::uint8_t weight, int vote, std::uint8_t most) {
+    return static_cast<std::uint8_t>(std::min(weight + vote, static_cast<int>(most)));
+}
 
 bool cmpLearnVoc(const learnRecord& a, const learnRecord& b) {
     return std::tie(a.word.length, a.word.codes, a.word.chars) <
@@ -109,12 +126,12 @@ bool heuristicBase::dump(const std::string& path) const {
     return appendToFile(path, asBytes(text));
 }
 
-Promotion heuristicBase::learn(std::vector<learnRecord> batch) {
+Promotion heuristicBase::learn(std::vector<learnRecord> batch, Evidence evidence) {
     if (batch.empty())
         return Promotion::none;
     changed_ = true;
 
-    auto [kept, promoted] = tally(std::move(batch));
+    auto [kept, promoted] = tally(std::move(batch), evidence);
     const Promotion promotion = promoted ? promotionFor(*promoted) : Promotion::none;
     const bool failed = promotion != Promotion::none && !carryOut(promotion, promoted->word);
     if (failed) {
@@ -134,7 +151,7 @@ Promotion heuristicBase::learn(std::vector<learnRecord> batch) {
 }
 
 // Takes the stored records of the batch's words off the list, and adds their votes to the new ones.
-heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch) {
+heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch, Evidence evidence) {
     std::ranges::stable_sort(batch, cmpLearnVoc);
     Tally result;
     std::vector<learnRecord> combined;
@@ -143,12 +160,17 @@ heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch) {
         if (!stored.isLive() || match == batch.end())
             continue;
         learnRecord sum = stored;
-        sum.vote = static_cast<std::int8_t>(stored.vote + match->vote);
+        sum.vote = sumOfVotes(stored.vote, match->vote);
+        if (evidence == Evidence::accepted && sum.vote > mostAcceptedVotes)
+            sum.vote = std::max<std::int8_t>(stored.vote, mostAcceptedVotes);
         if (haveOppositeSigns(stored.vote, match->vote)) {
-            // The later vote counts double in deciding whether the word is forgotten.
-            if (!haveOppositeSigns(stored.vote, stored.vote + 2 * match->vote))
+            // A later correction counts double in deciding whether the word is forgotten.
+            const int weight = evidence == Evidence::chosen ? 2 : 1;
+            if (!haveOppositeSigns(stored.vote, stored.vote + weight * match->vote) && sum.vote != 0)
                 combined.push_back(sum);
-        } else if (std::abs(sum.vote) < votesForPromotion) {
+        } else if (std::abs(sum.vote) < votesForPromotion || evidence == Evidence::accepted ||
+                   promotionFor(sum) == Promotion::none) {
+            // What the user merely accepts changes nothing in the user's base.
             combined.push_back(sum);
         } else if (!result.promoted || sum.word.length > result.promoted->word.length) {
             result.promoted = sum;
@@ -158,7 +180,7 @@ heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch) {
     }
 
     for (learnRecord& record : batch) {
-        if (!canChangeAnything(record))
+        if (evidence == Evidence::accepted || !canChangeAnything(record))
             continue;
         if (record.weak && record.vote > 0)
             record.vote = 0;
@@ -180,6 +202,12 @@ bool heuristicBase::canChangeAnything(const learnRecord& record) const {
 // choices, where the engine's rules say so: else those only take back the votes that it had.
 bool heuristicBase::maySuppress(const SpelledWord& word) const {
     return user_.tables().lessonRules().suppressesMainWords && user_.tables().existMainVoc(word);
+}
+
+// Where votes cannot suppress a word of the tables, they do not make it the user's either: it keeps its
+// votes, and they weigh it against its homophones.
+bool heuristicBase::isOnlyWeighed(const SpelledWord& word) const {
+    return !user_.tables().lessonRules().suppressesMainWords && user_.tables().existMainVoc(word);
 }
 
 // Old, short and weakly voted records make room first.
@@ -212,7 +240,7 @@ Promotion heuristicBase::promotionFor(const learnRecord& record) const {
     if (record.vote > 0) {
         if (isSuppressed)
             return Promotion::suppressionLifted;
-        return isAdded ? Promotion::none : Promotion::wordAdded;
+        return isAdded || isOnlyWeighed(record.word) ? Promotion::none : Promotion::wordAdded;
     }
     if (isAdded)
         return Promotion::userWordDeleted;
@@ -235,14 +263,30 @@ void heuristicBase::killRivals(const SpelledWord& word) {
 }
 
 void heuristicBase::getHeurVocs(std::span<const Alternatives> units, Candidates& out) const {
+    const std::size_t listed = out.size();
     for (const Entry& entry : entries_) {
         if (entry.word.length != units.size() || entry.vote <= 0 || !entry.isLive())
             continue;
-        if (std::optional<vocaIndexInfo> candidate = vocaIndexInfo::match(entry.word, units)) {
-            candidate->weights = units.size() == 1 ? characterWeights : wordWeights;
-            candidate->wordClass = WordClass::learned;
-            out.push_back(*candidate);
+        std::optional<vocaIndexInfo> candidate = vocaIndexInfo::match(entry.word, units);
+        if (!candidate)
+            continue;
+        candidate->wordClass = WordClass::learned;
+        if (units.size() == 1) {
+            candidate->weights = characterWeights;
+        } else {
+            const vocaIndexInfo* twin = nullptr;
+            for (std::size_t i = 0; i < listed && !twin; ++i) {
+                if (out[i].wordClass == WordClass::main && out[i].word == candidate->word)
+                    twin = &out[i];
+            }
+            const Weights own = twin ? twin->weights : unlistedWordWeights;
+            if (twin)
+                candidate->readings = twin->readings;
+            const int gained = entry.vote + 1;
+            candidate->weights = {weighed(own.baseWeight, gained, wordWeights.baseWeight),
+                                  weighed(own.lengthWeight, gained, wordWeights.lengthWeight)};
         }
+        out.push_back(*candidate);
     }
 }
 

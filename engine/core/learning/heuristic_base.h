@@ -10,6 +10,11 @@ namespace kavel::engine {
 
 enum class Promotion { none, wordAdded, suppressionLifted, userWordDeleted, mainWordSuppressed };
 
+enum class Evidence {
+    chosen,   // the user's corrections
+    accepted, // what the user leaves as it is: it weighs the words on the list, and adds none
+};
+
 class heuristicBase {
 public:
     explicit heuristicBase(customBase& user) : user_(user) {}
@@ -23,9 +28,10 @@ public:
     [[nodiscard]] bool dump(const std::string& path) const;
 
     // The votes of one decision. Of the words that reach the limit the longest is promoted.
-    Promotion learn(std::vector<learnRecord> batch);
+    Promotion learn(std::vector<learnRecord> batch, Evidence evidence = Evidence::chosen);
 
-    // Appends the words with a positive vote that the run of units can stand for.
+    // Appends the words with a positive vote that the run of units can stand for. A word weighs what
+    // the words already in `out` give it, and more by its votes.
     void getHeurVocs(std::span<const Alternatives> units, Candidates& out) const;
     bool existHeurVoc(const SpelledWord& word) const;
 
@@ -42,9 +48,10 @@ private:
         std::optional<learnRecord> promoted; // with its combined vote
     };
 
-    Tally tally(std::vector<learnRecord> batch);
+    Tally tally(std::vector<learnRecord> batch, Evidence evidence);
     bool canChangeAnything(const learnRecord& record) const;
     bool maySuppress(const SpelledWord& word) const;
+    bool isOnlyWeighed(const SpelledWord& word) const;
     void demandExtraLearn(std::size_t added);
     void compact();
     Promotion promotionFor(const learnRecord& record) const;

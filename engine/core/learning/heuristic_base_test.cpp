@@ -110,6 +110,27 @@ TEST_CASE_FIXTURE(UserFiles, "four votes change the user's base") {
 }
 
 TEST_CASE_FIXTURE(UserFiles,
+                  "what the user accepts weighs the words on the list, and changes the base in nothing") {
+    Learner learner(name);
+    const auto accept = [&](std::int8_t vote) {
+        return learner.learned.learn({{learner.word("成事"), vote}}, Evidence::accepted);
+    };
+    CHECK(accept(1) == Promotion::none);
+    CHECK(saved(learner).empty());
+    learner.vote("成事", 2);
+    for (int i = 0; i < 5; ++i)
+        CHECK(accept(1) == Promotion::none);
+    CHECK(saved(learner)[0].vote == 3);
+    CHECK_FALSE(learner.user.existCustVoc(learner.word("成事"), WordType::added));
+    // Against it, it is one vote for one: no double count towards forgetting.
+    for (int i = 0; i < 2; ++i)
+        accept(-1);
+    CHECK(learner.offers("成事"));
+    accept(-1);
+    CHECK_FALSE(learner.offers("成事"));
+}
+
+TEST_CASE_FIXTURE(UserFiles,
                   "votes against a word of the tables that a file still holds do not suppress it") {
     {
         const Learner writer(name);
