@@ -112,7 +112,25 @@ private:
         ++position_;
     }
 
+    // "9:05" is a time of day, said 九點零五分.
+    bool takeClockTime(std::size_t length) {
+        const std::string_view hours = rest().substr(0, length);
+        const std::string_view minutes = rest().substr(std::min(length + 1, rest().size()), 2);
+        const bool isTime = length <= 2 && hours.find_first_not_of("0123456789") == hours.npos &&
+                            peek(length) == ':' && minutes.size() == 2 && isDigit(minutes[0]) &&
+                            isDigit(minutes[1]) && !isDigit(peek(length + 3)) && !spellMode_;
+        if (!isTime)
+            return false;
+        out_.text += numberToChinese(hours) + "點";
+        if (minutes != "00")
+            out_.text += (minutes[0] == '0' ? "零" : "") + numberToChinese(minutes) + "分";
+        position_ += length + 3;
+        return true;
+    }
+
     void takeDigitRun(std::size_t length) {
+        if (takeClockTime(length))
+            return;
         // "12." numbers an item of a list, and takes the short pause of a colon.
         if (peek(length - 1) == '.')
             text_[position_ + --length] = ':';
