@@ -59,8 +59,9 @@ bool heuristicBase::loadHeuristic() {
     if (path != path_)
         std::ignore = saveHeuristic();
     std::optional<Bytes> image = path.empty() ? std::nullopt : readFile(path);
-    const bool isUnreadable = !image && fileExists(path);
-    if (path == path_ && (image == image_ || isUnreadable))
+    // A file that cannot be read, or that is gone while there are votes to save, takes none of them.
+    const bool keepsVotes = !image && (fileExists(path) || changed_);
+    if (path == path_ && (image == image_ || keepsVotes))
         return image.has_value();
 
     entries_.clear();
@@ -75,8 +76,10 @@ bool heuristicBase::loadHeuristic() {
 }
 
 bool heuristicBase::saveHeuristic() {
+    // The words that votes have added or taken away go first, so that a failure is told.
+    const bool wordsSaved = user_.saveChanges();
     if (!changed_)
-        return true;
+        return wordsSaved;
     if (path_.empty())
         return false;
 
@@ -89,7 +92,7 @@ bool heuristicBase::saveHeuristic() {
         return false;
     image_ = std::move(image);
     changed_ = false;
-    return true;
+    return wordsSaved;
 }
 
 heuristicBase::Entry heuristicBase::fromStored(const learnRecord& stored) const {
@@ -252,7 +255,9 @@ bool heuristicBase::carryOut(Promotion promotion, const SpelledWord& word) {
     const bool ofAddedWords = promotion == Promotion::wordAdded || promotion == Promotion::userWordDeleted;
     const WordType type = ofAddedWords ? WordType::added : WordType::suppressed;
     const bool adds = promotion == Promotion::wordAdded || promotion == Promotion::mainWordSuppressed;
-    return (adds ? user_.addCustVoc(word, type) : user_.delCustVoc(word, type)) == UserStatus::done;
+    // A change that its file does not have yet is held by the user's base until it does.
+    const UserStatus status = adds ? user_.addCustVoc(word, type) : user_.delCustVoc(word, type);
+    return status == UserStatus::done || status == UserStatus::notSaved;
 }
 
 void heuristicBase::killRivals(const SpelledWord& word) {

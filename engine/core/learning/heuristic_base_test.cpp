@@ -239,6 +239,29 @@ TEST_CASE_FIXTURE(UserFiles, "learned words outlive the program") {
     }
 }
 
+TEST_CASE_FIXTURE(UserFiles, "what is learned while the folder is away waits for the next save") {
+    Learner learner(name);
+    REQUIRE(learner.vote("成事", 2) == Promotion::none);
+    const std::filesystem::path place = folder.path().substr(0, folder.path().size() - 1);
+    std::filesystem::rename(place, place.string() + ".away");
+    const Promotion added = learner.vote("成事", 2);
+    learner.vote("程式", 2);
+    const bool savedWhileAway = learner.learned.saveHeuristic();
+    // Reading the files again while they are away loses nothing either.
+    learner.user.loadCustomBase(name);
+    learner.learned.loadHeuristic();
+    std::filesystem::rename(place.string() + ".away", place);
+
+    CHECK(added == Promotion::wordAdded);
+    CHECK_FALSE(savedWhileAway);
+    CHECK(learner.user.existCustVoc(learner.word("成事"), WordType::added));
+    CHECK(learner.offers("程式"));
+    REQUIRE(learner.learned.saveHeuristic());
+    const Learner later(name);
+    CHECK(later.user.existCustVoc(later.word("成事"), WordType::added));
+    CHECK(later.offers("程式"));
+}
+
 TEST_CASE("of an overlong file the first 500 records are used") {
     learnRecord record{spelled("日子"), 1};
     CHECK(LearnFile::parse(LearnFile{std::vector(600, record)}.serialize())->records ==

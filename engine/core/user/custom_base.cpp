@@ -116,9 +116,29 @@ UserStatus customBase::apply(const WordChange& change) {
 UserStatus customBase::changeAndLog(const WordChange& change) {
     if (const UserStatus status = apply(change); status != UserStatus::done)
         return status;
-    const std::string line = logLine(change, tables_.userDialect());
-    return !name_.empty() && appendToFile(name_ + dicFileExtension, asBytes(line)) ? UserStatus::done
-                                                                                   : UserStatus::notSaved;
+    if (name_.empty())
+        return UserStatus::notSaved;
+    held_.emplace_back(name_, change);
+    return writeHeld() ? UserStatus::done : UserStatus::notSaved;
+}
+
+bool customBase::saveChanges() {
+    return writeHeld();
+}
+
+// In their order, each into the .DIC of its own base.
+bool customBase::writeHeld() {
+    while (!held_.empty()) {
+        const std::string& name = held_.front().first;
+        const auto others = std::ranges::find_if(held_, [&](const auto& held) { return held.first != name; });
+        std::string lines;
+        for (auto held = held_.begin(); held != others; ++held)
+            lines += logLine(held->second, tables_.userDialect());
+        if (!appendToFile(name + dicFileExtension, asBytes(lines)))
+            return false;
+        held_.erase(held_.begin(), others);
+    }
+    return true;
 }
 
 SpelledWord customBase::stored(SpelledWord word) const {

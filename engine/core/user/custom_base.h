@@ -12,7 +12,8 @@ namespace kavel::engine {
 struct WordChange;
 
 // The base lies in NAME.UDB. A change is appended to NAME.DIC at once, and the next load takes it,
-// with what a person or a tool wrote there or into NAME.BOX, over into the .UDB.
+// with what a person or a tool wrote there or into NAME.BOX, over into the .UDB. A change that the .DIC
+// cannot take now is held, and written before the next one, at a save or at the next load.
 class customBase {
 public:
     struct IndexedWord {
@@ -36,8 +37,11 @@ public:
     // Empty unless the last load met a damaged .UDB.
     const std::string& damagedFile() const { return damagedFile_; }
 
+    // `notSaved` when the change holds but its file does not have it yet.
     UserStatus addCustVoc(const SpelledWord& word, WordType type);
     UserStatus delCustVoc(const SpelledWord& word, WordType type);
+    // Writes the changes that are held; false when some are still held.
+    [[nodiscard]] bool saveChanges();
     bool existCustVoc(const SpelledWord& word, WordType type) const;
     // Appends the added words that are as long as the run of units, which is one to four.
     void getCustVocs(std::span<const Alternatives> units, Candidates& out) const;
@@ -66,6 +70,7 @@ private:
 
     UserStatus apply(const WordChange& change);
     UserStatus changeAndLog(const WordChange& change);
+    bool writeHeld();
     short applyChangeFiles();
     bool saveBinCustomVocs() const;
 
@@ -79,6 +84,8 @@ private:
     std::string damagedFile_;
     UserBaseFile contents_;
     std::vector<Shorthand> imported_; // their own file keeps them
+    // Changes that no file has yet, with the base name that they belong to, the oldest first.
+    std::vector<std::pair<std::string, WordChange>> held_;
     std::string layoutKeys_{standardKeyOrder};
     mutable std::optional<ShorthandIndex> index_; // made when asked for
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace kavel::engine {
 namespace {
@@ -34,6 +35,8 @@ void keepOnlyRefused(const std::string& path, const std::optional<Bytes>& read, 
 }
 
 short customBase::loadCustomBase(const std::string& baseName) {
+    // What could not be written yet is written first, so that the files have it; else it is held on.
+    std::ignore = writeHeld();
     name_.clear();
     contents_ = {};
     imported_.clear();
@@ -55,7 +58,12 @@ short customBase::loadCustomBase(const std::string& baseName) {
         contents_ = std::move(*file);
     }
     name_ = baseName;
-    return customized::changesApplied | applyChangeFiles();
+    const short result = customized::changesApplied | applyChangeFiles();
+    for (const auto& [name, change] : held_) {
+        if (name == name_)
+            apply(change);
+    }
+    return result;
 }
 
 short customBase::applyChangeFiles() {
