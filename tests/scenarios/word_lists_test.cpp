@@ -419,3 +419,16 @@ TEST_CASE_FIXTURE(NewUser,
         parkMouse();
     }
 }
+
+TEST_CASE_FIXTURE(NewUser, "a word chosen from the list of its sound leaves a right neighbour right") {
+    const Typist notepad;
+    typeLine("y94g6m,4tj ", "在十月出");
+    press(VK_LEFT);
+    press(VK_LEFT);
+    openWith({VK_DOWN});
+    const std::vector<std::string> words = listedHomophones();
+    const auto listed = std::ranges::find(words, std::string("月初"));
+    REQUIRE(listed - words.begin() < 4);
+    type(std::to_string(listed - words.begin() + 1));
+    checkLine(notepad, "在十月初");
+}

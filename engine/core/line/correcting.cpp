@@ -2,6 +2,9 @@
 // analysis vote for the one that comes of it.
 #include "engine/core/line/editable_translator.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace kavel::engine {
 namespace {
 
@@ -14,6 +17,11 @@ int characterCount(std::string_view word) {
 void editableTranslator::stabilize(std::string_view word) {
     if (!focusCharacter() || characterCount(word) == 0)
         return;
+    keepRestOfBrokenWords(characterCount(word));
+    fixAndLearn(word);
+}
+
+void editableTranslator::fixAndLearn(std::string_view word) {
     const int focus = *focusPos();
     const int length = std::min(characterCount(word), unitCount() - focus);
     // Choosing what is shown replaces nothing, and takes back no vote.
@@ -21,6 +29,37 @@ void editableTranslator::stabilize(std::string_view word) {
         analysis_.learnInclude(focus, length, translator::rejectVote);
     stabilizeNoLearn(word);
     analysis_.requestLearnInclude(focus, length, translator::confirmVote);
+}
+
+// A word of which the choice takes only a part leaves the rest without the word that chose its
+// characters; they stay as they were shown, as the user saw and left them.
+void editableTranslator::keepRestOfBrokenWords(int length) {
+    if (analysis_.isDirty())
+        return;
+    std::vector<bool> chosen(unitCount());
+    for (int unit = *focusPos(); hasUnit(unit) && length > 0; ++unit) {
+        if (at(unit).isWordBreak())
+            continue;
+        if (!at(unit).isCharacter())
+            break;
+        chosen[unit] = true;
+        --length;
+    }
+    for (int start = 0; start < unitCount();) {
+        const int end =
+            at(start).isCharacter() ? std::min(start + std::max(at(start).span, 1), unitCount()) : start + 1;
+        const auto word = std::views::iota(start, end);
+        const bool isBroken = std::ranges::any_of(word, [&](int unit) { return chosen[unit]; }) &&
+                              !std::ranges::all_of(word, [&](int unit) { return chosen[unit]; });
+        for (const int unit : word) {
+            if (isBroken && !chosen[unit] && at(unit).isCharacter() && !at(unit).fixed &&
+                isDoubleByte(at(unit).character)) {
+                analysis_.unit(unit).fixed = at(unit).character;
+                analysis_.markUpdate(unit);
+            }
+        }
+        start = end;
+    }
 }
 
 bool editableTranslator::isShown(int unit, std::string_view word) const {
@@ -49,6 +88,7 @@ void editableTranslator::stabilizeNoLearn(std::string_view word) {
 void editableTranslator::stabilizeEx(std::string_view word) {
     if (!focusCharacter() || characterCount(word) == 0)
         return;
+    keepRestOfBrokenWords(characterCount(word));
     cursor_ = {*focusPos()};
     setBreakHere(true);
     const Cursor start = cursor_;
@@ -59,7 +99,7 @@ void editableTranslator::stabilizeEx(std::string_view word) {
     }
     setBreakHere(true);
     cursor_ = start;
-    stabilize(word);
+    fixAndLearn(word);
 }
 
 void editableTranslator::stableModify(UnitCode code, Big5Char character) {

@@ -40,7 +40,9 @@ std::unique_ptr<PhoneticBase> smallTables() {
 }
 
 struct LineFixture {
-    std::unique_ptr<PhoneticBase> tables = smallTables();
+    explicit LineFixture(std::unique_ptr<PhoneticBase> tables = smallTables()) : tables(std::move(tables)) {}
+
+    std::unique_ptr<PhoneticBase> tables;
     customBase userBase{*tables};
     superBase bases{userBase};
     std::string released;
@@ -139,6 +141,45 @@ TEST_CASE_FIXTURE(LineFixture, "a word that is chosen with breaks loses those in
     line.locate(2);
     line.stabilizeEx("程式");
     CHECK(units() == "大 | ^程 式 | 民");
+}
+
+// 時 is the commoner character, and 十 comes only with 月.
+struct MonthLine : LineFixture {
+    MonthLine() : LineFixture(monthTables()) {}
+
+    static std::unique_ptr<PhoneticBase> monthTables() {
+        TableFixture fixture;
+        fixture.homophones("ㄕˊ", "時十").homophones("ㄩㄝˋ", "月").homophones("ㄔㄨ", "出初");
+        fixture.word("十月", "ㄕˊ ㄩㄝˋ", {12, 12})
+            .word("月初", "ㄩㄝˋ ㄔㄨ")
+            .word("月出", "ㄩㄝˋ ㄔㄨ", {1, 1});
+        return fixture.phonetic();
+    }
+};
+
+TEST_CASE("a choice that takes part of a word leaves the rest of it as it was shown") {
+    struct Case {
+        const char* word;
+        int position;
+        bool withBreaks;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"月初", 2, false, "十 ^月 初"},
+        {"月初", 2, true, "十 | ^月 初 |"},
+        {"初", 4, false, "十 月 ^初"},
+        {"出", 4, true, "十 月 | ^出 |"},
+    };
+    for (const Case& each : cases) {
+        const std::string expected = each.shown;
+        CAPTURE(expected);
+        MonthLine month;
+        month.type("ㄕˊ ㄩㄝˋ ㄔㄨ");
+        REQUIRE(month.units() == "十 月 出 ^");
+        month.line.locate(each.position);
+        each.withBreaks ? month.line.stabilizeEx(each.word) : month.line.stabilize(each.word);
+        CHECK(month.units() == expected);
+    }
 }
 
 TEST_CASE_FIXTURE(LineFixture, "a word that the user keeps correcting comes to win") {
