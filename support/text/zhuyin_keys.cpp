@@ -116,11 +116,13 @@ Pcode14 spellUserKeys(std::string_view keys, std::string_view keyOrder, const st
 } // namespace
 
 std::optional<std::string> parseKeyOrder(std::string_view fileText) {
+    // Whatever follows the keys on their line, a blank or a note, is left alone.
     const std::string_view line = fileText.substr(0, fileText.find_first_of("\r\n"));
+    const std::string_view keys = line.substr(0, keyOrderSize);
     const auto isKey = [](char key) { return key >= ' ' && key <= '~'; };
-    if (line.size() != keyOrderSize || !std::ranges::all_of(line, isKey))
+    if (keys.size() != keyOrderSize || !std::ranges::all_of(keys, isKey))
         return std::nullopt;
-    return std::string(line);
+    return std::string(keys);
 }
 
 bool isToneKey(char key, std::string_view keyOrder) {

@@ -20,7 +20,8 @@ inline constexpr std::string_view defaultUserKeyOrder = "bpmfdtnlvkhgvcgycjqwsao
 // The file in the install folder that holds the user's own key order.
 inline constexpr char userKeyFileName[] = "Keydef";
 
-// The first line of such a file, which must give each symbol a printable key; nothing for any other.
+// The keys that begin the first line of such a file, which must give each symbol a printable key;
+// nothing for a shorter line or any other key.
 std::optional<std::string> parseKeyOrder(std::string_view fileText);
 
 // Whether the key types one of the five tones.

@@ -100,7 +100,7 @@ TEST_CASE("the user's keyboard tries the symbols of each key in turn") {
 TEST_CASE("the user's keyboard is refused without a usable file, and the method in use stays") {
     const test::TempFolder folder;
     const std::string file = folder / userKeyFileName;
-    const std::string damaged[] = {"", "bpmfd", std::string(defaultUserKeyOrder) + "x",
+    const std::string damaged[] = {"", "bpmfd", std::string(defaultUserKeyOrder.substr(1)),
                                    "bpmfdtnlvkhgvcgycjqwsaorwi\x01zpmntlhexud fjk",
                                    "bpmfdtnlvkhgvcgycjqwsaorw\xa4\x40zpmntlhexud fjk"};
     keyboardMap map = mapOf(KeyboardMethod::standard);
@@ -111,6 +111,14 @@ TEST_CASE("the user's keyboard is refused without a usable file, and the method 
         CHECK_FALSE(map.setKeyboardMethod(static_cast<int>(KeyboardMethod::userDefined), "", folder.path()));
         CHECK(map.method() == KeyboardMethod::standard);
         checkTyping(map, {{"su3", "ㄋㄧˇ", true}});
+    }
+
+    // What follows the keys on their line is no part of them.
+    for (const char* after : {" ", "x\r\n", "\t; mine"}) {
+        CAPTURE(std::string(after));
+        test::writeText(file, std::string(defaultUserKeyOrder) + after);
+        CHECK(map.setKeyboardMethod(static_cast<int>(KeyboardMethod::userDefined), "", folder.path()));
+        checkTyping(map, {{"mak", "ㄇㄚˋ", true}});
     }
 }
 
