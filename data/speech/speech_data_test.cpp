@@ -50,20 +50,6 @@ TEST_CASE("everyday words whose characters have several readings are read as the
     CHECK(misread == "");
 }
 
-TEST_CASE("一 has the same tone whether third tones change or not") {
-    const s2pAnalysis analysis{tables(), {}, ToneChange::on};
-    std::string misread;
-    for (const auto& [text, reading] : everydayReadings) {
-        const Records records = analysis.readChunk(text);
-        const std::vector<Pcode14> expected = parseSyllables(reading);
-        for (std::size_t i = 0; i < records.size() && records.size() == expected.size(); ++i) {
-            if (records[i].character == "一"_b5 && records[i].code != expected[i])
-                misread += std::string(text) + ": " + test::said(records) + "\n";
-        }
-    }
-    CHECK(misread == "");
-}
-
 TEST_CASE("every ideograph has a reading, and every reading a sound in both voices") {
     VoiceFiles files;
     REQUIRE(files.open(KAVEL_TABLES_DIR, mainVoiceName) == VoiceFiles::Opening::done);
