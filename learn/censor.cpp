@@ -32,7 +32,7 @@ Extent wordAround(const Conversion& conversion, Extent character) {
 kavelCensor::kavelCensor(LearningLine& line, CorrectionOdds odds)
     : line_(line), odds_(odds), random_(static_cast<unsigned>(std::time(nullptr))) {}
 
-Corrections kavelCensor::testAndModify(const Sentence& sentence) {
+Corrections kavelCensor::testAndModify(const Sentence& sentence, const TextEvidence& evidence) {
     Corrections made{.result = input(sentence)};
     // A character needs at most a break and a confirmation, so there is a round for each byte.
     std::size_t roundsLeft = sentence.text.size();
@@ -41,7 +41,7 @@ Corrections kavelCensor::testAndModify(const Sentence& sentence) {
         if (conversion.text == sentence.text)
             break;
         const bool isStuck = conversion == previous || roundsLeft-- == 0;
-        made.result = isStuck ? status::refused : correct(sentence, conversion, made);
+        made.result = isStuck ? status::refused : correct(sentence, evidence, conversion, made);
         previous = std::move(conversion);
     }
     return made;
@@ -66,7 +66,8 @@ short kavelCensor::type(const Sentence& sentence, const Segment& segment) {
     return line_.insertBig5(Big5Char::at(sentence.text, segment.place.start));
 }
 
-short kavelCensor::correct(const Sentence& sentence, const Conversion& conversion, Corrections& made) {
+short kavelCensor::correct(const Sentence& sentence, const TextEvidence& evidence,
+                           const Conversion& conversion, Corrections& made) {
     const Segment* wrong = lastDifference(sentence, conversion.text);
     if (!wrong)
         return status::refused;
@@ -78,10 +79,21 @@ short kavelCensor::correct(const Sentence& sentence, const Conversion& conversio
         return line_.toggleBreakAt(theirs.start < ours.start ? ours.start : ours.end);
     }
 
+    if (const std::optional<Extent> run =
+            wrong->standsAlone() ? evidence.favouredRunWord(sentence, *wrong) : std::nullopt) {
+        ++made.learned;
+        ++made.words;
+        return line_.confirmAt(run->start, sentence.textOf(*run));
+    }
+    if (evidence.favours(sentence, ours)) {
+        ++made.learned;
+        ++(wrong->standsAlone() ? made.characters : made.words);
+        return line_.confirmAt(ours.start, sentence.textOf(ours));
+    }
     const bool wholeWord = !wrong->standsAlone() && draw(odds_.wordPercentage);
     ++(wholeWord ? made.words : made.characters);
-    const Extent confirmed = wholeWord ? ours : wrong->place;
-    return line_.confirmAt(confirmed.start, sentence.textOf(confirmed));
+    const Extent fixed = wholeWord ? ours : wrong->place;
+    return line_.fixAt(fixed.start, sentence.textOf(fixed));
 }
 
 bool kavelCensor::draw(unsigned percentage) {

@@ -1,9 +1,10 @@
 // Types a sentence into the engine by its readings, and corrects the conversion as a user would, until
-// it is the sentence again.
+// it is the sentence again. The engine learns only those corrections that the text's own evidence bears
+// out, and then the whole word of the text.
 #pragma once
 
+#include "learn/evidence.h"
 #include "learn/learning_line.h"
-#include "learn/sentence.h"
 
 #include <random>
 
@@ -19,6 +20,7 @@ struct Corrections {
     int breaks = 0;
     int words = 0;
     int characters = 0;
+    int learned = 0; // of the words and characters
     // status::refused when the sentence cannot be reached; else what the engine said.
     short result = status::ok;
 };
@@ -27,12 +29,13 @@ class kavelCensor {
 public:
     kavelCensor(LearningLine& line, CorrectionOdds odds);
 
-    Corrections testAndModify(const Sentence& sentence);
+    Corrections testAndModify(const Sentence& sentence, const TextEvidence& evidence);
 
 private:
     short input(const Sentence& sentence);
     short type(const Sentence& sentence, const Segment& segment);
-    short correct(const Sentence& sentence, const Conversion& conversion, Corrections& made);
+    short correct(const Sentence& sentence, const TextEvidence& evidence, const Conversion& conversion,
+                  Corrections& made);
     bool draw(unsigned percentage);
 
     LearningLine& line_;

@@ -29,9 +29,11 @@ public:
 
     virtual Conversion convert() = 0;
 
-    // The corrections, from which the engine learns.
+    // The corrections. The engine learns the word that is confirmed, set off by breaks from its
+    // neighbours so that it learns no more than that; it learns nothing from a word that is fixed.
     virtual short toggleBreakAt(std::size_t position) = 0;
     virtual short confirmAt(std::size_t position, std::string_view word) = 0;
+    virtual short fixAt(std::size_t position, std::string_view word) = 0;
 
 protected:
     ~LearningLine() = default;

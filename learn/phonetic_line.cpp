@@ -75,7 +75,13 @@ short PhoneticLine::toggleBreakAt(std::size_t position) {
 
 short PhoneticLine::confirmAt(std::size_t position, std::string_view word) {
     const short located = KVPH_locateKavelCursor(handle_, static_cast<short>(position));
-    return located == status::ok ? KVPH_stabilizeKavelVoc(handle_, std::string(word).c_str()) : located;
+    return located == status::ok ? KVPH_stabilizeKavelBreakVoc(handle_, std::string(word).c_str()) : located;
+}
+
+short PhoneticLine::fixAt(std::size_t position, std::string_view word) {
+    const short located = KVPH_locateKavelCursor(handle_, static_cast<short>(position));
+    return located == status::ok ? KVPH_stabilizeKavelVocNoLearn(handle_, std::string(word).c_str())
+                                 : located;
 }
 
 } // namespace kavel::learn

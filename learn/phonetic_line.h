@@ -30,6 +30,7 @@ public:
     Conversion convert() override;
     short toggleBreakAt(std::size_t position) override;
     short confirmAt(std::size_t position, std::string_view word) override;
+    short fixAt(std::size_t position, std::string_view word) override;
 
 private:
     kernelConfigRec config_;

@@ -33,20 +33,27 @@ std::string_view readSentence(std::string_view& text, std::string& sentence) {
 } // namespace
 
 void TextRun::learn(std::string_view text, const Progress& progress) {
-    text = text.substr(0, text.find(endOfFileMark));
-    if (reader_ == Reader::sentences)
-        testJoin(text, progress);
-    else
-        testNonJoin(text, progress);
+    TextEvidence evidence;
+    read(
+        text, [](std::size_t) { return true; }, [&](const Sentence& sentence) { evidence.count(sentence); });
+    read(text, progress, [&](const Sentence& sentence) { censor_.testAndModify(sentence, evidence); });
 }
 
-void TextRun::testNonJoin(std::string_view text, const Progress& progress) {
+void TextRun::read(std::string_view text, const Progress& progress, const Step& step) const {
+    text = text.substr(0, text.find(endOfFileMark));
+    if (reader_ == Reader::sentences)
+        testJoin(text, progress, step);
+    else
+        testNonJoin(text, progress, step);
+}
+
+void TextRun::testNonJoin(std::string_view text, const Progress& progress, const Step& step) const {
     for (std::string_view rest = text; !rest.empty() && progress(text.size() - rest.size());)
-        testAndModify(rest);
+        testAndModify(rest, step);
 }
 
 // The mark that ends a sentence also opens the next, so that the engine sees it in the same setting.
-void TextRun::testJoin(std::string_view text, const Progress& progress) {
+void TextRun::testJoin(std::string_view text, const Progress& progress, const Step& step) const {
     std::string_view mark;
     for (std::string_view rest = text; !rest.empty() && progress(text.size() - rest.size());) {
         std::string sentence(mark);
@@ -54,14 +61,14 @@ void TextRun::testJoin(std::string_view text, const Progress& progress) {
         if (sentence == mark)
             continue;
         for (std::string_view pieces = sentence; !pieces.empty();)
-            testAndModify(pieces);
+            testAndModify(pieces, step);
     }
 }
 
 // A sentence that fails does not stop the run.
-void TextRun::testAndModify(std::string_view& text) {
+void TextRun::testAndModify(std::string_view& text, const Step& step) const {
     if (const Sentence sentence = converter_.createSentence(text); !sentence.text.empty())
-        censor_.testAndModify(sentence);
+        step(sentence);
 }
 
 } // namespace kavel::learn

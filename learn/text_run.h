@@ -25,12 +25,16 @@ public:
     TextRun(const v2pLexicon& lexicon, LearningLine& line, LearnSettings settings)
         : reader_(settings.reader), converter_(lexicon), censor_(line, settings.odds) {}
 
+    // The text is read twice: for the evidence of its words, and to learn them.
     void learn(std::string_view text, const Progress& progress);
 
 private:
-    void testNonJoin(std::string_view text, const Progress& progress);
-    void testJoin(std::string_view text, const Progress& progress);
-    void testAndModify(std::string_view& text);
+    using Step = std::function<void(const Sentence&)>;
+
+    void read(std::string_view text, const Progress& progress, const Step& step) const;
+    void testNonJoin(std::string_view text, const Progress& progress, const Step& step) const;
+    void testJoin(std::string_view text, const Progress& progress, const Step& step) const;
+    void testAndModify(std::string_view& text, const Step& step) const;
 
     Reader reader_;
     s2pConverter converter_;

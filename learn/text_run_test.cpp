@@ -42,14 +42,25 @@ struct FakeLine : LearningLine {
         wordLengths.clear();
         return status::ok;
     }
+    // A correction that the engine learns from is written with a + before it.
     short confirmAt(std::size_t position, std::string_view word) override {
-        corrections.push_back(std::to_string(position).append(word));
+        return fix('+' + std::to_string(position), position, word);
+    }
+    short fixAt(std::size_t position, std::string_view word) override {
+        return fix(std::to_string(position), position, word);
+    }
+    short fix(std::string said, std::size_t position, std::string_view word) {
+        corrections.push_back(said.append(word));
         onConfirm(sentences.back(), position, word);
         return confirmResult;
     }
 
+    // The sentence is all the evidence there is.
     Corrections censor(std::string_view text, CorrectionOdds odds = {}) {
-        return kavelCensor(*this, odds).testAndModify(s2pConverter(lexicon).createSentence(text));
+        const Sentence sentence = s2pConverter(lexicon).createSentence(text);
+        TextEvidence evidence;
+        evidence.count(sentence);
+        return kavelCensor(*this, odds).testAndModify(sentence, evidence);
     }
 
     const v2pLexicon lexicon =
@@ -87,6 +98,30 @@ TEST_CASE("wrong characters are corrected from the last, by a character, a word 
         CHECK(line.sentences == Texts{test.text});
         CHECK(line.corrections == test.corrections);
         CHECK(std::array{made.breaks, made.words, made.characters} == test.breaksWordsCharacters);
+    }
+}
+
+TEST_CASE("the engine learns a correction where the text writes the sound so more often than otherwise") {
+    const struct {
+        const char* text;
+        Texts corrections;
+    } cases[] = {
+        {"市，\n市，\n是，\n", {"+0市", "+0市"}},
+        {"市人\n是人\n", {"0市"}},
+        {"市，\n市，\n是，\n是，\n", {"0市", "0市"}},
+        // So is a word that the table lacks, if it comes again beside other characters.
+        {"人市人，\n人市人是\n", {"+0人市人", "+0人市人"}},
+        {"市人\n市人\n是人\n是人\n", {"0市", "0市"}},
+        {"人人市人人人\n人人市人人人\n", {"+4市", "+4市"}},
+        // A word counts apart from the characters of its sound, and is confirmed whole.
+        {"世事\n世事\n是\n市\n", {"+0世事", "+0世事", "0市"}},
+        {"世事是\n世事市\n", {"+0世事", "4市", "+0世事"}},
+    };
+    for (const auto& test : cases) {
+        CAPTURE(test.text);
+        FakeLine line;
+        TextRun(line.lexicon, line, {Reader::lines}).learn(test.text, [](std::size_t) { return true; });
+        CHECK(line.corrections == test.corrections);
     }
 }
 

@@ -1,0 +1,48 @@
+// What a text says about its own words: for each sound, how often each of its words and single
+// characters stands there. A word is worth learning from the text only where the text writes that
+// sound so more often than in all other ways together, since a learned word takes the sound over.
+//
+// Names and other words that the table of readings lacks are runs of single characters to it. Of such a
+// run, two to four characters are a word of the text when they come again and again, and not always
+// with the same character beside them: else they are only part of something longer.
+#pragma once
+
+#include "learn/sentence.h"
+
+#include <map>
+#include <set>
+
+namespace kavel::learn {
+
+class TextEvidence {
+public:
+    // A word is learned from a text that has it at least so often.
+    static constexpr int leastCount = 2;
+
+    // Counts the words of the sentence, as its reading was guessed.
+    void count(const Sentence& sentence);
+    // Whether the text favours the sentence's word of that extent, which is one of those counted.
+    bool favours(const Sentence& sentence, Extent word) const;
+    // The longest word of the text that the table lacks, among the single characters around that one,
+    // when the text favours it.
+    std::optional<Extent> favouredRunWord(const Sentence& sentence, const Segment& character) const;
+
+private:
+    using Sound = std::vector<Pcode14>;
+
+    // The readings of a word, or nothing for one that lacks a reading or is no word of its sentence.
+    static std::optional<Sound> soundOf(const Sentence& sentence, Extent word);
+    // The characters of the sentence that stand alone, in runs, with no reading missing.
+    static std::vector<std::span<const Segment>> runsOf(const Sentence& sentence);
+    bool isRunWord(std::string_view text) const;
+    int countOf(const Sound& sound, std::string_view form) const;
+    int allOf(const Sound& sound) const;
+
+    std::map<Sound, std::map<std::string, int, std::less<>>> counts_;
+    // The pieces of runs, of two to one more than the longest word's characters.
+    std::map<std::string, int, std::less<>> pieces_;
+    std::map<std::string, std::set<std::string>, std::less<>> longerPieces_;
+    std::map<Sound, int> piecesOfSound_;
+};
+
+} // namespace kavel::learn
