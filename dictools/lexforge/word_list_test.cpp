@@ -30,10 +30,10 @@ TEST_CASE("a save writes the deletions and then every word, behind the lines tha
     REQUIRE(appendToFile(dic, asBytes("\r\n %丁   ㄉㄧㄥ ")));
     words.deleteAt(std::vector<std::size_t>{1});
     const std::string before = fileText(dic);
-    REQUIRE(mkdir((dic + ".new").c_str(), S_IRWXU) == 0);
+    REQUIRE(mkdir(draftPathOf(dic).c_str(), S_IRWXU) == 0);
     CHECK_FALSE(words.save());
     CHECK(fileText(dic) == before);
-    removeFile(dic + ".new");
+    removeFile(draftPathOf(dic));
     REQUIRE(words.save());
     CHECK(fileText(dic) == "-甲 ㄐㄧㄚˇ\r\n-乙 ㄧˇ\r\n已 ㄧˇ\r\n %丁   ㄉㄧㄥ \r\n-已 ㄧˇ\r\n丙 ㄅㄧㄥˇ\r\n");
 }

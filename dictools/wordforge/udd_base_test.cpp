@@ -110,7 +110,7 @@ TEST_CASE_FIXTURE(Phrases, "a file is rewritten only after a change, and a failu
     REQUIRE(store.load() == Loaded::whole);
     CHECK(store.save());
     store.add({"c", "三"});
-    REQUIRE(mkdir((path + ".new").c_str(), S_IRWXU) == 0);
+    REQUIRE(mkdir(draftPathOf(path).c_str(), S_IRWXU) == 0);
     CHECK_FALSE(store.save());
     CHECK(store.isModified());
     CHECK(fileText(path) == unsorted);

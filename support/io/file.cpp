@@ -85,7 +85,9 @@ bool replaceFileHolding(const std::string& path, std::optional<ByteView> expecte
 }
 
 std::string draftPathOf(const std::string& path) {
-    return path + ".new";
+    // A name of our own, as a user may well keep a file under the name with ".new" or ".tmp" added; and
+    // no longer than those, so that a path that fits Windows' limit leaves room for its draft.
+    return path + ".~kv";
 }
 
 void removeLeftDrafts(const std::string& path) {

@@ -58,11 +58,13 @@ TEST_CASE("a relative path is taken apart as the system reads it, and one that l
 TEST_CASE("a file is replaced whole or not at all") {
     const test::TempFolder folder;
     const std::string path = folder / "USER.LRN";
+    test::writeText(path + ".new", "mine"); // a name that a save could think its own
     REQUIRE(replaceFile(path, asBytes("one"), Backup::tilde));
     REQUIRE(replaceFile(path, asBytes("two"), Backup::tilde));
     CHECK(test::fileText(folder / "USER.~RN") == "one");
+    CHECK(test::fileText(path + ".new") == "mine");
 
-    std::filesystem::create_directory(path + ".new");
+    std::filesystem::create_directory(draftPathOf(path));
     CHECK_FALSE(replaceFile(path, asBytes("three"), Backup::tilde));
     CHECK(test::fileText(path) == "two");
     CHECK(test::fileText(folder / "USER.~RN") == "one");
@@ -80,5 +82,5 @@ TEST_CASE("a file is replaced only while it holds what was read") {
     // Another program added to it since.
     CHECK_FALSE(replaceFileHolding(path, asBytes("read"), asBytes("newer"), Backup::tilde));
     CHECK(test::fileText(path) == "new");
-    CHECK_FALSE(fileExists(path + ".new"));
+    CHECK_FALSE(fileExists(draftPathOf(path)));
 }

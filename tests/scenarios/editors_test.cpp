@@ -4,6 +4,7 @@
 #include "dictools/wordforge/resource.h"
 #include "learn/resource.h"
 #include "support/formats/udd_file.h"
+#include "support/io/file.h"
 #include "support/protocol/centre_client.h"
 #include "support/text/big5.h"
 #include "support/win/folders.h"
@@ -122,7 +123,7 @@ std::string oldUddFile(std::string_view key, std::string_view phrase) {
 
 // While this lives, no draft of the file can be written.
 struct Blocked {
-    explicit Blocked(const std::string& path) : draft(path + ".new") { REQUIRE(createFolder(draft)); }
+    explicit Blocked(const std::string& path) : draft(draftPathOf(path)) { REQUIRE(createFolder(draft)); }
     ~Blocked() { RemoveDirectoryA(draft.c_str()); }
     std::string draft;
 };

@@ -8,6 +8,7 @@
 #include "engine/phonetic/tables/phonetic_base.h"
 #include "engine/shape/tables/shape_base.h"
 #include "support/formats/big5_tables.h"
+#include "support/io/file.h"
 #include "support/protocol/answer_blocks.h"
 #include "support/protocol/centre_client.h"
 #include "support/win/code_page.h"
@@ -118,7 +119,7 @@ void killInSave(User& user) {
 
     const bool words = user.dice.oneIn(2);
     const std::string draft =
-        getAppFullPath(phoneticUser) + (words ? wordsExtension : LearnFile::extension) + ".new";
+        draftPathOf(getAppFullPath(phoneticUser) + (words ? wordsExtension : LearnFile::extension));
     removeFile(draft);
     startCommand(words ? Command::reloadDict : Command::saveLearning);
     for (const DWORD start = GetTickCount(); !fileExists(draft) && GetTickCount() - start < patienceMs;) {

@@ -222,12 +222,12 @@ TEST_CASE_FIXTURE(UserFiles, "learned words outlive the program") {
         CHECK(saved(first).size() == 2);
     }
     SUBCASE("what a save cut short left behind goes when another program loads the files") {
-        for (const std::string& draft : {path + ".new", name + ".~RN.new"})
+        for (const std::string& draft : {draftPathOf(path), draftPathOf(name + ".~RN")})
             writeText(draft, "");
         Learner second(name);
         CHECK(second.offers("成事"));
-        CHECK_FALSE(fileExists(path + ".new"));
-        CHECK_FALSE(fileExists(name + ".~RN.new"));
+        CHECK_FALSE(fileExists(draftPathOf(path)));
+        CHECK_FALSE(fileExists(draftPathOf(name + ".~RN")));
     }
     SUBCASE("a damaged file gives what it can") {
         forEachDamagedCopy(image, [&](ByteView damaged) {

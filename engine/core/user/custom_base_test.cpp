@@ -147,12 +147,12 @@ TEST_CASE_FIXTURE(PhoneticUser, "a save that fails loses nothing") {
     add("化", "ㄏㄨㄚˋ");
     write(".BOX", "a 甲");
 
-    REQUIRE(mkdir(path(".UDB.new").c_str(), 0700) == 0); // in the way of the draft
+    REQUIRE(mkdir(draftPathOf(path(".UDB")).c_str(), 0700) == 0); // in the way of the draft
     load();
     CHECK(file(".UDB") == saved);
     CHECK(words() == "化 程式 ");
 
-    rmdir(path(".UDB.new").c_str());
+    rmdir(draftPathOf(path(".UDB")).c_str());
     load();
     CHECK(words() == "化 程式 ");
     CHECK(shorthand() == "A=甲|");
@@ -161,14 +161,14 @@ TEST_CASE_FIXTURE(PhoneticUser, "a save that fails loses nothing") {
 
 TEST_CASE_FIXTURE(PhoneticUser, "what a save cut short left behind goes at the next load, and only that") {
     add("程式", "ㄔㄥˊ ㄕˋ");
-    const char* leftovers[] = {".DIC.new", ".UDB.new", ".~DB.new", ".BOX.new", ".~IC.new"};
-    for (const char* name : leftovers)
-        write(name, "");
-    write(".TXT.new", "theirs");
+    const char* saved[] = {".DIC", ".UDB", ".~DB", ".BOX", ".~IC"};
+    for (const char* name : saved)
+        writeText(draftPathOf(path(name)), "");
+    write(".DIC.new", "theirs");
     load();
-    for (const char* name : leftovers)
-        CHECK_FALSE(fileExists(path(name)));
-    CHECK(file(".TXT.new") == "theirs");
+    for (const char* name : saved)
+        CHECK_FALSE(fileExists(draftPathOf(path(name))));
+    CHECK(file(".DIC.new") == "theirs");
     CHECK(words() == "程式 ");
 }
 
