@@ -335,6 +335,8 @@ TEST_CASE("a damaged base of the user's words is named to the user, and typing g
     const Typist notepad;
     type("s");
     CHECK(answerBox(L"* 輔助辭典檔已損壞").ends_with(widen(base, CodePage::system)));
+    // The keys go where they went before the box, once Windows has given them back.
+    REQUIRE(eventually([&] { return GetForegroundWindow() == notepad.window(); }));
     checkTyping(notepad, "u3\n", L"你");
     quitCentre();
     CHECK(fileText(base) == damaged);
