@@ -73,8 +73,10 @@ private:
         appendColumn(list(), L"編號", 44);
         appendColumn(list(), L"類別", 76);
         grid_.emplace(item(IDC_GRID), item(IDC_CELL));
-        for (const int list : {IDC_CATEGORIES, IDC_GRID})
-            faces_.emplace_back(item(list));
+        faces_.emplace_back(item(IDC_CATEGORIES), fixedColumns);
+        faces_.emplace_back(item(IDC_GRID), 1);
+        // The symbol being edited looks as it does in its cell.
+        SendMessageW(item(IDC_CELL), WM_SETFONT, reinterpret_cast<WPARAM>(faces_.back().symbolFont()), FALSE);
         showNewRows();
     }
 

@@ -49,8 +49,10 @@ void setCell(HWND list, int row, int column, const std::wstring& text) {
     ListView_SetItemText(list, row, column, const_cast<wchar_t*>(text.c_str()));
 }
 
-SymbolFaces::SymbolFaces(HWND list)
-    : list_(list), symbolFont_(symbolFontFor(list)), fonts_(symbolFont_.get()) {}
+SymbolFaces::SymbolFaces(HWND list, int firstSymbolColumn)
+    : list_(list), firstSymbolColumn_(firstSymbolColumn),
+      listFont_(reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0))),
+      symbolFont_(symbolFontFor(list)), fonts_(symbolFont_.get()) {}
 
 LRESULT SymbolFaces::customDraw(const NMLVCUSTOMDRAW& draw) const {
     const DWORD stage = draw.nmcd.dwDrawStage;
@@ -60,6 +62,10 @@ LRESULT SymbolFaces::customDraw(const NMLVCUSTOMDRAW& draw) const {
         return CDRF_NOTIFYSUBITEMDRAW;
     if (stage != (CDDS_ITEMPREPAINT | CDDS_SUBITEM))
         return CDRF_DODEFAULT;
+    if (draw.iSubItem < firstSymbolColumn_) {
+        SelectObject(draw.nmcd.hdc, listFont_);
+        return CDRF_NEWFONT;
+    }
     wchar_t text[16] = L"";
     ListView_GetItemText(list_, static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem, text, std::size(text));
     // A symbol takes the place of an ideograph, as it does in the centre's windows.

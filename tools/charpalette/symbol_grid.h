@@ -19,17 +19,21 @@ int columnCount(HWND list);
 void setCell(HWND list, int row, int column, const std::wstring& text);
 void appendRow(HWND list);
 
-// Draws each cell of a list view in a face that has its symbol, where the list's own font lacks it.
+// Draws each symbol of a list view in a face that has it, where the list's own font lacks it. The columns
+// before the first of the symbols keep the list's own font, as its headings and the form's other text do.
 class SymbolFaces {
 public:
-    explicit SymbolFaces(HWND list);
+    SymbolFaces(HWND list, int firstSymbolColumn);
 
     HWND list() const { return list_; }
+    HFONT symbolFont() const { return symbolFont_.get(); }
     // The answer to the list's NM_CUSTOMDRAW.
     LRESULT customDraw(const NMLVCUSTOMDRAW& draw) const;
 
 private:
     HWND list_;
+    int firstSymbolColumn_;
+    HFONT listFont_;
     OwnedFont symbolFont_;
     GlyphFallback fonts_;
 };
