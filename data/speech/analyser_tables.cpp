@@ -241,16 +241,18 @@ constexpr ContextRule contextRules[] = {
     {"彈", "ㄊㄢˊ", "會 在 愛 學"},
     // Counting: before what is counted, or how far.
     {"數", "ㄕㄨˇ", {}, "錢 鈔票 羊 星星 一數 不清 不完 不過來", 1},
-    // Teaching someone: the one taught follows at once (教我做菜); 教室 and 宗教 are words.
+    // Teaching someone or something: the one taught or what is taught follows at once (教我做菜,
+    // 教英文); 教室 and 宗教 are words.
     {"教", "ㄐㄧㄠ", {}, "我 你 他 她 您 我們 你們 他們 她們 大家 孩子 小孩 學生 人"},
+    {"教", "ㄐㄧㄠ", {}, "英文 中文 英語 國語 數學 歷史 音樂 美術 體育 電腦 游泳 跳舞 唱歌 畫畫 做菜 寫字"},
     // Pouring a drink or a cup of it (倒了一杯水); what falls over has no such object.
     {"倒", "ㄉㄠˋ", {}, "水 茶 酒 咖啡 牛奶 果汁 湯 杯 垃圾", 1},
-    // Carrying on the back what can be carried (背著書包); the back itself is ㄅㄟˋ.
-    {"背", "ㄅㄟ", {}, "書包 包包 包 孩子 小孩 行李 黑鍋 債", 1},
+    // Carrying on the back what can be carried (背著書包, 背著一個大包包); the back itself is ㄅㄟˋ.
+    {"背", "ㄅㄟ", {}, "書包 包包 包 孩子 小孩 行李 黑鍋 債", 3},
     // Sewing something (縫扣子); a gap, 門縫, has no object.
     {"縫", "ㄈㄥˊ", {}, "扣子 釦子 衣服 褲子 襪子 針 好 補 起來 上", 1},
     // Carrying a load or people (載滿, 載我回家); 記載 and 下載 are words.
-    {"載", "ㄗㄞˋ", {}, "滿 著 客 人 貨 我 你 他 她 您 乘客 旅客 走 回"},
+    {"載", "ㄗㄞˋ", {}, "滿 著 了 客 人 貨 我 你 他 她 您 乘客 旅客 走 回"},
     // Turning round and round (一直轉, 轉圈); turning into another course (轉告) is the main reading.
     {"轉", "ㄓㄨㄢˋ", "一直 不停 團團 直", {}},
     {"轉", "ㄓㄨㄢˋ", {}, "圈 圈圈 個不停 不停 來轉去"},
@@ -258,7 +260,7 @@ constexpr ContextRule contextRules[] = {
     {"中", "ㄓㄨㄥˋ", {}, "獎 頭獎 大獎 二獎 樂透 彩券", 1, "獎金 獎項 獎學金 獎品 獎勵 獎狀 獎盃 獎牌 獎章"},
     // A line, or a trade, counted or pointed at (兩行字, 這行), unless it is "will do" (這行嗎, 這行不通).
     {"行", "ㄏㄤˊ", "這 那 哪", {}, 0, "嗎 不 了 啊 吧 呢 得 嘛 啦 。 的話"},
-    {"行", "ㄏㄤˊ", "兩 三 四 五 六 七 八 九 十 幾 每", {}, 0, "人 程 李"},
+    {"行", "ㄏㄤˊ", "一 兩 三 四 五 六 七 八 九 十 幾 每", {}, 0, "人 程 李"},
     // For someone (為他加油); 為 "to be" stands in words of its own (成為, 認為, 以為).
     {"為", "ㄨㄟˋ", {}, "他 你 我 她 您 它 他們 你們 我們 她們 大家 國家 人民 自己 此"},
     // "Must" after its subject (你得早點睡), unless something is got (他得了獎) or it is a complement.

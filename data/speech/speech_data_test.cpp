@@ -29,6 +29,19 @@ TEST_CASE("everyday text is read right") {
     CHECK(said("Az９ㄅ") == "ㄟ ㄌㄧˋ ㄐㄧㄡˇ ㄅ");
 }
 
+// A character whose reading its neighbours tell is a word of the tables in each of its readings; a
+// reading that the user excludes still never stands, whether the neighbours call for it or not.
+TEST_CASE("a reading that the user excludes holds for characters read by their neighbours") {
+    const auto saidWith = [](std::string_view lines, std::string_view text) {
+        return test::said(
+            s2pAnalysis{tables(), customBase4s2p::parse(lines), ToneChange::off}.readChunk(text));
+    };
+    CHECK(saidWith("", "哥哥在彈吉他") == "ㄍㄜ ㄍㄜ˙ ㄗㄞˋ ㄊㄢˊ ㄐㄧˊ ㄊㄚ");
+    CHECK(saidWith("%彈 ㄊㄢˊ", "哥哥在彈吉他") == "ㄍㄜ ㄍㄜ˙ ㄗㄞˋ ㄉㄢˋ ㄐㄧˊ ㄊㄚ");
+    CHECK(saidWith("%彈 ㄉㄢˋ", "哥哥在彈吉他") == "ㄍㄜ ㄍㄜ˙ ㄗㄞˋ ㄊㄢˊ ㄐㄧˊ ㄊㄚ");
+    CHECK(saidWith("%行 ㄒㄧㄥˊ", "他說行") == "ㄊㄚ ㄕㄨㄛ ㄏㄤˊ");
+}
+
 // The change of third tones alters no choice of reading.
 std::string withThirdTonesChanged(std::string reading) {
     for (std::size_t at = 0; (at = reading.find("ˇ", at)) != std::string::npos;)

@@ -41,6 +41,8 @@ constexpr TaiwanReading taiwanReadings[] = {
     {"垃圾", "ㄌㄜˋ ㄙㄜˋ"},
     {"場合", "ㄔㄤˇ ㄏㄜˊ"},
     {"差事", "ㄔㄞ ㄕˋ"},
+    // The dictionary gives 差不多 the mainland's ㄔㄚˋ, though it ranks ㄔㄚ level with it.
+    {"差不多", "ㄔㄚ ㄅㄨˋ ㄉㄨㄛ"},
     // The dictionary gives 祇是 a tone that no one says, and the word list counts it as 只是.
     {"祇是", "ㄓˇ ㄕˋ", "只是"},
     // The dictionary has only the noun "attire"; running text has far more often "wearing" (穿著外套).

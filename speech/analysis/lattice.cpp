@@ -21,17 +21,29 @@ void addWordCandidate(wordEntry word, Lattice& lattice) {
     chain.insert(chain.begin(), &lattice.words.emplace_back(std::move(word)));
 }
 
-void addTableWords(int start, const Spelling& spelling, int length, Lattice& lattice) {
+// A character's reading that the user excludes is no word of it, even where the tables have it; true
+// when that leaves the character no word that holds without its rules.
+bool addTableWords(int start, const Spelling& spelling, int length, const customBase4s2p& userWords,
+                   Lattice& lattice) {
     const dataBase4s2p& tables = lattice.tables;
+    bool isExcluded = false, holdsAlways = false;
     for (const WordRow& row : tables.words.find(spelling, length)) {
         wordEntry word{start,          length,          {},
                        row.leftWeight, row.rightWeight, readSenses(tables.words, row, length)};
         for (int i = 0; i < length; ++i)
             word.codes[i] = tables.readings.reading({row.characters[i], row.readings[i]});
-        if (length == 1)
+        if (length == 1) {
+            if (userWords.excludes(lattice.tokens[start].character.text(), word.codes[0])) {
+                isExcluded = true;
+                continue;
+            }
+            holdsAlways = holdsAlways || word.senses.empty() ||
+                          !std::ranges::all_of(word.senses, &senseRecord::isRequired);
             word.rightWeight = firstReadingWeight - std::min(row.readings[0], firstReadingWeight);
+        }
         addWordCandidate(std::move(word), lattice);
     }
+    return isExcluded && !holdsAlways;
 }
 
 void addUserWord(int start, std::span<const Pcode14> codes, Lattice& lattice) {
@@ -70,10 +82,9 @@ void lookupWordsAt(int start, const customBase4s2p& userWords, Lattice& lattice)
         spelling[length - 1] = index.value_or(0);
         isInTables = isInTables && index;
 
-        if (isInTables)
-            addTableWords(start, spelling, length, lattice);
+        const bool lacksPlainWord = isInTables && addTableWords(start, spelling, length, userWords, lattice);
         addUserWord(start, userWords.find(text), lattice);
-        if (lattice.tokens[start].words.empty())
+        if (lattice.tokens[start].words.empty() || lacksPlainWord)
             addPlainCharacter(start, userWords, lattice);
         if (last.closesClause())
             return;
