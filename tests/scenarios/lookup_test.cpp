@@ -267,5 +267,6 @@ TEST_CASE("a stroke library of the system's is asked instead of the table, in th
         expectLine(notepad, L"乂");
         quitCentre();
     }
-    CHECK(DeleteFileA(library.c_str()));
+    // The centre lets its mutex go before its process has unloaded the library.
+    CHECK(eventually([&] { return DeleteFileA(library.c_str()) != 0; }));
 }
