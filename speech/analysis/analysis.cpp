@@ -142,7 +142,7 @@ void changeToneOfYiOrBu(int index, WordSpan word, Lattice& lattice) {
         record.code = toneBeforeNext(record.code, next);
 }
 
-// With the tone change off, 不 changes only at the start of a word; 一 follows its neighbours either way.
+// 一 and 不 follow their neighbours inside a word as well as at its start, whether third tones change or not.
 void readNumeralsAndYiBu(Lattice& lattice) {
     WordSpan word; // no run of numerals starts inside a word
     const auto wordAt = [&](int token) {
@@ -161,8 +161,7 @@ void readNumeralsAndYiBu(Lattice& lattice) {
             word = wordAt(token);
         }
         const Big5Char character = characterAt(token, lattice);
-        if (startsWord || lattice.toneChange == ToneChange::on || character == "一"_b5)
-            changeToneOfYiOrBu(token, word, lattice);
+        changeToneOfYiOrBu(token, word, lattice);
         if (isAmong(character, "一之") && characterAt(token + 1, lattice) == "一"_b5 && ++token >= word.end)
             word = wordAt(token);
     }

@@ -71,7 +71,8 @@ TEST_CASE("tones change in context") {
              {"差不多", "ㄔㄚ ㄅㄨˋ ㄉㄨㄛ"},
          })
         CHECK(said(read(text)) == syllables);
-    CHECK(said(read("你好差不多", ToneChange::off)) == "ㄋㄧˇ ㄏㄠˇ ㄔㄚ ㄅㄨˊ ㄉㄨㄛ");
+    // Third tones keep theirs, but 不 inside a word still follows the next syllable.
+    CHECK(said(read("你好差不多", ToneChange::off)) == "ㄋㄧˇ ㄏㄠˇ ㄔㄚ ㄅㄨˋ ㄉㄨㄛ");
     // The user's reading of a last 不 stands; before another syllable it gives way.
     CHECK(said(read("來不", ToneChange::on, "不 ㄅㄨ˙")) == "ㄌㄞˊ ㄅㄨ˙");
     CHECK(said(read("不來", ToneChange::on, "不 ㄅㄨ˙")) == "ㄅㄨˋ ㄌㄞˊ");

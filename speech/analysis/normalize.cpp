@@ -15,8 +15,14 @@ constexpr std::size_t maxOverrides = 20;
 constexpr std::size_t maxSoundKey = 5;
 
 constexpr std::string_view wordsBeforeCodes[] = {"電話", "請電", "分機", "帳號", "公元", "西元"};
-// After a count of two or three digits these say that it is a number: 11月, 25歲, 100人.
-constexpr std::string_view countedThings = "月日點時分秒歲個次天年週名位人";
+// After a count of two or three digits these say that it is a number: 11月, 25歲, 100人, 12小時, 20多歲.
+constexpr std::string_view countedThings =
+    "月日點時分秒歲個次天年週周名位人樓小多餘塊角本張件隻條輛頁倍層度公斤克米尺場篇份種家間台臺部杯碗"
+    "瓶包盒箱雙顆片支枝首句題票趟遍回口頭匹棵朵座棟戶班隊組項";
+// Two of these is 兩, not 二: 2個, 2人, 2點; but 2月, 2號, 2樓 and 第2 count nothing.
+constexpr std::string_view countedInPairs =
+    "點分秒歲個次天年週周名位人小多塊本張件隻條輛頁倍層度公斤克米尺場篇份種家間台臺部杯碗瓶包盒箱雙顆"
+    "片支枝首句題票趟遍回口頭匹棵朵座棟戶班隊組項";
 constexpr std::string_view asciiMarks = "?:.,!";
 constexpr std::string_view big5Marks = "？：。，！";
 
@@ -78,7 +84,7 @@ private:
     }
 
     void takeAscii() {
-        previous_ = {};
+        characterBefore_ = std::exchange(previous_, {});
         const bool isAreaCode = peek() == '(' && isDigit(peek(1)) && (peek(3) == ')' || peek(4) == ')');
         if (peek() == '$') {
             numberMode_ = true;
@@ -121,7 +127,10 @@ private:
                             isDigit(minutes[1]) && !isDigit(peek(length + 3)) && !spellMode_;
         if (!isTime)
             return false;
-        out_.text += numberToChinese(hours) + "點";
+        out_.text += (hours.find_first_not_of('0') == hours.size() - 1 && hours.back() == '2'
+                          ? std::string("兩")
+                          : numberToChinese(hours)) +
+                     "點";
         if (minutes != "00")
             out_.text += (minutes[0] == '0' ? "零" : "") + numberToChinese(minutes) + "分";
         position_ += length + 3;
@@ -141,7 +150,9 @@ private:
 
         if (isAmong("元"_b5, rest()))
             numberMode_ = true;
-        if ((numberMode_ || countsSomething(run)) && !spellMode_ && length > 1) {
+        if (run == "2" && !spellMode_ && countsPair()) {
+            out_.text += "兩";
+        } else if ((numberMode_ || countsSomething(run)) && !spellMode_ && length > 1) {
             out_.text += liang_ ? applyLiangRule(numberToChinese(run)) : numberToChinese(run);
         } else {
             out_.text += run;
@@ -157,9 +168,17 @@ private:
         return run.size() <= 3 && run.find_first_not_of("0123456789") == run.npos && isCount;
     }
 
+    bool countsPair() const {
+        const Big5Char next = rest().size() >= 2 ? Big5Char::at(rest()) : Big5Char{};
+        const Big5Char afterNext = rest().size() >= 4 ? Big5Char::at(rest(), 2) : Big5Char{};
+        const bool isGrade = next == "年"_b5 && afterNext == "級"_b5; // 2年級
+        return characterBefore_ != "第"_b5 && isAmong(next, countedInPairs) && !isGrade;
+    }
+
     std::string text_;
     std::size_t position_ = 0;
-    Big5Char previous_; // the character just before the position, if it has two bytes
+    Big5Char previous_;        // the character just before the position, if it has two bytes
+    Big5Char characterBefore_; // the character just before the ASCII byte being read, if any
     NormalizedText out_;
 
     bool liang_;
