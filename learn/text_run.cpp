@@ -33,10 +33,17 @@ std::string_view readSentence(std::string_view& text, std::string& sentence) {
 } // namespace
 
 void TextRun::learn(std::string_view text, const Progress& progress) {
+    // Counting takes the first half of the way, learning the second; a stop in either ends the run.
+    bool going = true;
     TextEvidence evidence;
     read(
-        text, [](std::size_t) { return true; }, [&](const Sentence& sentence) { evidence.count(sentence); });
-    read(text, progress, [&](const Sentence& sentence) { censor_.testAndModify(sentence, evidence); });
+        text, [&](std::size_t bytesRead) { return going = progress(bytesRead / 2); },
+        [&](const Sentence& sentence) { evidence.count(sentence); });
+    if (!going)
+        return;
+    read(
+        text, [&](std::size_t bytesRead) { return progress((text.size() + bytesRead) / 2); },
+        [&](const Sentence& sentence) { censor_.testAndModify(sentence, evidence); });
 }
 
 void TextRun::read(std::string_view text, const Progress& progress, const Step& step) const {

@@ -25,7 +25,8 @@ public:
     TextRun(const v2pLexicon& lexicon, LearningLine& line, LearnSettings settings)
         : reader_(settings.reader), converter_(lexicon), censor_(line, settings.odds) {}
 
-    // The text is read twice: for the evidence of its words, and to learn them.
+    // The text is read twice: for the evidence of its words, and to learn them. What is heard of the
+    // two readings together runs once from 0 to the size of the text.
     void learn(std::string_view text, const Progress& progress);
 
 private:

@@ -4,6 +4,7 @@
 #include "learn/test_lexicon.h"
 #include "tests/support/test.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace kavel;
@@ -184,14 +185,24 @@ TEST_CASE("a damaged text is read to its end, and no further") {
 }
 
 TEST_CASE("a run tells how far it is, and stops when it is told to") {
+    const std::string_view text = "\n甲。\n乙。\n丙。";
     for (const Reader reader : {Reader::lines, Reader::sentences}) {
         FakeLine line;
         std::vector<std::size_t> heard;
-        TextRun(line.lexicon, line, {reader}).learn("\n甲。\n乙。\n丙。", [&](std::size_t bytesRead) {
+        TextRun(line.lexicon, line, {reader}).learn(text, [&](std::size_t bytesRead) {
             heard.push_back(bytesRead);
             return line.sentences.size() < 2;
         });
         CHECK(line.sentences.size() == 2);
-        CHECK(heard.back() == (reader == Reader::lines ? 11 : 10));
+        CHECK(std::ranges::is_sorted(heard));
+        CHECK(heard.back() > text.size() / 2);
+        CHECK(heard.back() < text.size());
+
+        // Told to stop while the text is still being counted, it learns nothing of it.
+        FakeLine stopped;
+        TextRun(stopped.lexicon, stopped, {reader}).learn("甲。\n乙。", [](std::size_t bytesRead) {
+            return bytesRead == 0;
+        });
+        CHECK(stopped.sentences.empty());
     }
 }

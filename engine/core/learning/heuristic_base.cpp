@@ -76,10 +76,12 @@ bool heuristicBase::loadHeuristic() {
 }
 
 bool heuristicBase::saveHeuristic() {
-    // The words that votes have added or taken away go first, so that a failure is told.
-    const bool wordsSaved = user_.saveChanges();
+    // The words that votes have added or taken away go first. Until they are written the file keeps the
+    // votes that led to them, so that a run that ends meanwhile loses none of those words.
+    if (!user_.saveChanges())
+        return false;
     if (!changed_)
-        return wordsSaved;
+        return true;
     if (path_.empty())
         return false;
 
@@ -92,7 +94,7 @@ bool heuristicBase::saveHeuristic() {
         return false;
     image_ = std::move(image);
     changed_ = false;
-    return wordsSaved;
+    return true;
 }
 
 heuristicBase::Entry heuristicBase::fromStored(const learnRecord& stored) const {

@@ -22,8 +22,9 @@ public:
     // Reads the file of the user's base, which has just been loaded; false when there is none to read.
     // Votes that are not saved yet are kept, unless another program has written the file meanwhile.
     bool loadHeuristic();
-    // Writes nothing when nothing has changed, and first the user's words that the votes changed. After a
-    // failure the votes, the changes and the last file are still there, for the next save.
+    // Writes nothing when nothing has changed, and first the user's words that the votes changed: the file
+    // is written only once they are. After a failure the votes, the changes and the last file are still
+    // there, for the next save.
     [[nodiscard]] bool saveHeuristic();
     // Appends the list to a text file.
     [[nodiscard]] bool dump(const std::string& path) const;

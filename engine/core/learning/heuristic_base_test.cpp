@@ -262,6 +262,21 @@ TEST_CASE_FIXTURE(UserFiles, "what is learned while the folder is away waits for
     CHECK(later.offers("程式"));
 }
 
+TEST_CASE_FIXTURE(UserFiles, "the votes that made a word stay on file until the word is") {
+    Learner learner(name);
+    REQUIRE(learner.vote("成事", 2) == Promotion::none);
+    REQUIRE(learner.learned.saveHeuristic());
+    // A .DIC that cannot be written to, beside a .LRN that can.
+    std::filesystem::remove(name + ".DIC");
+    std::filesystem::create_directory(name + ".DIC");
+    REQUIRE(learner.vote("成事", 2) == Promotion::wordAdded);
+    CHECK_FALSE(learner.learned.saveHeuristic());
+    // The run ends here, with the word still held.
+    std::filesystem::remove(name + ".DIC");
+    const Learner later(name);
+    CHECK(later.offers("成事"));
+}
+
 TEST_CASE("of an overlong file the first 500 records are used") {
     learnRecord record{spelled("日子"), 1};
     CHECK(LearnFile::parse(LearnFile{std::vector(600, record)}.serialize())->records ==
