@@ -90,21 +90,16 @@ void editableTranslator::stabilizeEx(std::string_view word) {
         return;
     keepRestOfBrokenWords(characterCount(word));
     cursor_ = {*focusPos()};
-    // What the choice teaches is learned with its neighbours, before the breaks set it apart.
-    const Cursor wordStart = cursor_;
-    fixAndLearn(word);
-    analysis_.translate();
-    cursor_ = wordStart;
-    setBreakHere(true, false);
+    setBreakHere(true);
     const Cursor start = cursor_;
     stepRight();
     for (int i = 1; i < characterCount(word) && isKindAt(cursor_.unit, UnitKind::character); ++i) {
-        setBreakHere(false, false);
+        setBreakHere(false);
         stepRight();
     }
-    setBreakHere(true, false);
+    setBreakHere(true);
     cursor_ = start;
-    stabilizeNoLearn(word);
+    fixAndLearn(word);
 }
 
 void editableTranslator::stableModify(UnitCode code, Big5Char character) {
@@ -123,23 +118,19 @@ void editableTranslator::toggleDisconnect() {
     setBreakHere(!isKindAt(cursor_.unit - 1, UnitKind::wordBreak));
 }
 
-void editableTranslator::setBreakHere(bool wanted, bool learns) {
+void editableTranslator::setBreakHere(bool wanted) {
     const int here = cursor_.unit;
     if (here == 0 || cursor_.offset > 0 || wanted == at(here - 1).isWordBreak())
         return;
     if (wanted) {
-        if (learns)
-            analysis_.learnInclude(here, 0, translator::rejectVote);
+        analysis_.learnInclude(here, 0, translator::rejectVote);
         insertUnitHere({.kind = UnitKind::wordBreak});
         settleCursor();
-        if (learns)
-            analysis_.requestLearnDisconnect(here, translator::confirmVote);
+        analysis_.requestLearnDisconnect(here, translator::confirmVote);
     } else {
-        if (learns)
-            analysis_.learnDisconnect(here - 1, translator::rejectVote);
+        analysis_.learnDisconnect(here - 1, translator::rejectVote);
         deleteAu(here - 1);
-        if (learns)
-            analysis_.requestLearnInclude(cursor_.unit, 0, translator::confirmVote);
+        analysis_.requestLearnInclude(cursor_.unit, 0, translator::confirmVote);
     }
 }
 
