@@ -3,10 +3,9 @@
 // its own and against the same text typed with nothing learned.
 #include "bench/corpus.h"
 #include "bench/measure.h"
+#include "bench/text_learning.h"
 #include "bench/user_base.h"
 #include "engine/include/kvph.h"
-#include "learn/phonetic_line.h"
-#include "learn/text_run.h"
 #include "support/text/big5.h"
 #include "support/win/install_folder.h"
 
@@ -63,18 +62,6 @@ Score typeAll(const FreshUserBase& base, std::span<const Clause> clauses) {
     }
     KVPH_closeKavelInputLine(handle);
     return score;
-}
-
-void teachFromText(std::span<const Clause> clauses, const FreshUserBase& base) {
-    const std::optional<learn::v2pLexicon> lexicon = loadTBL<learn::v2pLexicon>();
-    learn::PhoneticLine line(base.name());
-    if (!lexicon || !line.isOpen()) {
-        std::fprintf(stderr, "the tables do not load: %s\n", line.messages());
-        std::exit(1);
-    }
-    line.loadUserFiles();
-    learn::TextRun run(*lexicon, line, {learn::Reader::lines});
-    run.learn(paragraphsOf(clauses), [](std::size_t) { return true; });
 }
 
 // The change in points on `typed` that learning `taught` brings.

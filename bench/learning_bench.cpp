@@ -5,10 +5,9 @@
 // typed after the same lessons.
 #include "bench/corpus.h"
 #include "bench/measure.h"
+#include "bench/text_learning.h"
 #include "bench/user_base.h"
 #include "engine/include/kvph.h"
-#include "learn/phonetic_line.h"
-#include "learn/text_run.h"
 #include "support/text/big5.h"
 #include "support/win/install_folder.h"
 
@@ -179,18 +178,6 @@ Typed typeAll(Line& line, std::span<const Clause> clauses, bool correcting) {
 
 Tally typeAll(Line& line, std::span<const Clause> clauses) {
     return typeAll(line, clauses, false).right;
-}
-
-void teachFromText(std::span<const Clause> clauses, const FreshUserBase& base) {
-    const std::optional<learn::v2pLexicon> lexicon = loadTBL<learn::v2pLexicon>();
-    learn::PhoneticLine line(base.name());
-    if (!lexicon || !line.isOpen()) {
-        std::fprintf(stderr, "the tables do not load: %s\n", line.messages());
-        std::exit(1);
-    }
-    line.loadUserFiles();
-    learn::TextRun run(*lexicon, line, {learn::Reader::lines});
-    run.learn(paragraphsOf(clauses), [](std::size_t) { return true; });
 }
 
 // Clauses of the text that came out worse, and better, than they did before.
