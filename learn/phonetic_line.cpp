@@ -5,6 +5,8 @@
 #include "support/text/scan_code.h"
 #include "support/win/install_folder.h"
 
+#include <string>
+
 namespace kavel::learn {
 namespace {
 
@@ -38,6 +40,7 @@ bool PhoneticLine::saveVotes() {
 }
 
 short PhoneticLine::clearBuffer() {
+    breaks_.clear();
     return KVPH_clearBuffer(handle_);
 }
 
@@ -68,18 +71,51 @@ Conversion PhoneticLine::convert() {
     return {text.data(), {lengths.begin(), lengths.begin() + words}};
 }
 
-short PhoneticLine::toggleBreakAt(std::size_t position) {
-    const short located = KVPH_locateKavelCursor(handle_, static_cast<short>(position));
-    return located == status::ok ? KVPH_toggleKavelDisconnect(handle_) : located;
+short PhoneticLine::locate(std::size_t position) {
+    return KVPH_locateKavelCursor(handle_, static_cast<short>(position));
 }
 
+short PhoneticLine::toggleBreakAt(std::size_t position) {
+    const short located = locate(position);
+    if (located != status::ok)
+        return located;
+    const short toggled = KVPH_toggleKavelDisconnect(handle_);
+    // The head of the line takes no break.
+    if (toggled == status::ok && position > 0 && breaks_.erase(position) == 0)
+        breaks_.insert(position);
+    return toggled;
+}
+
+short PhoneticLine::breakAt(std::size_t position, bool wanted) {
+    return position > 0 && breaks_.contains(position) != wanted ? toggleBreakAt(position) : status::ok;
+}
+
+// A word that the user picks is learned with its neighbours, where it was picked; a word of a text is
+// learned on its own. So the breaks go in before the word is confirmed, each voting against the words
+// that would cross it, and the confirmation then sees the word alone.
 short PhoneticLine::confirmAt(std::size_t position, std::string_view word) {
-    const short located = KVPH_locateKavelCursor(handle_, static_cast<short>(position));
-    return located == status::ok ? KVPH_stabilizeKavelBreakVoc(handle_, std::string(word).c_str()) : located;
+    const std::size_t end = position + word.size();
+    const std::string text(word);
+    short result = locate(position);
+    if (result == status::ok) {
+        // The rest of a word that this one cuts into keeps what it showed, as when a user picks a word.
+        KVPH_setLearning(handle_, 0);
+        result = KVPH_stabilizeKavelVoc(handle_, text.c_str());
+        KVPH_setLearning(handle_, 1);
+    }
+    if (result == status::ok)
+        result = breakAt(position, true);
+    for (std::size_t inside = position + 2; result == status::ok && inside < end; inside += 2)
+        result = breakAt(inside, false);
+    if (result == status::ok)
+        result = breakAt(end, true);
+    if (result == status::ok)
+        result = locate(position);
+    return result == status::ok ? KVPH_stabilizeKavelVoc(handle_, text.c_str()) : result;
 }
 
 short PhoneticLine::fixAt(std::size_t position, std::string_view word) {
-    const short located = KVPH_locateKavelCursor(handle_, static_cast<short>(position));
+    const short located = locate(position);
     return located == status::ok ? KVPH_stabilizeKavelVocNoLearn(handle_, std::string(word).c_str())
                                  : located;
 }

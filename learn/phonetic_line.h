@@ -4,6 +4,8 @@
 #include "engine/include/records.h"
 #include "learn/learning_line.h"
 
+#include <set>
+
 namespace kavel::learn {
 
 class PhoneticLine final : public LearningLine {
@@ -33,11 +35,17 @@ public:
     short fixAt(std::size_t position, std::string_view word) override;
 
 private:
+    short locate(std::size_t position);
+    // Puts in or takes out the break before the character at the position.
+    short breakAt(std::size_t position, bool wanted);
+
     kernelConfigRec config_;
     char messages_[engineMessageSize] = {};
     short handle_ = 0;
     bool isOpen_ = false;
     std::size_t room_ = 0;
+    // Where the line holds a break, by the position of the character after it.
+    std::set<std::size_t> breaks_;
 };
 
 } // namespace kavel::learn

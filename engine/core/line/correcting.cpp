@@ -90,16 +90,21 @@ void editableTranslator::stabilizeEx(std::string_view word) {
         return;
     keepRestOfBrokenWords(characterCount(word));
     cursor_ = {*focusPos()};
-    setBreakHere(true);
+    // What the choice teaches is learned with its neighbours, before the breaks set it apart.
+    const Cursor wordStart = cursor_;
+    fixAndLearn(word);
+    analysis_.translate();
+    cursor_ = wordStart;
+    setBreakHere(true, false);
     const Cursor start = cursor_;
     stepRight();
     for (int i = 1; i < characterCount(word) && isKindAt(cursor_.unit, UnitKind::character); ++i) {
-        setBreakHere(false);
+        setBreakHere(false, false);
         stepRight();
     }
-    setBreakHere(true);
+    setBreakHere(true, false);
     cursor_ = start;
-    fixAndLearn(word);
+    stabilizeNoLearn(word);
 }
 
 void editableTranslator::stableModify(UnitCode code, Big5Char character) {
@@ -118,19 +123,23 @@ void editableTranslator::toggleDisconnect() {
     setBreakHere(!isKindAt(cursor_.unit - 1, UnitKind::wordBreak));
 }
 
-void editableTranslator::setBreakHere(bool wanted) {
+void editableTranslator::setBreakHere(bool wanted, bool learns) {
     const int here = cursor_.unit;
     if (here == 0 || cursor_.offset > 0 || wanted == at(here - 1).isWordBreak())
         return;
     if (wanted) {
-        analysis_.learnInclude(here, 0, translator::rejectVote);
+        if (learns)
+            analysis_.learnInclude(here, 0, translator::rejectVote);
         insertUnitHere({.kind = UnitKind::wordBreak});
         settleCursor();
-        analysis_.requestLearnDisconnect(here, translator::confirmVote);
+        if (learns)
+            analysis_.requestLearnDisconnect(here, translator::confirmVote);
     } else {
-        analysis_.learnDisconnect(here - 1, translator::rejectVote);
+        if (learns)
+            analysis_.learnDisconnect(here - 1, translator::rejectVote);
         deleteAu(here - 1);
-        analysis_.requestLearnInclude(cursor_.unit, 0, translator::confirmVote);
+        if (learns)
+            analysis_.requestLearnInclude(cursor_.unit, 0, translator::confirmVote);
     }
 }
 

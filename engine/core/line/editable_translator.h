@@ -130,7 +130,7 @@ private:
     void insertIntoRun(UnitKind kind, std::string_view character, char keyByte);
     void insertUnitHere(analysisUnit unit);
     void deleteAu(int index);
-    void setBreakHere(bool wanted);
+    void setBreakHere(bool wanted, bool learns = true);
     void keepRestOfBrokenWords(int length);
     void fixAndLearn(std::string_view word);
     // Whether the characters from the unit on are those of the word.

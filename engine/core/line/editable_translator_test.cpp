@@ -195,6 +195,32 @@ TEST_CASE_FIXTURE(LineFixture, "a word that the user keeps correcting comes to w
     CHECK(corrections <= 2);
 }
 
+TEST_CASE("a short word picked from the list holds when the same words are typed again") {
+    struct Case {
+        const char* spelling;
+        int position;
+        const char* picked;
+        const char* retyped;
+    };
+    const Case cases[] = {
+        {"ㄔㄥˊ ㄕˋ ㄉㄚˋ", 0, "^程 式 | 大", "程 式 大 ^"},
+        {"ㄉㄚˋ ㄔㄥˊ ㄕˋ", 2, "大 | ^程 式 |", "大 程 式 ^"},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(each.spelling);
+        LineFixture fixture;
+        fixture.type(each.spelling);
+        REQUIRE(fixture.units().find("程") == std::string::npos);
+        fixture.line.locate(each.position);
+        fixture.line.stabilizeEx("程式");
+        // The breaks around the pick stay in front of the user.
+        CHECK(fixture.units() == each.picked);
+        fixture.line.reset();
+        fixture.type(each.spelling);
+        CHECK(fixture.units() == each.retyped);
+    }
+}
+
 TEST_CASE_FIXTURE(LineFixture, "the character before the cursor is repeated as plain text") {
     line.dupCursor();
     type("ㄔㄥˊ ㄕˋ");
