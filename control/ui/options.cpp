@@ -173,9 +173,14 @@ void TabStrip::drawPage(const Canvas& canvas, Cells page) const {
     canvas.drawFrame(rect.inset(1), bevels::tabInner);
 }
 
+namespace {
+
+constexpr int rise = 3;
+constexpr int pageEdge = 2; // the page's frame, which the chosen tab covers so that the two are one sheet
+
+} // namespace
+
 void TabStrip::Tab::paintPart(const Canvas& canvas, Rect rect) const {
-    constexpr int rise = 3;
-    constexpr int pageEdge = 2; // the page's frame, which the chosen tab covers so that the two are one sheet
     if (!isSelected()) {
         canvas.fillRectColor(rect.inset(2), isHovered() ? Color::accentTint : Color::paper);
         return canvas.drawTab(rect);
@@ -183,6 +188,14 @@ void TabStrip::Tab::paintPart(const Canvas& canvas, Rect rect) const {
     const Rect raised = Rect::between(rect.x, rect.y - rise, rect.right(), rect.bottom() + pageEdge);
     canvas.drawBgBitmap(raised);
     canvas.drawTab(raised);
+}
+
+void TabStrip::Tab::paintFace(const Canvas& canvas, Rect rect) const {
+    // A tab that is not raised has its frame's top within its cell: its label is centred in what is left,
+    // between that frame and the page's, so that a face of tall characters keeps off both.
+    if (!isSelected())
+        rect = Rect::between(rect.x, rect.y + pageEdge, rect.right(), rect.bottom());
+    TXT_BTN::paintFace(canvas, rect);
 }
 
 } // namespace kavel

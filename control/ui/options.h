@@ -132,6 +132,7 @@ private:
         // The strip labels its tabs, with the names of whole pages.
         std::size_t labelLimit() const override { return std::string::npos; }
         void paintPart(const Canvas& canvas, Rect rect) const override;
+        void paintFace(const Canvas& canvas, Rect rect) const override;
     };
 
     wndBase& owner_;

@@ -1,5 +1,6 @@
 // The ink of every cell of the windows that show symbols side by side: each is to be as dark as the
-// others of its row, and those that are alike in shape as large.
+// others of its row, and those that are alike in shape as large. And where the ink of a label stands in
+// its frame and its cells.
 #include "control/windows/keyboard/keyboard_keys.h"
 #include "support/formats/symbol_table.h"
 #include "support/protocol/centre_client.h"
@@ -191,6 +192,7 @@ TEST_CASE("every symbol of the symbol pages is as dark as its row, and arrows an
         }
         if (symbols.empty() || category.name.starts_with("日文"))
             continue; // the kana are drawn in the face of any other text
+        screenshot("ink-symbols-" + std::to_string(page + 1), pages);
         const int row = 1 + static_cast<int>(page % 8);
         for (std::size_t first = 0; first < symbols.size(); first += 8) {
             if (first > 0) {
@@ -347,4 +349,136 @@ TEST_CASE("the symbols of the symbol editor are as dark as one another, and its 
     PostMessageW(form, WM_CLOSE, 0, 0);
     editor.exitCode();
     writeText(path, installed);
+}
+
+namespace {
+
+// Ink of the text, and not the grey of a frame.
+bool isInk(COLORREF colour) {
+    return !isFrame(colour) && GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 0x60;
+}
+
+bool isShadow(COLORREF colour) {
+    return colour == RGB(0x82, 0x82, 0x82);
+}
+
+bool isSilver(COLORREF colour) {
+    return colour == RGB(0xC0, 0xC0, 0xC0);
+}
+
+// The columns within the band that have ink, in runs side by side.
+struct Span {
+    int left, right; // the right one past the last
+
+    int width() const { return right - left; }
+    double middle() const { return (left + right) / 2.0; }
+};
+
+std::vector<Span> inkSpans(const Picture& picture, LONG width, RECT band) {
+    std::vector<Span> spans;
+    for (LONG x = band.left; x < band.right; ++x) {
+        bool inked = false;
+        for (LONG y = band.top; y < band.bottom && !inked; ++y)
+            inked = isInk(picture.at(y * width + x));
+        if (!inked)
+            continue;
+        if (!spans.empty() && spans.back().right == x)
+            ++spans.back().right;
+        else
+            spans.push_back({static_cast<int>(x), static_cast<int>(x) + 1});
+    }
+    return spans;
+}
+
+// How much paper a tab that is not raised leaves between its label and its frame, in pixels: at the left
+// and the right, the frame's inner line is the column inside the shadow's grey on the left and the column
+// of silver on the right; at the top, the line under the row of the shadow's grey.
+struct TabRoom {
+    int left, right, top;
+};
+
+TabRoom roomInFirstTab(const Picture& picture, LONG width, RECT band) {
+    // The pixels of the colour within a rectangle, and whether they make nearly the whole of it.
+    const auto count = [&](RECT area, bool (*wanted)(COLORREF)) {
+        int found = 0;
+        for (LONG y = area.top; y < area.bottom; ++y)
+            for (LONG x = area.left; x < area.right; ++x)
+                found += wanted(picture.at(y * width + x)) ? 1 : 0;
+        return found;
+    };
+    const auto isWhole = [&](RECT area, bool (*wanted)(COLORREF)) {
+        const int pixels = (area.right - area.left) * (area.bottom - area.top);
+        return pixels > 0 && 10 * count(area, wanted) >= 9 * pixels;
+    };
+    const auto column = [&](LONG x, LONG from, LONG to) { return RECT{x, from, x + 1, to}; };
+    const auto row = [&](LONG y, LONG from, LONG to) { return RECT{from, y, to, y + 1}; };
+    // Below its slanted corners, its sides are whole.
+    constexpr LONG slant = 4;
+    const LONG sidesFrom = band.top + 2 * slant;
+    LONG left = band.left;
+    while (left < band.right && !isWhole(column(left, sidesFrom, band.bottom), isShadow))
+        ++left;
+    LONG right = left + 1;
+    while (right < band.right && !isWhole(column(right, sidesFrom, band.bottom), isSilver))
+        ++right;
+    LONG top = band.top;
+    while (top < band.bottom && !isWhole(row(top, left + slant, right - slant), isShadow))
+        ++top;
+    // The label's ends, found below the corners.
+    LONG labelLeft = left + 2;
+    while (labelLeft < right && count(column(labelLeft, top + slant + 1, band.bottom), isInk) == 0)
+        ++labelLeft;
+    LONG labelRight = right;
+    while (labelRight > labelLeft && count(column(labelRight - 1, top + slant + 1, band.bottom), isInk) == 0)
+        --labelRight;
+    LONG labelTop = top + 1;
+    while (labelTop < band.bottom && count(row(labelTop, labelLeft, labelRight), isInk) == 0)
+        ++labelTop;
+    return {static_cast<int>(labelLeft - (left + 2)), static_cast<int>(right - labelRight),
+            static_cast<int>(labelTop - (top + 2))};
+}
+
+} // namespace
+
+TEST_CASE("the settings' tab keeps its label clear of its frame, and a full-width letter fills its cell") {
+    const Typist notepad;
+    Menu().choose(Row::window);
+    const HWND dialog = shownPopup();
+    screenshot("ink-settings", dialog);
+    const SIZE size = sizeOf(dialog);
+    // 60 columns, and 21 rows with the title's; the border is 10 pixels high
+    constexpr int columns = 60;
+    constexpr int border = 10;
+    const Grid grid{(size.cx - size.cx / columns * columns) / 2, border, size.cx / columns,
+                    (size.cy - 2 * border) / 21};
+    const Picture picture = pictureOf(dialog);
+
+    // The first tab is not raised, and stands in the left half of the row under the title.
+    RECT band = grid.cell(0, 1, columns / 2);
+    band.bottom -= 2; // above the page's frame
+    const TabRoom room = roomInFirstTab(picture, size.cx, band);
+    INFO("paper round the first tab's label: " << room.left << " px at the left, " << room.right
+                                               << " at the right, " << room.top << " at the top");
+    constexpr int leastRoomAtTheSides = 4, leastRoomAtTheTop = 1;
+    CHECK(room.left >= leastRoomAtTheSides);
+    CHECK(room.right >= leastRoomAtTheSides);
+    CHECK(room.top >= leastRoomAtTheTop);
+
+    // The label "３Ｄ漸層" from column 18 of row 10: the digit and the letter are of the width of the
+    // ideographs beside them, each in a cell as wide as theirs.
+    const RECT label = grid.cell(18, 11, 10);
+    const std::vector<Span> spans = inkSpans(picture, size.cx, label);
+    const int fullCell = 2 * grid.cellWidth;
+    std::ostringstream seen;
+    for (const Span& span : spans)
+        seen << span.left << "-" << span.right << " ";
+    INFO("the ink of the check box's label in the columns " << seen.str() << "in cells of " << fullCell
+                                                            << " px from " << label.left + 1);
+    REQUIRE(spans.size() >= 3);
+    for (const int index : {0, 1}) {
+        const Span ink = spans[index];
+        CAPTURE(index);
+        CHECK(2 * ink.width() > fullCell);
+        CHECK(std::abs(ink.middle() - (label.left + 1 + (index + 0.5) * fullCell)) <= 2);
+    }
 }

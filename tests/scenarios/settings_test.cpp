@@ -66,47 +66,6 @@ void checkTypingForGood(const Notepad& notepad, std::string_view keys, std::wstr
     });
 }
 
-// Where the label of the tab that is not raised begins and ends, and where the tab's edges are: below its
-// slanted corners, its left edge is a column of the shadow's grey, and its right edge has a column of
-// silver inside. The label's ink is darker than either.
-struct TabSpan {
-    int left, labelStart, labelEnd, right;
-};
-
-TabSpan firstTab(HWND dialog) {
-    constexpr int border = 10;
-    constexpr int rowsWithTitle = 21;
-    const SIZE size = sizeOf(dialog);
-    const int rowHeight = (size.cy - 2 * border) / rowsWithTitle;
-    const int top = border + rowHeight + 5;
-    const int bottom = border + 2 * rowHeight - 2;
-    const Picture picture = pictureOf(dialog);
-    const auto columnHas = [&](int x, const std::function<bool(COLORREF)>& wanted, int share) {
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            count += wanted(picture[y * size.cx + x]) ? 1 : 0;
-        return count > 0 && count * 10 >= (bottom - top) * share;
-    };
-    const auto isShadow = [](COLORREF colour) { return colour == RGB(0x82, 0x82, 0x82); };
-    const auto isSilver = [](COLORREF colour) { return colour == RGB(0xC0, 0xC0, 0xC0); };
-    const auto isInk = [](COLORREF colour) {
-        return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 0x60;
-    };
-    TabSpan span{};
-    for (span.left = 0; span.left < size.cx / 2 && !columnHas(span.left, isShadow, 9); ++span.left) {
-    }
-    for (span.labelStart = span.left + 2;
-         span.labelStart < size.cx / 2 && !columnHas(span.labelStart, isInk, 0); ++span.labelStart) {
-    }
-    for (span.right = span.labelStart; span.right < size.cx / 2 && !columnHas(span.right, isSilver, 9);
-         ++span.right) {
-    }
-    for (span.labelEnd = span.right;
-         span.labelEnd > span.labelStart && !columnHas(span.labelEnd - 1, isInk, 0); --span.labelEnd) {
-    }
-    return span;
-}
-
 } // namespace
 
 TEST_CASE("the input method and its keyboard change at once, and for good") {
@@ -149,15 +108,6 @@ TEST_CASE("the input window takes its new look at once, and for good") {
     Menu().choose(Row::window);
     clickOn({largest, thirdBackground, metal, blue, pencil});
     screenshot("settings-window", shownPopup());
-    const TabSpan tab = firstTab(shownPopup()); // keeps its label clear of its edges
-    CAPTURE(tab.left);
-    CAPTURE(tab.labelStart);
-    CAPTURE(tab.labelEnd);
-    CAPTURE(tab.right);
-    REQUIRE(tab.right < sizeOf(shownPopup()).cx / 2);
-    constexpr int leastRoom = 4; // of paper between the label and the frame's inner line
-    CHECK(tab.labelStart - tab.left - 1 > leastRoom);
-    CHECK(tab.right - tab.labelEnd > leastRoom);
     clickOn({ok});
     CHECK(settingBecomes("BgBmpID", 3));
     checkForGood(notepad, [&] {
