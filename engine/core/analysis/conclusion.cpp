@@ -7,17 +7,20 @@ namespace {
 
 // What the user accepts is evidence too: a learned word gains a vote where it wins and loses one where
 // it loses. The words of a line are concluded again after every key, so each counts only as it stands
-// in the end: a change of heart takes back what it gave before.
+// in the end: a change of heart takes back what it gave before, and no more than that.
 constexpr std::int8_t winnerStanding = 1;
 constexpr std::int8_t loserStanding = -1;
 constexpr std::size_t maxLosers = 4;
 
-std::optional<learnRecord> standTo(vocaInfo& word, std::int8_t standing) {
-    if (word.standing == standing)
-        return std::nullopt;
-    const auto vote = static_cast<std::int8_t>(standing - word.standing);
-    word.standing = standing;
-    return learnRecord{word.word, vote};
+// Whether the word lies within the other, and writes what the other writes there.
+bool isWrittenBy(int start, const vocaInfo& word, int otherStart, const vocaInfo& other) {
+    if (start < otherStart || start + word.length() > otherStart + other.length())
+        return false;
+    for (int i = 0; i < word.length(); ++i) {
+        if (word.word.chars[i] != other.word.chars[start - otherStart + i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -93,24 +96,29 @@ void Conclusion::ruleOutRivals(int start, vocaInfo& word) {
     const auto isLearning = [&](const vocaInfo& node) {
         return node.wordClass == WordClass::learned && lattice_.isLearning();
     };
-    std::vector<learnRecord> lessons;
+    // The votes may give less than the conversion asks, and what they gave is what a change takes back.
+    const auto standTo = [&](vocaInfo& node, std::int8_t standing) {
+        if (node.standing == standing)
+            return false;
+        const int given =
+            lattice_.base().learned().accept({node.word, static_cast<std::int8_t>(standing - node.standing)});
+        node.standing = static_cast<std::int8_t>(node.standing + given);
+        return true;
+    };
+    std::size_t losers = 0;
     for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < start + word.length();
          ++unit) {
         for (vocaInfo& rival : lattice_.words(unit)) {
             if (&rival == &word || !rival.valid || unit + rival.length() <= start)
                 continue;
             rival.valid = false;
-            if (isLearning(rival) && lessons.size() < maxLosers) {
-                if (const auto lesson = standTo(rival, loserStanding))
-                    lessons.push_back(*lesson);
-            }
+            // A word that the winner writes whole is not set aside: what is accepted there shows it.
+            if (isLearning(rival) && losers < maxLosers)
+                losers += standTo(rival, isWrittenBy(unit, rival, start, word) ? 0 : loserStanding);
         }
     }
-    if (isLearning(word)) {
-        if (const auto lesson = standTo(word, winnerStanding))
-            lessons.push_back(*lesson);
-    }
-    lattice_.base().learned().learn(std::move(lessons), Evidence::accepted);
+    if (isLearning(word))
+        standTo(word, winnerStanding);
 }
 
 std::string Conclusion::marksOf(int length, const ruleInfo* reading) const {

@@ -167,6 +167,17 @@ TEST_CASE("corrections are learned") {
         CHECK(t.convert("ㄔㄥˊ ㄕˋ") == "成事");
         CHECK(votes().starts_with("\n   1:(+3)"));
         CHECK(t.base.exist(t.word("成事", "ㄔㄥˊ ㄕˋ")) == known::asLearned);
+        // Where winning gave it nothing more, losing in the end takes one vote, as anywhere else.
+        t.convert("ㄍㄨㄥ ㄍㄠˋ ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄜ˙ ㄉㄜ˙");
+        t.line.insertUnit(0, t.unitOf("ㄉㄚˋ"));
+        CHECK(t.text() == "大功告成是的的的");
+        CHECK(votes().starts_with("\n   1:(+2)"));
+    }
+    SUBCASE("a learned word loses nothing where a longer one that writes it wins") {
+        t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 2}, {t.word("成事的", "ㄔㄥˊ ㄕˋ ㄉㄜ˙"), 2}});
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "成事的");
+        CHECK(votes().find("(+2)   成事       ㄔㄥˊ ㄕˋ ") != std::string::npos);
+        CHECK(votes().find("(+3)   成事的") != std::string::npos);
     }
     SUBCASE("typing what is right again and again keeps what was taught") {
         t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 2}});

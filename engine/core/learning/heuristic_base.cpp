@@ -155,6 +155,17 @@ Promotion heuristicBase::learn(std::vector<learnRecord> batch, Evidence evidence
     return promotion;
 }
 
+int heuristicBase::accept(const learnRecord& lesson) {
+    const auto votes = [&] {
+        const auto stored = std::ranges::find_if(
+            entries_, [&](const Entry& entry) { return entry.isLive() && entry.word == lesson.word; });
+        return stored == entries_.end() ? 0 : int{stored->vote};
+    };
+    const int before = votes();
+    learn({lesson}, Evidence::accepted);
+    return votes() - before;
+}
+
 // Takes the stored records of the batch's words off the list, and adds their votes to the new ones.
 heuristicBase::Tally heuristicBase::tally(std::vector<learnRecord> batch, Evidence evidence) {
     std::ranges::stable_sort(batch, cmpLearnVoc);

@@ -31,6 +31,8 @@ public:
 
     // The votes of one decision. Of the words that reach the limit the longest is promoted.
     Promotion learn(std::vector<learnRecord> batch, Evidence evidence = Evidence::chosen);
+    // What the user accepted for or against a learned word; answers by how much its votes changed.
+    int accept(const learnRecord& lesson);
 
     // Appends the words with a positive vote that the run of units can stand for. A word weighs what
     // the words already in `out` give it, and more by its votes.
