@@ -45,6 +45,18 @@ bool phonInclude(const SpelledWord& whole, const SpelledWord& part) {
                 .empty();
 }
 
+// Whether `part` is written, sound and characters, in a row within `whole`, and is shorter.
+bool writesWithin(const SpelledWord& whole, const SpelledWord& part) {
+    for (int at = 0; part.length < whole.length && at + part.length <= whole.length; ++at) {
+        bool same = true;
+        for (int i = 0; i < part.length && same; ++i)
+            same = whole.codes[at + i] == part.codes[i] && whole.chars[at + i] == part.chars[i];
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 bool haveOppositeSigns(int a, int b) {
     return (a < 0) != (b < 0);
 }
@@ -232,15 +244,24 @@ void heuristicBase::demandExtraLearn(std::size_t added) {
     if (entries_.size() <= room)
         return;
 
-    const auto priority = [&](std::size_t i) {
-        const Entry& entry = entries_[i];
-        return std::pair(!entry.dead, entry.word.length + i + std::abs(entry.vote) * entries_.size() / 2);
+    // A word that holds a shorter one with votes for it teaches little of its own: where its
+    // neighbours come again, so does the shorter word. It weighs a vote less.
+    const auto holdsLearnedWord = [&](const Entry& entry) {
+        return entry.vote > 0 && std::ranges::any_of(entries_, [&](const Entry& other) {
+                   return other.isLive() && other.vote > 0 && writesWithin(entry.word, other.word);
+               });
     };
+    std::vector<std::pair<bool, std::size_t>> priorities;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        const std::size_t votes = std::abs(entry.vote) - (holdsLearnedWord(entry) ? 1 : 0);
+        priorities.emplace_back(!entry.dead, entry.word.length + i + votes * entries_.size() / 2);
+    }
     std::vector<std::size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), 0);
     const std::size_t excess = entries_.size() - room;
     std::ranges::partial_sort(order, order.begin() + excess, {},
-                              [&](std::size_t i) { return std::pair(priority(i), i); });
+                              [&](std::size_t i) { return std::pair(priorities[i], i); });
     for (const std::size_t i : std::span(order).first(excess))
         entries_[i].dead = true;
     compact();

@@ -172,6 +172,24 @@ TEST_CASE_FIXTURE(UserFiles, "a full list loses its oldest word among those with
     CHECK(learner.offers(numbered(11)));
 }
 
+TEST_CASE_FIXTURE(UserFiles,
+                  "a full list loses a word that holds a shorter learned one before an older word") {
+    Learner learner(name);
+    const auto numbered = [&](int number) {
+        return Big5Char::fromOrdinal("一"_b5.ordinal() + number).text() + "事";
+    };
+    const std::string holder = numbered(0) + "是";
+    learner.vote(numbered(1), 2);
+    learner.vote(numbered(0), 2);
+    learner.vote(holder, 2);
+    for (int i = 2; i <= 499; ++i)
+        learner.vote(numbered(i), 2);
+    CHECK(saved(learner).size() == 500);
+    CHECK(learner.offers(numbered(1)));
+    CHECK(learner.offers(numbered(0)));
+    CHECK_FALSE(learner.offers(holder));
+}
+
 TEST_CASE_FIXTURE(UserFiles, "learned words outlive the program") {
     Learner first(name);
     CHECK(first.learned.saveHeuristic());
