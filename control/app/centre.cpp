@@ -172,7 +172,7 @@ void Centre::saveLearning() {
 
 void Centre::reloadUserFiles() {
     for (kvDLL* link : parts_->links()) {
-        link->loadUserDict();
+        link->loadUserDict(true);
         reportUserFileTrouble(*link);
     }
     if (inputKind() == InputKind::phrases) {

@@ -55,15 +55,17 @@ bool kvDLL::closeKavelInputLine() {
     return isSaved(status);
 }
 
-void kvDLL::loadUserDict() {
+void kvDLL::loadUserDict(bool tellAgain) {
     if (!isOpen())
         return;
     char messages[engineMessageSize] = {};
-    if (ENGINE(customizeKavelBase)(defaultConfig(ENGINE(getDefaultKernelConfig)), messages) ==
-        status::userFileFailed)
-        userFileTrouble_ = messages;
-    else
-        userFileTrouble_.reset();
+    const bool damaged = ENGINE(customizeKavelBase)(defaultConfig(ENGINE(getDefaultKernelConfig)),
+                                                    messages) == status::userFileFailed;
+    userFileTrouble_.reset();
+    if (!damaged)
+        toldTrouble_.clear();
+    else if (tellAgain || messages != toldTrouble_)
+        userFileTrouble_ = toldTrouble_ = messages;
     if (const std::string phrases = getUddName(); fileExists(phrases))
         ENGINE(loadUddPhrase)(phrases.c_str());
 }

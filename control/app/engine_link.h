@@ -35,7 +35,9 @@ public:
     // These answer false when what the engine has learned could not be saved into the user's files.
     [[nodiscard]] bool closeKavelInputLine();
     bool isOpen() const { return line_ != noLine; }
-    void loadUserDict();
+    // The line opens again at each switch of method and finds the same files: a damage that the user has
+    // been told of is told again only when the user asks, as after changing the files with a tool.
+    void loadUserDict(bool tellAgain = false);
     // The engine's words when the last load found the user's own files damaged, once: whoever takes
     // them tells the user.
     std::optional<std::string> takeUserFileTrouble() { return std::exchange(userFileTrouble_, std::nullopt); }
@@ -119,6 +121,7 @@ protected:
     static constexpr short noLine = -1;
     short line_ = noLine;
     std::optional<std::string> userFileTrouble_;
+    std::string toldTrouble_; // since the files last loaded whole
 };
 
 class kvphDLL final : public kvDLL {

@@ -338,6 +338,11 @@ TEST_CASE("a damaged base of the user's words is named to the user, and typing g
     // The keys go where they went before the box, once Windows has given them back.
     REQUIRE(eventually([&] { return GetForegroundWindow() == notepad.window(); }));
     checkTyping(notepad, "u3\n", L"你");
+    // Each switch of method opens the engine's line anew, which finds the same file: the user knows.
+    press({VK_CONTROL, VK_OEM_5});
+    press({VK_CONTROL, VK_OEM_5});
+    checkTyping(notepad, "su3\n", L"你");
+    CHECK(visibleWindows(L"#32770").empty());
     quitCentre();
     CHECK(fileText(base) == damaged);
     removeFile(base);
