@@ -123,12 +123,14 @@ ModuleGone removeImeModule() {
 
 std::wstring finishedText(int waiting, CodePage codePage) {
     std::wstring text = getAppTxt(L"解除安裝步驟一完畢(Uninstall step 1 Complete)", codePage);
-    if (waiting > 0)
-        text += getAppTxt(fillMessage(L"\n\n%s 個使用中的檔案要等 Windows 重新開機後才會刪除。\n"
-                                      L"(%s files in use will be removed when Windows restarts.)",
-                                      {std::to_wstring(waiting), std::to_wstring(waiting)}),
-                          codePage);
-    return text;
+    if (waiting == 0)
+        return text;
+    const std::wstring count = std::to_wstring(waiting);
+    const std::wstring english = waiting == 1 ? L"(%s file in use will be removed when Windows restarts.)"
+                                              : L"(%s files in use will be removed when Windows restarts.)";
+    return text + getAppTxt(fillMessage(L"\n\n%s 個使用中的檔案要等 Windows 重新開機後才會刪除。\n" + english,
+                                        {count, count}),
+                            codePage);
 }
 
 // A program that has our keyboard starts the control centre again when it gets the focus back, as it

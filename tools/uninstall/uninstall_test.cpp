@@ -83,7 +83,9 @@ TEST_CASE("everything of ours goes, and nothing else") {
     CHECK(question.find(L"KvLogo.txt") != std::wstring::npos);
     CHECK(question.find(L"KVSYMBOL") == std::wstring::npos);
     // Notepad still holds the module, which can only go when Windows starts again.
-    CHECK(finishUninstaller().find(L"重新開機後才會刪除") != std::wstring::npos);
+    const std::wstring finished = finishUninstaller();
+    CHECK(finished.find(L"1 個使用中的檔案要等 Windows 重新開機後才會刪除") != std::wstring::npos);
+    CHECK(finished.find(L"(1 file in use will be removed when Windows restarts.)") != std::wstring::npos);
 
     CHECK(listed(filesIn(folder)) == listed(theirs));
     CHECK((filesIn(systemFolder()) == systemBefore));
