@@ -45,7 +45,7 @@ BadLine readLine(std::string_view line, std::size_t number, bool isUtf16, std::v
 ImportedText readPhraseText(std::string_view big5, PhraseFileKind kind) {
     const bool isUtf16 = kind == PhraseFileKind::utf16;
     ImportedText text;
-    std::size_t number = isUtf16 ? 1 : 0;
+    std::size_t number = 1; // as the user's editor counts them, whatever the kind of file
     for (const std::string_view line : importedLines(big5)) {
         const BadLine result =
             readLine(line.starts_with(remarkMark) ? "" : line, number++, isUtf16, text.records);

@@ -156,9 +156,9 @@ TEST_CASE("phrases from text") {
     } cases[] = {
         {narrow, "/s a 一\r\n\r\n  tp 台北  台北市\r\nlone\n\x1A", "tp=台北;tp=台北市;"},
         {narrow, "a" + std::string(300, ' ') + "一", "a=一;"},
-        {narrow, "a 一\n中 二\nb 三", "a=一;", BadLine{1, Fault::chineseKey}},
-        {narrow, std::string(21, 'a') + " 一", "", BadLine{0, Fault::longKey}},
-        {narrow, "a " + longest + " x" + longest, "a=" + longest + ';', BadLine{0, Fault::longPhrase}},
+        {narrow, "a 一\n中 二\nb 三", "a=一;", BadLine{2, Fault::chineseKey}},
+        {narrow, std::string(21, 'a') + " 一", "", BadLine{1, Fault::longKey}},
+        {narrow, "a " + longest + " x" + longest, "a=" + longest + ';', BadLine{1, Fault::longPhrase}},
         {utf16, "a 一\n中 二\nb 三", "a=一;b=三;", BadLine{2, Fault::chineseKey}},
         {utf16, "a \x80\nb 三", "b=三;", BadLine{1, Fault::notBig5}},
         {utf16, "abcdefghijk 一\nb 三", "", BadLine{1, Fault::longKey}},

@@ -157,7 +157,7 @@ TEST_CASE("wordforge converts an old file, imports, edits, and says when it cann
     CHECK(fileText(getAppFullPath("KVBOX.~DD")) == oldUddFile("tp", "台北市政府"));
 
     editor.open(IDC_IMPORT, "C:\\a.txt", "/s 問候\r\nhi 你好 您好\r\ntp 台北市政府\r\n中 文\r\n");
-    answerBox(L"line 3, 不合法的自定鍵（含有中文碼）");
+    answerBox(L"line 4, 不合法的自定鍵（含有中文碼）");
     answerBox(L"共匯入 2 筆");
     editor.open(IDC_IMPORT, "C:\\b.txt", utf16File(L"addr 台北市信義區市府路 1號\r\n"));
     answerBox(L"共匯入 2 筆");
