@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 #include <tuple>
 
 namespace kavel::engine {
@@ -55,6 +54,24 @@ bool writesWithin(const SpelledWord& whole, const SpelledWord& part) {
             return true;
     }
     return false;
+}
+
+// Whether the two end in and begin with the same word of two or more characters, as the contexts of
+// one correction do.
+bool sharesWordWith(const SpelledWord& a, const SpelledWord& b) {
+    const auto overlaps = [](const SpelledWord& first, const SpelledWord& second) {
+        for (int shared = std::min(first.length, second.length) - 1; shared >= 2; --shared) {
+            bool same = true;
+            for (int i = 0; i < shared && same; ++i) {
+                const int at = first.length - shared + i;
+                same = first.codes[at] == second.codes[i] && first.chars[at] == second.chars[i];
+            }
+            if (same)
+                return true;
+        }
+        return false;
+    };
+    return overlaps(a, b) || overlaps(b, a);
 }
 
 bool haveOppositeSigns(int a, int b) {
@@ -244,26 +261,38 @@ void heuristicBase::demandExtraLearn(std::size_t added) {
     if (entries_.size() <= room)
         return;
 
-    // A word that holds a shorter one with votes for it teaches little of its own: where its
-    // neighbours come again, so does the shorter word. It weighs a vote less.
-    const auto holdsLearnedWord = [&](const Entry& entry) {
-        return entry.vote > 0 && std::ranges::any_of(entries_, [&](const Entry& other) {
-                   return other.isLive() && other.vote > 0 && writesWithin(entry.word, other.word);
-               });
+    // A word that another learned word still holds, in another context of the same correction or
+    // inside a longer one, teaches little of its own while that one stays: where its neighbours come
+    // again, so does what they share. It weighs a vote less, so that the list keeps one context of
+    // many corrections before two of fewer.
+    const auto holds = [](const Entry& entry, const Entry& other) {
+        return &other != &entry && entry.vote > 0 && other.isLive() && other.vote > 0 &&
+               (writesWithin(entry.word, other.word) || sharesWordWith(entry.word, other.word));
     };
-    std::vector<std::pair<bool, std::size_t>> priorities;
+    std::vector<std::size_t> heldElsewhere(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& entry = entries_[i];
-        const std::size_t votes = std::abs(entry.vote) - (holdsLearnedWord(entry) ? 1 : 0);
-        priorities.emplace_back(!entry.dead, entry.word.length + i + votes * entries_.size() / 2);
+        for (const Entry& other : entries_)
+            heldElsewhere[i] += holds(entries_[i], other);
     }
-    std::vector<std::size_t> order(entries_.size());
-    std::iota(order.begin(), order.end(), 0);
-    const std::size_t excess = entries_.size() - room;
-    std::ranges::partial_sort(order, order.begin() + excess, {},
-                              [&](std::size_t i) { return std::pair(priorities[i], i); });
-    for (const std::size_t i : std::span(order).first(excess))
-        entries_[i].dead = true;
+    // Those already dropped make room first; then the weakest, one at a time, since each that goes may
+    // leave another that was held elsewhere on its own.
+    const auto dropped = static_cast<std::size_t>(std::ranges::count_if(entries_, &Entry::dead));
+    for (std::size_t excess = entries_.size() - room; excess > dropped; --excess) {
+        std::optional<std::pair<std::size_t, std::size_t>> weakest;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const Entry& entry = entries_[i];
+            if (entry.dead)
+                continue;
+            const std::size_t votes = std::abs(entry.vote) - (heldElsewhere[i] > 0 ? 1 : 0);
+            const auto priority = std::pair(entry.word.length + i + votes * entries_.size() / 2, i);
+            if (!weakest || priority < *weakest)
+                weakest = priority;
+        }
+        Entry& victim = entries_[weakest->second];
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            heldElsewhere[i] -= !entries_[i].dead && holds(entries_[i], victim);
+        victim.dead = true;
+    }
     compact();
 }
 

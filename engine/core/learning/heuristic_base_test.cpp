@@ -190,6 +190,25 @@ TEST_CASE_FIXTURE(UserFiles,
     CHECK_FALSE(learner.offers(holder));
 }
 
+TEST_CASE_FIXTURE(UserFiles, "a full list keeps one context of a correction before two of another") {
+    Learner learner(name);
+    const auto numbered = [&](int number) {
+        return Big5Char::fromOrdinal("一"_b5.ordinal() + number).text() + "事";
+    };
+    // Two contexts of one correction of 城市, learned after a word of another correction.
+    const SpelledWord before = spelled(*learner.tables, "市城市", "ㄕˋ ㄔㄥˊ ㄕˋ");
+    const SpelledWord after = spelled(*learner.tables, "城市場", "ㄔㄥˊ ㄕˋ ㄔㄤˇ");
+    learner.vote(numbered(0), 2);
+    learner.learned.learn({{before, 2}});
+    learner.learned.learn({{after, 2}});
+    for (int i = 1; i <= 498; ++i)
+        learner.vote(numbered(i), 2);
+    CHECK(saved(learner).size() == 500);
+    CHECK(learner.offers(numbered(0)));
+    CHECK_FALSE(learner.learned.existHeurVoc(before));
+    CHECK(learner.learned.existHeurVoc(after));
+}
+
 TEST_CASE_FIXTURE(UserFiles, "learned words outlive the program") {
     Learner first(name);
     CHECK(first.learned.saveHeuristic());
