@@ -576,3 +576,62 @@ TEST_CASE("the keyboard method decides what keys mean") {
     CHECK(KVPH_getSelectKeyIndex(9) == 0);
     CHECK(KVCJ_keyToFullStrz("ab", text) == std::string("日月"));
 }
+
+TEST_CASE("a choice changes what it chooses, and leaves right what the user did not touch") {
+    enum class Pick { fromWords, fromCharacters, ofAnotherSound, byItself };
+    struct Case {
+        const char* spelling;
+        const char* shown;
+        short position;
+        const char* pick;
+        Pick how;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月出", 4, "月初", Pick::fromWords, "在十月初"},
+        {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ", "我不要機翼", 6, "雞", Pick::fromCharacters, "我不要雞翼"},
+        {"ㄋㄧˇ ㄓˇ ㄐㄧˋ ㄓㄜ˙ ㄧˋ ㄌㄧˋ ㄉㄨㄛ", "你只記著毅力多", 8, "益", Pick::fromCharacters,
+         "你只記著益力多"},
+        // The rest of a word that the choice cuts into joins no new word, on either side.
+        {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ", "我不要機翼", 6, "集", Pick::ofAnotherSound, "我不要集翼"},
+        {"ㄐㄧㄢˋ ㄓㄥˋ ㄉㄠˋ", "見證到", 0, "建", Pick::byItself, "建證到"},
+        // What stands before a choice is not made over to fit it.
+        {"ㄇㄧㄥˊ ㄨㄟˊ ㄑㄧˊ ㄦˇ ㄌㄚ", "名為齊耳拉", 4, "奇", Pick::byItself, "名為奇耳拉"},
+    };
+    const std::string base = getAppFullPath("CHOICES");
+    // Also where the words are to be looked up again, and the line has not been analysed since.
+    for (const bool looksUpAgain : {false, true}) {
+        for (const Case& each : cases) {
+            for (const char* extension : {".UDB", ".LRN"})
+                DeleteFileA((base + extension).c_str());
+            const PhoneticLine line(base);
+            CAPTURE(each.expected);
+            CAPTURE(looksUpAgain);
+            // Key by key, as the control centre types.
+            for (const short code : syllableCodes(each.spelling)) {
+                KVPH_insertIcode11(line, &code, 1);
+                KVPH_updateKavelBuffer(line);
+            }
+            REQUIRE(line.text() == each.shown);
+            KVPH_locateKavelCursor(line, each.position);
+            if (looksUpAgain)
+                KVPH_regetKavelLink(line, 0);
+            const short chosen = valueOf(Big5Char::at(std::string_view(each.pick)));
+            switch (each.how) {
+            case Pick::fromWords:
+                KVPH_stabilizeKavelBreakVoc(line, each.pick);
+                break;
+            case Pick::fromCharacters:
+                KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line), chosen);
+                break;
+            case Pick::ofAnotherSound:
+                KVPH_stableModifyFocus(line, syllableCodes("ㄐㄧˊ").front(), chosen);
+                break;
+            case Pick::byItself:
+                KVPH_stabilizeKavelVoc(line, each.pick);
+                break;
+            }
+            CHECK(line.text() == each.expected);
+        }
+    }
+}

@@ -432,3 +432,27 @@ TEST_CASE_FIXTURE(NewUser, "a word chosen from the list of its sound leaves a ri
     type(std::to_string(listed - words.begin() + 1));
     checkLine(notepad, "在十月初");
 }
+
+TEST_CASE_FIXTURE(NewUser, "a character chosen from the near-sound list leaves the rest of its word right") {
+    const Typist notepad;
+    struct Case {
+        const char* keys;
+        const char* shown;
+        int stepsBack;
+        char column; // of the character in the list's first row, the sound at the cursor
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ji31j4ul4ru u4", "我不要機翼", 2, '4', "我不要雞翼"},
+        {"su353ru45k7u4xu42ji ", "你只記著毅力多", 3, '8', "你只記著益力多"},
+    };
+    for (const Case& each : cases) {
+        typeLine(each.keys, each.shown);
+        for (int i = 0; i < each.stepsBack; ++i)
+            press(VK_LEFT);
+        press(VK_UP);
+        shown(popupClass);
+        type(std::string(1, each.column));
+        checkLine(notepad, each.expected);
+    }
+}

@@ -3,6 +3,7 @@
 #include "engine/core/line/editable_translator.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace kavel::engine {
@@ -17,7 +18,7 @@ int characterCount(std::string_view word) {
 void editableTranslator::stabilize(std::string_view word) {
     if (!focusCharacter() || characterCount(word) == 0)
         return;
-    keepRestOfBrokenWords(characterCount(word));
+    keepWhatTheChoiceLeaves(characterCount(word));
     fixAndLearn(word);
 }
 
@@ -31,32 +32,45 @@ void editableTranslator::fixAndLearn(std::string_view word) {
     analysis_.requestLearnInclude(focus, length, translator::confirmVote);
 }
 
-// A word of which the choice takes only a part leaves the rest without the word that chose its
-// characters; they stay as they were shown, as the user saw and left them.
-void editableTranslator::keepRestOfBrokenWords(int length) {
-    if (analysis_.isDirty())
-        return;
+// A choice changes what it chooses, and the words that it sets against one another, but no word that
+// the user has read and left. So it fixes, as they are shown:
+// - what stands before it, which the user has read on the way;
+// - the rest of a word of which it takes only a part, which has lost the word that chose it;
+// - the word after such a rest, so that the rest does not pull it into a word of another sound.
+void editableTranslator::keepWhatTheChoiceLeaves(int length) {
+    // The words as they stand, also where the client has not yet asked for them after the last key.
+    analysis_.translate();
     std::vector<bool> chosen(unitCount());
+    std::optional<int> first;
     for (int unit = *focusPos(); hasUnit(unit) && length > 0; ++unit) {
         if (at(unit).isWordBreak())
             continue;
         if (!at(unit).isCharacter())
             break;
+        first = first.value_or(unit);
         chosen[unit] = true;
         --length;
     }
+    if (!first)
+        return;
+    const auto keep = [&](int unit) {
+        if (at(unit).isCharacter() && !at(unit).fixed && isDoubleByte(at(unit).character)) {
+            analysis_.unit(unit).fixed = at(unit).character;
+            analysis_.markUpdate(unit);
+        }
+    };
+    const auto isChosen = [&](int unit) { return chosen[unit]; };
+    bool keepsNext = false;
     for (int start = 0; start < unitCount();) {
         const int end =
             at(start).isCharacter() ? std::min(start + std::max(at(start).span, 1), unitCount()) : start + 1;
         const auto word = std::views::iota(start, end);
-        const bool isBroken = std::ranges::any_of(word, [&](int unit) { return chosen[unit]; }) &&
-                              !std::ranges::all_of(word, [&](int unit) { return chosen[unit]; });
+        const bool isBroken = std::ranges::any_of(word, isChosen) && !std::ranges::all_of(word, isChosen);
+        const bool keepsWord = end <= *first || keepsNext;
+        keepsNext = isBroken && !chosen[end - 1] && at(end - 1).isCharacter();
         for (const int unit : word) {
-            if (isBroken && !chosen[unit] && at(unit).isCharacter() && !at(unit).fixed &&
-                isDoubleByte(at(unit).character)) {
-                analysis_.unit(unit).fixed = at(unit).character;
-                analysis_.markUpdate(unit);
-            }
+            if (!chosen[unit] && (isBroken || keepsWord))
+                keep(unit);
         }
         start = end;
     }
@@ -88,7 +102,7 @@ void editableTranslator::stabilizeNoLearn(std::string_view word) {
 void editableTranslator::stabilizeEx(std::string_view word) {
     if (!focusCharacter() || characterCount(word) == 0)
         return;
-    keepRestOfBrokenWords(characterCount(word));
+    keepWhatTheChoiceLeaves(characterCount(word));
     cursor_ = {*focusPos()};
     // What the choice teaches is learned with its neighbours, before the breaks set it apart.
     const Cursor wordStart = cursor_;
@@ -114,6 +128,7 @@ void editableTranslator::stableModify(UnitCode code, Big5Char character) {
     if (std::ranges::count(focus->codes, code) > 0) {
         stabilize(character.text());
     } else {
+        keepWhatTheChoiceLeaves(1);
         analysis_.setCodes(*focusPos(), {code});
         stabilizeNoLearn(character.text());
     }

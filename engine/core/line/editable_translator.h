@@ -131,7 +131,7 @@ private:
     void insertUnitHere(analysisUnit unit);
     void deleteAu(int index);
     void setBreakHere(bool wanted, bool learns = true);
-    void keepRestOfBrokenWords(int length);
+    void keepWhatTheChoiceLeaves(int length);
     void fixAndLearn(std::string_view word);
     // Whether the characters from the unit on are those of the word.
     bool isShown(int unit, std::string_view word) const;

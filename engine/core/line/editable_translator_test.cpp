@@ -111,8 +111,9 @@ TEST_CASE_FIXTURE(LineFixture, "the cursor stops at every character of a word, a
     line.stabilizeNoLearn("式");
     CHECK(units() == "程 ^式");
 
+    // Another sound takes the word apart, and what it leaves stays as it was shown.
     line.stableModify(code("ㄉㄚˋ"), "大"_b5);
-    CHECK(units() == "成 ^大");
+    CHECK(units() == "程 ^大");
 }
 
 TEST_CASE_FIXTURE(LineFixture, "a word break cuts a word until it is toggled away") {
