@@ -635,3 +635,33 @@ TEST_CASE("a choice changes what it chooses, and leaves right what the user did 
         }
     }
 }
+
+TEST_CASE("a pick counts where its words come again, and not against a common homophone elsewhere") {
+    const std::string base = getAppFullPath("PICKS");
+    for (const char* extension : {".UDB", ".LRN"})
+        DeleteFileA((base + extension).c_str());
+    const PhoneticLine line(base);
+    const auto type = [&](const char* spelling) {
+        KVPH_clearBuffer(line);
+        for (const short code : syllableCodes(spelling)) {
+            KVPH_insertIcode11(line, &code, 1);
+            KVPH_updateKavelBuffer(line);
+        }
+        return line.text();
+    };
+    const auto pick = [&](const char* spelling, short position, const char* word) {
+        type(spelling);
+        KVPH_locateKavelCursor(line, position);
+        KVPH_stabilizeKavelBreakVoc(line, word);
+        return line.text();
+    };
+    // A rare homophone, picked twice.
+    CHECK(pick("ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們") == "把它們放好");
+    CHECK(pick("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們") == "它們的顏色");
+    CHECK(type("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ") == "它們的顏色");
+    CHECK(type("ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ") == "他們是我的朋友");
+    // A word picked where it was shown already.
+    CHECK(pick("ㄇㄟˇ ㄘˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "每次加一個");
+    CHECK(pick("ㄌㄧˇ ㄇㄧㄢˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "裡面加一個");
+    CHECK(type("ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙ ㄧ ㄍㄜ˙ ㄌㄞˊ") == "大家一個一個來");
+}

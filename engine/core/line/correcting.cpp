@@ -25,11 +25,21 @@ void editableTranslator::stabilize(std::string_view word) {
 void editableTranslator::fixAndLearn(std::string_view word) {
     const int focus = *focusPos();
     const int length = std::min(characterCount(word), unitCount() - focus);
-    // Choosing what is shown replaces nothing, and takes back no vote.
-    if (!isShown(focus, word))
+    // Choosing what is shown replaces nothing. What the conversion wrote there of itself only gets fixed:
+    // a vote would set it against its homophones everywhere else.
+    const bool isShownAlready = isShown(focus, word);
+    bool isConversionsOwn = isShownAlready;
+    for (int unit = focus, left = length; isConversionsOwn && hasUnit(unit) && left > 0; ++unit) {
+        if (at(unit).isWordBreak())
+            continue;
+        isConversionsOwn = !at(unit).fixed;
+        --left;
+    }
+    if (!isShownAlready)
         analysis_.learnInclude(focus, length, translator::rejectVote);
     stabilizeNoLearn(word);
-    analysis_.requestLearnInclude(focus, length, translator::confirmVote);
+    if (!isConversionsOwn)
+        analysis_.requestLearnInclude(focus, length, translator::confirmVote);
 }
 
 // A choice changes what it chooses, and the words that it sets against one another, but no word that
