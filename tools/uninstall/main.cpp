@@ -1,5 +1,6 @@
 // Uninstkv: removes Kavel. It lies in the folder that it deletes, so it first starts a copy of itself
 // in the temporary folder. With the argument "delprev" it removes what the previous version left.
+#include "support/formats/notes_file.h"
 #include "support/io/file.h"
 #include "support/io/path.h"
 #include "support/text/big5.h"
@@ -10,6 +11,8 @@
 #include "tools/setup/installation.h"
 #include "tools/uninstall/remove_files.h"
 #include "tools/uninstall/remove_registry.h"
+
+#include <algorithm>
 
 namespace kavel {
 namespace {
@@ -66,6 +69,23 @@ void removeProgramGroup(const std::string& folder) {
         WaitForSingleObject(remover.get(), patienceMs);
 }
 
+// The kinds of the user's own files, of those that are there, as the question names them.
+std::wstring kindsOfOwnFiles(const std::vector<std::string>& files) {
+    const std::pair<std::string_view, std::wstring_view> kinds[] = {
+        {NotesFile::fileName, L"工作提醒"}, {userPhrasesName, L"片語"}, {symbolTableName, L"符號表"}};
+    std::vector<std::wstring_view> named;
+    for (const auto& [fileName, kind] : kinds) {
+        if (std::ranges::any_of(files, [&](const std::string& path) {
+                return equalIgnoringCase(fileNameOf(path), fileName);
+            }))
+            named.push_back(kind);
+    }
+    std::wstring text;
+    for (std::size_t i = 0; i < named.size(); ++i)
+        text.append(i == 0 ? L"" : i + 1 == named.size() ? L"與" : L"、").append(named[i]);
+    return text;
+}
+
 // Once the phonetic words stay, so do the others, and the user's other files, as they are all of a piece
 // with them.
 KeptFiles askWhatToKeep(const std::string& folder) {
@@ -86,7 +106,7 @@ KeptFiles askWhatToKeep(const std::string& folder) {
     for (const std::string& path : own)
         names += L'\n' + widen(path, CodePage::system);
     const std::wstring question =
-        fillMessage(L"是否保留(Keep)您的工作提醒、片語與符號表？(Y/N)\n%s", {names});
+        fillMessage(L"是否保留(Keep)您的%s？(Y/N)\n%s", {kindsOfOwnFiles(own), names});
     if (keepsAll() || ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES)
         kept.files = own;
     return kept;

@@ -78,7 +78,8 @@ TEST_CASE("everything of ours goes, and nothing else") {
 
     startUninstaller();
     answerBox(L"確定要解除翠嵐輸入法 V8", IDYES);
-    const std::wstring question = answerBox(L"是否保留(Keep)您的工作提醒、片語與符號表", IDNO);
+    // The question names the kinds of file that are there.
+    const std::wstring question = answerBox(L"是否保留(Keep)您的工作提醒與片語？(Y/N)", IDNO);
     CHECK(question.find(L"KVBOX.UDD") != std::wstring::npos);
     CHECK(question.find(L"KvLogo.txt") != std::wstring::npos);
     CHECK(question.find(L"KVSYMBOL") == std::wstring::npos);
@@ -154,7 +155,8 @@ TEST_CASE("the user's words and other files stay when asked for, and the folders
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\PHTAB）", IDNO);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\B5TAB）", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\SPKTAB）", IDNO);
-    CHECK(answerBox(L"是否保留(Keep)您的工作提醒", IDNO).find(L"KVSYMBOL.TBL") != std::wstring::npos);
+    CHECK(answerBox(L"是否保留(Keep)您的工作提醒、片語與符號表？(Y/N)", IDNO).find(L"KVSYMBOL.TBL") !=
+          std::wstring::npos);
     finishUninstaller();
     CHECK(listed(filesIn(folder)) == "B5TAB\\USER.LRN ");
     CHECK(listFolder(folder).size() == 1);
@@ -166,7 +168,7 @@ TEST_CASE("the user's words and other files stay when asked for, and the folders
     startUninstaller();
     answerBox(L"確定要解除", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\B5TAB）", IDYES);
-    CHECK(answerBox(L"是否保留(Keep)您的工作提醒", IDYES).find(L"KVSYMBOL.TBL") == std::wstring::npos);
+    CHECK(answerBox(L"是否保留(Keep)您的片語？(Y/N)", IDYES).find(L"KVSYMBOL.TBL") == std::wstring::npos);
     finishUninstaller();
     CHECK(listed(filesIn(folder)) == "B5TAB\\USER.LRN KVBOX.UDD ");
 }
