@@ -2,11 +2,13 @@
 #include "tests/driver/input.h"
 
 #include "support/protocol/centre_client.h"
+#include "support/win/process.h"
 #include "tests/driver/desktop.h"
 
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
+#include <string>
 
 namespace kavel::test {
 namespace {
@@ -64,6 +66,17 @@ void sendMouse(POINT place, DWORD event) {
     letCatchUp(WindowFromPoint(place));
     // A pop-up closes before it acts on the click; the control centre answers once that is done too.
     SendMessageTimeoutW(findCentre(), WM_NULL, 0, 0, SMTO_NORMAL, patienceMs, nullptr);
+}
+
+// Returns once the display has taken the events, which it does in order: the tool leaves a mark after them.
+void onDisplay(const std::string& command) {
+    static int runs = 0;
+    const std::string mark = sandboxPath("KAVEL_SOUND") + ".display" + std::to_string(++runs);
+    std::string unixMark = mark.substr(2);
+    std::ranges::replace(unixMark, '\\', '/');
+    startProgram("Z:\\usr\\bin\\xdotool", command + " exec /usr/bin/touch " + unixMark);
+    if (!eventually([&] { return GetFileAttributesA(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+        throw std::runtime_error("the display does not take: " + command);
 }
 
 } // namespace
@@ -135,6 +148,16 @@ void activate(HWND window) {
     };
     if (!eventually(hasKeyboard))
         throw std::runtime_error("the window does not take the keyboard");
+}
+
+void typeOnDisplay(std::string_view keys) {
+    constexpr int betweenKeysMs = 50;
+    onDisplay("key --delay " + std::to_string(betweenKeysMs) + ' ' + std::string(keys));
+}
+
+void clickOnDisplay(HWND window, POINT point) {
+    const POINT place = onScreen(window, point);
+    onDisplay("mousemove " + std::to_string(place.x) + ' ' + std::to_string(place.y) + " click 1");
 }
 
 } // namespace kavel::test

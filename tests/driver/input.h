@@ -35,4 +35,10 @@ void parkMouse();
 // Brings a top-level window to the front and gives it the keyboard.
 void activate(HWND window);
 
+// Keys and clicks that come from the display itself, as a person's do. Its keys go to the window that has
+// its keyboard focus, which a window asks for as it is activated, and which, with no window manager, a
+// click also gives. The keys are named as X names them, apart by blanks: "ctrl+F1 s u 3 Return".
+void typeOnDisplay(std::string_view keys);
+void clickOnDisplay(HWND window, POINT point);
+
 } // namespace kavel::test

@@ -21,19 +21,23 @@ struct Spot {
 
 constexpr Spot windowTab{22, 0}, ok{6, 19}, cancel{15, 19}, applyButton{43, 19}, helpButton{53, 19};
 constexpr Spot zhuyin{7, 3}, pinyin{7, 5}, cangjie{7, 8}, phrases{7, 9}, hsu{29, 3}, hanyu{39, 5};
-constexpr Spot zhuyinMap{13, 12}, tongyongMap{21, 12}, plainSpace{7, 16};
+constexpr Spot zhuyinMap{13, 12}, tongyongMap{21, 12}, plainSpace{7, 16}, layoutButton{55, 4};
 constexpr Spot followCaret{19, 2}, usualFont{19, 3}, ownFont{27, 3}, fontButton{37, 3}, colorButton{49, 3};
 constexpr Spot thirdBackground{28, 5}, ownBackground{39, 7}, browseButton{48, 7};
 constexpr Spot smallest{19, 9}, largest{29, 9}, metal{19, 10}, blue{33, 11}, pencil{23, 16};
 
-void clickOn(std::initializer_list<Spot> spots) {
+POINT pointOf(HWND dialog, Spot spot) {
     constexpr int border = 10;
     constexpr int rowsWithTitle = 21;
+    const SIZE size = sizeOf(dialog);
+    const int rowHeight = (size.cy - 2 * border) / rowsWithTitle;
+    return {size.cx * spot.column / 60, border + (spot.row + 1) * rowHeight + rowHeight / 2};
+}
+
+void clickOn(std::initializer_list<Spot> spots) {
     for (const Spot spot : spots) {
         const HWND window = shownPopup();
-        const SIZE size = sizeOf(window);
-        const int rowHeight = (size.cy - 2 * border) / rowsWithTitle;
-        click(window, {size.cx * spot.column / 60, border + (spot.row + 1) * rowHeight + rowHeight / 2});
+        click(window, pointOf(window, spot));
     }
 }
 
@@ -48,6 +52,19 @@ HWND pad() {
 
 bool padShows(COLORREF color) {
     return eventually([&] { return std::ranges::count(pictureOf(pad()), color) > 0; });
+}
+
+// Waits for the box that says a program or a page cannot be opened, and clicks its button.
+void closeFailureBoxOnDisplay() {
+    HWND box = nullptr;
+    REQUIRE(eventually([&] {
+        for (const HWND shown : visibleWindows(WC_DIALOG))
+            box = textOf(GetDlgItem(shown, messageBoxTextId)).starts_with(L"無法開啟 ") ? shown : box;
+        return box != nullptr;
+    }));
+    const HWND button = GetNextDlgTabItem(box, nullptr, FALSE);
+    clickOnDisplay(button, {sizeOf(button).cx / 2, sizeOf(button).cy / 2});
+    REQUIRE(eventually([&] { return !IsWindow(box); }));
 }
 
 // As it is now, and after a restart.
@@ -163,6 +180,37 @@ TEST_CASE("Cancel changes nothing, and takes the previews back") {
     });
     for (const char* name : {"ImeID", "SpaceCycle", "CaretW", "BgBmpID", "Metal3D"})
         CHECK(getRegString(name).empty());
+}
+
+// With the display's own keys and clicks: a box that takes the display's keyboard must give it back.
+TEST_CASE("a box raised from the dialog gives the keys back to the dialog, and then to Notepad") {
+    const Typist notepad;
+    writeText("C:\\viewer.txt", "not a program");
+    REQUIRE(writeValue(createKey(HKEY_CLASSES_ROOT, "htmlfile\\shell\\open\\command").get(), "",
+                       "C:\\viewer.txt \"%1\""));
+    clickOnDisplay(notepad.edit(), {200, 100});
+
+    typeOnDisplay("ctrl+F1");
+    clickOnDisplay(shownPopup(), pointOf(shownPopup(), layoutButton)); // its program is not there
+    closeFailureBoxOnDisplay();
+    typeOnDisplay("Home Down Down space Return");
+    CHECK(popupCloses());
+    CHECK(settingBecomes("ImeID", 3));
+    notepad.clear();
+    typeOnDisplay("o n f space v n d space Return");
+    CHECK(notepad.textOnceItIs(L"你好") == L"你好");
+
+    typeOnDisplay("ctrl+F1");
+    clickOnDisplay(shownPopup(), pointOf(shownPopup(), helpButton));
+    const HWND menu = waitForWindow(menuClass);
+    constexpr int rows = 3;
+    clickOnDisplay(menu, {sizeOf(menu).cx / 2, sizeOf(menu).cy / (2 * rows)}); // the manual
+    closeFailureBoxOnDisplay();
+    clickOnDisplay(shownPopup(), pointOf(shownPopup(), cancel));
+    CHECK(popupCloses());
+    notepad.clear();
+    typeOnDisplay("o n f space a space Return");
+    CHECK(notepad.textOnceItIs(L"你日") == L"你日");
 }
 
 TEST_CASE("the dialog outlasts the system's choosers and its help menu") {

@@ -14,10 +14,8 @@ using namespace kavel::test;
 
 TEST_CASE("keys that come from the X server are converted") {
     const Typist notepad;
-    // With no window manager, X gives the keyboard to the window that was clicked.
-    const RECT edit = screenRectOf(notepad.edit());
-    const std::string place = std::to_string(edit.left + 200) + ' ' + std::to_string(edit.top + 100);
-    startProgram("Z:\\usr\\bin\\xdotool", "mousemove " + place + " click 1 key s u 3 c l 3 Return");
+    clickOnDisplay(notepad.edit(), {200, 100});
+    typeOnDisplay("s u 3 c l 3 Return");
     CHECK(notepad.textOnceItIs(L"你好") == L"你好");
 }
 
