@@ -1,5 +1,6 @@
 #include "tests/scenarios/centre_windows.h"
 
+#include "support/protocol/centre_client.h"
 #include "support/protocol/commands.h"
 #include "support/win/registry.h"
 
@@ -10,6 +11,28 @@ namespace kavel::test {
 namespace {
 
 constexpr int menuBorder = 3;
+
+DWORD processOf(HWND window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    return id;
+}
+
+// A menu of the control centre's that was not open before.
+HWND newMenu(const std::vector<HWND>& before) {
+    HWND opened = nullptr;
+    const auto isOpen = [&] {
+        const DWORD centre = processOf(findCentre());
+        for (const HWND menu : visibleWindows(menuClass)) {
+            if (std::ranges::count(before, menu) == 0 && processOf(menu) == centre)
+                return opened = menu, true;
+        }
+        return false;
+    };
+    if (!eventually(isOpen))
+        throw std::runtime_error("the menu does not open");
+    return opened;
+}
 
 } // namespace
 
@@ -62,8 +85,9 @@ void clickBar(Bar button) {
 }
 
 Menu::Menu() {
+    const std::vector<HWND> before = visibleWindows(menuClass);
     click(waitForWindow(padWindowClass), Button::right);
-    window_ = waitForWindow(menuClass);
+    window_ = newMenu(before);
     rowHeight_ = (sizeOf(window_).cy - 2 * menuBorder) / static_cast<int>(Row::count);
 }
 
@@ -73,17 +97,24 @@ POINT Menu::middleOfRow(int row) const {
 
 Menu& Menu::enter(int row) {
     const std::vector<HWND> before = visibleWindows(menuClass);
+    point(row);
     click(window_, middleOfRow(row));
-    const auto opened = [&] {
-        for (const HWND menu : visibleWindows(menuClass)) {
-            if (std::ranges::count(before, menu) == 0)
-                return window_ = menu, true;
-        }
-        return false;
-    };
-    if (!eventually(opened))
-        throw std::runtime_error("the submenu does not open");
+    window_ = newMenu(before);
     return *this;
+}
+
+// A click counts for the row only once the menu follows the mouse, and has lit the row under it.
+void Menu::point(int row) const {
+    const POINT middle = middleOfRow(row);
+    moveMouse(window_, middle);
+    const auto isLit = [&] {
+        const int x = sizeOf(window_).cx - 2 * menuBorder;
+        const COLORREF colour = pictureOf(window_, {x, middle.y, x + 1, middle.y + 1})[0];
+        // in the flat look, menus have a colour of their own
+        return colour == GetSysColor(COLOR_HIGHLIGHT) || colour == GetSysColor(COLOR_MENUHILIGHT);
+    };
+    if (!eventually(isLit))
+        throw std::runtime_error("the menu does not light the row under the mouse");
 }
 
 std::string Menu::ticks() const {
@@ -109,6 +140,7 @@ std::string Menu::ticks() const {
 }
 
 void Menu::choose(int row) const {
+    point(row);
     click(window_, middleOfRow(row));
     if (!eventually([] { return !isShown(menuClass); }))
         throw std::runtime_error("the menu does not close");

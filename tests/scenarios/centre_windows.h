@@ -39,7 +39,8 @@ enum class Row {
     count
 };
 
-// The main menu, opened by a right click on the input line, or one of its submenus.
+// The main menu, opened by a right click on the input line, or one of its submenus. A row is chosen once
+// the menu has taken the mouse to it.
 class Menu {
 public:
     Menu();
@@ -53,6 +54,7 @@ public:
 
 private:
     POINT middleOfRow(int row) const;
+    void point(int row) const;
 
     HWND window_;
     int rowHeight_;
