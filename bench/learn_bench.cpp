@@ -22,11 +22,10 @@ int main(int argc, char** argv) {
     const FreshUserBase base;
     const std::optional<v2pLexicon> lexicon = loadTBL<v2pLexicon>();
     PhoneticLine line(base.name());
-    if (!lexicon || !line.isOpen()) {
+    if (!lexicon || !line.isOpen() || !line.loadUserFiles()) {
         std::fprintf(stderr, "the tables do not load: %s\n", line.messages());
         return 1;
     }
-    line.loadUserFiles();
     TextRun run(*lexicon, line, {Reader::lines});
     const double seconds = secondsFor([&] { run.learn(text, [](std::size_t) { return true; }); });
     printFigure("learn_chars_per_s", characters / seconds);

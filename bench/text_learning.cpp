@@ -14,11 +14,10 @@ namespace kavel::bench {
 void teachFromText(std::span<const Clause> clauses, const FreshUserBase& base) {
     const std::optional<learn::v2pLexicon> lexicon = loadTBL<learn::v2pLexicon>();
     learn::PhoneticLine line(base.name());
-    if (!lexicon || !line.isOpen()) {
+    if (!lexicon || !line.isOpen() || !line.loadUserFiles()) {
         std::fprintf(stderr, "the tables do not load: %s\n", line.messages());
         std::exit(1);
     }
-    line.loadUserFiles();
     learn::TextRun run(*lexicon, line, {learn::Reader::lines});
     run.learn(paragraphsOf(clauses), [](std::size_t) { return true; });
 }

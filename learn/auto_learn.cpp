@@ -54,7 +54,12 @@ void tellCentre(Command command) {
 
 void learnFrom(HWND owner, const std::string& files, PhoneticLine& line, TextRun run) {
     tellCentre(Command::saveLearning);
-    line.loadUserFiles();
+    if (!line.loadUserFiles()) {
+        // A run could keep none of what it learns.
+        tell(owner, kavel::getAppTxt(widen(line.messages(), CodePage::system)) + getAppTxt(Text::aborted),
+             Text::closingCaption, MB_SYSTEMMODAL | MB_ICONERROR);
+        return;
+    }
     const RunEnd end = showProgressDlg(owner, files, run);
     const bool saved = line.saveVotes();
     tellCentre(Command::reloadDict);

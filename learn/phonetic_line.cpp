@@ -29,10 +29,12 @@ PhoneticLine::~PhoneticLine() {
         KVPH_closeKavelInputLine(handle_);
 }
 
-void PhoneticLine::loadUserFiles() {
-    KVPH_customizeKavelBase(config_, messages_);
+bool PhoneticLine::loadUserFiles() {
+    if (KVPH_customizeKavelBase(config_, messages_) == status::userFileFailed)
+        return false;
     if (const std::string phrases = getUddName(); fileExists(phrases))
         KVPH_loadUddPhrase(phrases.c_str());
+    return true;
 }
 
 bool PhoneticLine::saveVotes() {

@@ -20,8 +20,9 @@ public:
     // What the engine said last about its files.
     const char* messages() const { return messages_; }
 
-    // The user's words, votes and phrases.
-    void loadUserFiles();
+    // The user's words, votes and phrases. False when the user's words are damaged: the engine then
+    // leaves their file alone, and keeps nothing that it learns; messages() names the file.
+    [[nodiscard]] bool loadUserFiles();
     [[nodiscard]] bool saveVotes();
 
     short clearBuffer() override;

@@ -1,6 +1,7 @@
 // The learning wizard, as a program and as a library, through its dialogs.
 #include "learn/lexicon.h"
 #include "learn/resource.h"
+#include "support/win/code_page.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
@@ -125,6 +126,19 @@ TEST_CASE("a failure is told, and no success after it") {
             answerBox(message);
         CHECK(wizard.program.exitCode() == 1);
     }
+}
+
+TEST_CASE("a damaged base of the user's words is named before the run, which could keep nothing") {
+    const NewUser user;
+    writeText("C:\\story.txt", story);
+    const std::string base = user.folder / "USER.UDB";
+    const std::string damaged("\1\0\0\0\0\0\0\0\x10\0\0\0", 12); // counts that promise more than there is
+    REQUIRE(replaceFile(base, asBytes(damaged)));
+    const Wizard wizard(startTutor);
+    wizard.learnFrom(L"C:\\story.txt");
+    CHECK(answerBox(L"* 輔助辭典檔已損壞").find(widen(base, CodePage::system)) != std::wstring::npos);
+    CHECK(wizard.program.exitCode() == 1);
+    CHECK(fileText(base) == damaged);
 }
 
 TEST_CASE("without its table the wizard does not start") {
