@@ -46,8 +46,14 @@ void dicBase::closeEngine() {
 
 std::optional<std::vector<Record>> dicBase::loadWords() {
     char messages[engineMessageSize] = {};
+    damage_.clear();
+    if (!line_)
+        return std::nullopt;
+    const short answer = customizeKavelBase_(config(), messages);
+    if (answer == status::userFileFailed)
+        damage_ = messages;
     // The engine gives no name to a base whose file is damaged.
-    if (!line_ || customizeKavelBase_(config(), messages) < 0 || baseName().empty())
+    if (answer < 0 || baseName().empty())
         return std::nullopt;
     return readWords();
 }

@@ -33,6 +33,8 @@ public:
     std::optional<std::vector<Record>> loadWords();
     // The path of those files without an extension; empty until they have been loaded.
     std::string baseName() const;
+    // The engine's words that name the user's file of words, when loadWords last found it damaged.
+    const std::string& damage() const { return damage_; }
 
     // The main reading of each character, followed by a blank. Empty when one has none.
     virtual std::string spell(std::string_view) const { return {}; }
@@ -55,6 +57,7 @@ private:
 
     OwnedLibrary library_;
     std::optional<short> line_;
+    std::string damage_;
 
     // These have the same type in both engines.
     decltype(KVPH_getDefaultKernelConfig)* getDefaultKernelConfig_ = nullptr;

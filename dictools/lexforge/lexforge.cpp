@@ -48,6 +48,12 @@ std::wstring limitMessage(const Shell& shell) {
     return shell.text(msg::full, {std::to_wstring(RecordStore::maxRecords)});
 }
 
+// With the file named when it is damaged, which the engine then leaves as it is.
+std::wstring noWordsText(const Shell& shell, const dicBase& engine) {
+    const std::wstring text = shell.text(msg::noWords);
+    return engine.damage().empty() ? text : text + L"\n\n" + shell.text(widen(engine.damage()));
+}
+
 // The engine's files of the user's words as they were before learning, to be put back when the user
 // does not keep what was learned.
 class FilesAside {
@@ -206,7 +212,7 @@ private:
             return;
         std::optional<std::vector<Record>> after = engine_.loadWords();
         if (!before || !after)
-            return shell().warn(shell().text(msg::noWords));
+            return shell().warn(noWordsText(shell(), engine_));
         const std::set<Record> known(before->begin(), before->end());
         std::erase_if(*after, [&](const Record& word) { return known.contains(word); });
         showAdded(words_.addAll(std::move(*after)));
@@ -245,7 +251,7 @@ std::optional<std::vector<Record>> openDictionary(const Shell& shell, dicBase& e
     }
     std::optional<std::vector<Record>> words = engine.loadWords();
     if (!words)
-        shell.warn(shell.text(msg::noWords));
+        shell.warn(noWordsText(shell, engine));
     return words;
 }
 

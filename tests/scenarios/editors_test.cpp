@@ -7,6 +7,7 @@
 #include "support/io/file.h"
 #include "support/protocol/centre_client.h"
 #include "support/text/big5.h"
+#include "support/win/code_page.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/registry.h"
@@ -239,6 +240,20 @@ TEST_CASE("lexforge keeps suppressed words and shorthand, in either engine and e
         CHECK(fileText(path + ".UDB") == whole);
         removeFile(path + ".UDB");
     }
+}
+
+TEST_CASE("lexforge names a damaged file of the user's words, and leaves it as it is") {
+    const FreshKavel settings;
+    const std::string base = getAppFullPath("PHTAB\\USER.UDB");
+    const std::string damaged("\1\0\0\0\0\0\0\0\x10\0\0\0", 12); // counts that promise more than there is
+    REQUIRE(replaceFile(base, asBytes(damaged)));
+    Editor editor("lexforge.exe", "PH");
+    const std::wstring told = answerBox(L"無法讀取常用詞彙");
+    CHECK(told.find(L"輔助辭典檔已損壞") != std::wstring::npos);
+    CHECK(told.find(widen(base, CodePage::system)) != std::wstring::npos);
+    editor.leave(IDCANCEL);
+    CHECK(fileText(base) == damaged);
+    removeFile(base);
 }
 
 TEST_CASE("lexforge lists every word, however many share their Cangjie keys") {
