@@ -118,4 +118,52 @@ std::vector<learnRecord> lessonsBesideBreak(const Lattice& lattice, int position
     return lessons;
 }
 
+std::vector<ShownLesson> learnedAroundReplaced(const Lattice& lattice, int position, int length) {
+    // The replaced units, with the characters that a word of four could hold beside them.
+    std::vector<int> row;
+    for (int unit = position - 1; isInSentence(lattice, unit) || lattice.isWordBreak(unit); --unit) {
+        if (lattice.isCharacter(unit))
+            row.insert(row.begin(), unit);
+        if (std::ssize(row) == maxWordLength - 1)
+            break;
+    }
+    const int first = static_cast<int>(row.size());
+    for (int unit = position; std::ssize(row) < first + length && isInSentence(lattice, unit); ++unit)
+        row.push_back(unit);
+    const int end = static_cast<int>(row.size());
+    for (int unit = row.empty() ? position : row.back() + 1;
+         std::ssize(row) < end + maxWordLength - 1 &&
+         (isInSentence(lattice, unit) || lattice.isWordBreak(unit));
+         ++unit) {
+        if (lattice.isCharacter(unit))
+            row.push_back(unit);
+    }
+
+    std::vector<ShownLesson> lessons;
+    for (const learnRecord& learned : lattice.base().learned().offered()) {
+        const int size = learned.word.length;
+        for (int at = std::max(0, first - size + 1); at < end && at + size <= std::ssize(row); ++at) {
+            const std::span<const int> units = std::span(row).subspan(at, size);
+            if (at >= first && at + size <= end)
+                continue;
+            if (const auto shown = lessonOfUnits(lattice, units, learned.vote);
+                shown && shown->word == learned.word) {
+                lessons.push_back({{units.begin(), units.end()}, learned});
+                break;
+            }
+        }
+    }
+    return lessons;
+}
+
+std::optional<learnRecord> lessonOfUnits(const Lattice& lattice, std::span<const int> units, int vote) {
+    learnRecord record{.vote = static_cast<std::int8_t>(vote)};
+    for (const int unit : units) {
+        if (!isInSentence(lattice, unit) || record.word.length == maxWordLength)
+            return std::nullopt;
+        record.word.append(lattice.unit(unit).chosenCode(), lattice.unit(unit).character);
+    }
+    return record;
+}
+
 } // namespace kavel::engine

@@ -14,6 +14,9 @@ struct LearningRequest {
     int position = 0;
     std::optional<int> length; // none for a word break
     int vote = 0;
+    // Learned words that a correction here took from what it replaced, by the places of their
+    // characters from the position, with their votes: the correction's result takes those over.
+    std::vector<std::pair<std::vector<int>, int>> carried{};
 };
 
 // Where a unit is once the stretch has been taken out.
@@ -29,6 +32,8 @@ struct translator::State {
     // The first and the last of the units that have changed. The last may be the unit count.
     std::optional<std::pair<int, int>> changed{};
     std::optional<LearningRequest> pending{};
+    // What the last correction took back, at its position, for the request that confirms it.
+    std::optional<std::pair<int, std::vector<std::pair<std::vector<int>, int>>>> replaced{};
 
     void erase(Stretch stretch) {
         lattice.erase(stretch);
@@ -59,9 +64,36 @@ struct translator::State {
     void learn(const LearningRequest& request) {
         if (!lattice.isLearning())
             return;
-        lattice.base().learned().learn(
-            request.length ? lessonsAround(lattice, request.position, *request.length, request.vote)
-                           : lessonsBesideBreak(lattice, request.position, request.vote));
+        heuristicBase& learned = lattice.base().learned();
+        learned.learn(request.length ? lessonsAround(lattice, request.position, *request.length, request.vote)
+                                     : lessonsBesideBreak(lattice, request.position, request.vote));
+        if (!request.length || *request.length == 0)
+            return;
+        if (request.vote < 0) {
+            // A learned word that holds what the correction replaces, with its neighbours, was learned
+            // from that: its votes go over to what the correction makes of the same characters.
+            replaced = {request.position, {}};
+            std::vector<learnRecord> takenBack;
+            for (const auto& [units, record] :
+                 learnedAroundReplaced(lattice, request.position, *request.length)) {
+                std::vector<int> places;
+                for (const int unit : units)
+                    places.push_back(unit - request.position);
+                replaced->second.emplace_back(std::move(places), record.vote);
+                takenBack.push_back({record.word, static_cast<std::int8_t>(-record.vote)});
+            }
+            learned.learn(std::move(takenBack));
+            return;
+        }
+        std::vector<learnRecord> carried;
+        for (const auto& [places, vote] : request.carried) {
+            std::vector<int> units;
+            for (const int place : places)
+                units.push_back(request.position + place);
+            if (const auto record = lessonOfUnits(lattice, units, vote))
+                carried.push_back(*record);
+        }
+        learned.learn(std::move(carried));
     }
 };
 
@@ -90,6 +122,7 @@ void translator::reset() {
     state_->lattice.clear();
     state_->changed.reset();
     state_->pending.reset();
+    state_->replaced.reset();
 }
 
 void translator::insertUnit(int index, analysisUnit unit) {
@@ -154,6 +187,9 @@ void translator::learnDisconnect(int index, int vote) {
 
 void translator::requestLearnInclude(int index, int length, int vote) {
     state_->pending = {index, length, vote};
+    if (const auto replaced = std::exchange(state_->replaced, std::nullopt);
+        replaced && replaced->first == index && vote > 0)
+        state_->pending->carried = replaced->second;
 }
 
 void translator::requestLearnDisconnect(int index, int vote) {

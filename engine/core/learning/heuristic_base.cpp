@@ -363,4 +363,13 @@ bool heuristicBase::existHeurVoc(const SpelledWord& word) const {
         entries_, [&](const Entry& entry) { return entry.isLive() && entry.vote > 0 && entry.word == word; });
 }
 
+std::vector<learnRecord> heuristicBase::offered() const {
+    std::vector<learnRecord> words;
+    for (const Entry& entry : entries_) {
+        if (entry.isLive() && entry.vote > 0)
+            words.push_back(entry);
+    }
+    return words;
+}
+
 } // namespace kavel::engine

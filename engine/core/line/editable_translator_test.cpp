@@ -222,6 +222,20 @@ TEST_CASE("a short word picked from the list holds when the same words are typed
     }
 }
 
+TEST_CASE_FIXTURE(LineFixture, "a correction beside an earlier pick takes back what the pick learned of it") {
+    type("ㄕˋ ㄔㄥˊ ㄕˋ");
+    REQUIRE(units() == "是 城 市 ^");
+    // The pick learns its neighbours as they are shown, and the user corrects them next.
+    line.locate(0);
+    line.stabilizeEx("式");
+    line.locate(2);
+    line.stabilizeEx("程式");
+    REQUIRE(units() == "式 | ^程 式 |");
+    line.reset();
+    type("ㄕˋ ㄔㄥˊ ㄕˋ");
+    CHECK(units() == "式 程 式 ^");
+}
+
 TEST_CASE_FIXTURE(LineFixture, "the character before the cursor is repeated as plain text") {
     line.dupCursor();
     type("ㄔㄥˊ ㄕˋ");
