@@ -93,6 +93,12 @@ bool Notepad::isOurs(HWND window) const {
     return GetWindowThreadProcessId(window, nullptr) == GetWindowThreadProcessId(window_, nullptr);
 }
 
+bool Notepad::hasKeyboard() const {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(0, &thread) && thread.hwndActive == window_ && thread.hwndFocus == edit_;
+}
+
 void Notepad::waitForCentre() const {
     activate(window_);
     const auto attached = [&] {

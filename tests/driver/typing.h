@@ -58,6 +58,10 @@ public:
     // Quits the control centre and starts another, which reads the settings and files anew.
     void restartCentre() const;
 
+    // In front, with its own keyboard focus in the edit: the keys typed from now on reach the text. A
+    // window in front takes the focus a moment later, as it deals with its activation.
+    bool hasKeyboard() const;
+
     std::wstring text() const { return textOf(edit_); }
     // The text as soon as it is the expected one or, when it never is, as it stands then.
     std::wstring textOnceItIs(std::wstring_view expected) const;

@@ -414,8 +414,8 @@ TEST_CASE("a page that cannot be opened is named with Windows' reason, and the k
     const HWND fromPanel = failureBox();
     press(VK_RETURN);
     REQUIRE(eventually([&] { return !IsWindow(fromPanel); }));
-    // The centre hands the activation back once the box has gone.
-    CHECK(eventually([&] { return GetForegroundWindow() == notepad.window(); }));
+    // The centre hands the activation back once the box has gone, and Notepad then puts its focus back.
+    CHECK(eventually([&] { return notepad.hasKeyboard(); }));
     checkTyping(notepad, "su3\n", L"你");
 }
 
