@@ -336,7 +336,7 @@ TEST_CASE("a damaged base of the user's words is named to the user, and typing g
     type("s");
     CHECK(answerBox(L"* 輔助辭典檔已損壞").ends_with(widen(base, CodePage::system)));
     // The keys go where they went before the box, once Windows has given them back.
-    REQUIRE(eventually([&] { return GetForegroundWindow() == notepad.window(); }));
+    REQUIRE(eventually([&] { return notepad.hasKeyboard(); }));
     checkTyping(notepad, "u3\n", L"你");
     // Each switch of method opens the engine's line anew, which finds the same file: the user knows.
     press({VK_CONTROL, VK_OEM_5});

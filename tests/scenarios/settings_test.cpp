@@ -69,7 +69,7 @@ void closeFailureBoxOnDisplay() {
 
 // As it is now, and after a restart.
 void checkForGood(const Notepad& notepad, const std::function<void()>& check) {
-    CHECK(GetForegroundWindow() == notepad.window());
+    CHECK(eventually([&] { return notepad.hasKeyboard(); }));
     check();
     notepad.restartCentre();
     check();
