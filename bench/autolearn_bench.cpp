@@ -3,6 +3,7 @@
 // its own and against the same text typed with nothing learned.
 #include "bench/corpus.h"
 #include "bench/measure.h"
+#include "bench/phonetic_typing.h"
 #include "bench/text_learning.h"
 #include "bench/user_base.h"
 #include "engine/include/kvph.h"
@@ -18,7 +19,6 @@ using namespace kavel::bench;
 namespace {
 
 constexpr short longestClause = 1000; // bytes
-constexpr Big5Char untypable = "？"_b5;
 
 // Characters right, of all characters.
 struct Score {
@@ -45,13 +45,7 @@ Score typeAll(const FreshUserBase& base, std::span<const Clause> clauses) {
 
     Score score;
     for (const Clause& clause : clauses) {
-        KVPH_clearBuffer(handle);
-        for (const Pcode14 syllable : clause.syllables) {
-            const short code = KVPH_Icode14to11(static_cast<short>(syllable.value));
-            if (!KVPH_insertIcode11(handle, &code, 1))
-                KVPH_insertBig5(handle, untypable.memoryOrder());
-            KVPH_updateKavelBuffer(handle);
-        }
+        typeSyllables(handle, clause);
         char text[longestClause + 1];
         char marks[longestClause + 1];
         const std::string typed(text, static_cast<std::size_t>(KVPH_getKavelBufWhole(handle, text, marks)));

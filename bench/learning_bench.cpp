@@ -5,6 +5,7 @@
 // typed after the same lessons.
 #include "bench/corpus.h"
 #include "bench/measure.h"
+#include "bench/phonetic_typing.h"
 #include "bench/text_learning.h"
 #include "bench/user_base.h"
 #include "engine/include/kvph.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr short longestClause = 1000; // bytes
 constexpr short mostHomophones = 512;
-constexpr Big5Char untypable = "？"_b5;
 
 // The characters of each clause that came out right.
 using Tally = std::vector<int>;
@@ -58,15 +58,7 @@ public:
     ~Line() { KVPH_closeKavelInputLine(handle_); }
 
     // Key by key, as a user types.
-    void type(const Clause& clause) {
-        KVPH_clearBuffer(handle_);
-        for (const Pcode14 syllable : clause.syllables) {
-            const short code = KVPH_Icode14to11(static_cast<short>(syllable.value));
-            if (!KVPH_insertIcode11(handle_, &code, 1))
-                KVPH_insertBig5(handle_, untypable.memoryOrder());
-            KVPH_updateKavelBuffer(handle_);
-        }
-    }
+    void type(const Clause& clause) { typeSyllables(handle_, clause); }
 
     std::string text() const {
         char text[longestClause + 1];
