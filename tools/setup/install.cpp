@@ -65,11 +65,18 @@ void copyFile(const std::string& from, const std::string& to) {
         fail(L"無法寫入", to);
 }
 
-// So that the uninstaller can tell the user's own pages from ours.
-void recordShippedSymbols(const std::string& path) {
-    const OwnedKey key = createKey(HKEY_LOCAL_MACHINE, productKeyPath);
-    if (!writeValue(key.get(), shippedSymbolsValue, stampTextOf(path)))
-        fail(L"無法寫入登錄", productKeyPath, ERROR_ACCESS_DENIED);
+// So that the uninstaller can tell the user's own file from ours: when it is ours, now that we have put
+// it in place or found it as we ship it. The installed tree is what the user made of it.
+void recordShipped(const std::string& source, const std::string& target, const std::string& name) {
+    if (equalIgnoringCase(source, target))
+        return;
+    for (const ShippedUserFile& file : shippedUserFiles) {
+        if (!equalIgnoringCase(name, file.name) || readFile(source + name) != readFile(target + name))
+            continue;
+        const OwnedKey key = createKey(HKEY_LOCAL_MACHINE, productKeyPath);
+        if (!writeValue(key.get(), file.stampValue, stampTextOf(target + name)))
+            fail(L"無法寫入登錄", productKeyPath, ERROR_ACCESS_DENIED);
+    }
 }
 
 void copyTree(const std::string& source, const std::string& target) {
@@ -77,11 +84,12 @@ void copyTree(const std::string& source, const std::string& target) {
     for (const std::string& name : names) {
         if (folderOf(name) == asFolder(systemFilesFolder)) {
             copyFile(source + name, installedPath(target, name));
-        } else if (!isEditable(name) || !fileExists(target + name)) {
-            makeFolder(std::string(folderOf(target + name)));
-            copyFile(source + name, target + name);
-            if (equalIgnoringCase(name, symbolTableName))
-                recordShippedSymbols(target + name);
+        } else {
+            if (!isEditable(name) || !fileExists(target + name)) {
+                makeFolder(std::string(folderOf(target + name)));
+                copyFile(source + name, target + name);
+            }
+            recordShipped(source, target, name);
         }
     }
     // The installed tree holds the user's files and perhaps others' too, and is on the record already.

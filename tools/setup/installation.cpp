@@ -53,11 +53,24 @@ std::string stampTextOf(const std::string& path) {
     return contents ? std::to_string(stampOf(*contents)) : "";
 }
 
-bool isEditedSymbolTable(const std::string& installFolder) {
-    const std::string path = installFolder + symbolTableName;
+bool isDamagedPhrasesName(std::string_view fileName) {
+    constexpr std::string_view stem = "KVBOX", ending = ".BAD";
+    if (fileName.size() < stem.size() + ending.size() ||
+        !equalIgnoringCase(fileName.substr(0, stem.size()), stem) ||
+        !equalIgnoringCase(fileName.substr(fileName.size() - ending.size()), ending))
+        return false;
+    const std::string_view number =
+        fileName.substr(stem.size(), fileName.size() - stem.size() - ending.size());
+    return number.empty() ||
+           (number.size() > 1 && number.front() == '-' &&
+            std::ranges::all_of(number.substr(1), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+bool isEditedFile(const std::string& installFolder, const ShippedUserFile& file) {
+    const std::string path = installFolder + file.name;
     if (!fileExists(path))
         return false;
-    const std::string shipped = machineReg().getSz(shippedSymbolsValue);
+    const std::string shipped = machineReg().getSz(file.stampValue);
     return shipped.empty() || shipped != stampTextOf(path);
 }
 

@@ -34,17 +34,29 @@ std::vector<std::string> readInstalledList(const std::string& installFolder);
 inline constexpr const char* madeFiles[] = {"KVBOX.UDD", "Kvfnt32.log", "KAVEL.INI", "PHTAB\\KVUDC.TMP",
                                             "SPKTAB\\KvTTS001.wav"};
 
-// The user's phrases, which the phrase editor makes, and the symbol pages, which the user may edit.
+// The user's phrases, which the phrase editor makes.
 inline constexpr char userPhrasesName[] = "KVBOX.UDD";
-inline constexpr char symbolTableName[] = "KVSYMBOL.TBL";
-// The machine-wide value that holds the stamp of the symbol table as Setup put it in place.
-inline constexpr char shippedSymbolsValue[] = "SymbolTableStamp";
+// Where the phrase editor puts a phrase file that it cannot read, so that the user may still mend it:
+// KVBOX.BAD, or KVBOX-1.BAD and so on when that is taken.
+bool isDamagedPhrasesName(std::string_view fileName);
+inline constexpr char damagedPhrasesPattern[] = "KVBOX*.BAD";
+
+// Files that we ship and that are the user's once they are no longer ours: the symbol pages, which the
+// user edits, and the idioms, which the menu offers to edit. Setup keeps the stamp of each as it put it in
+// place in a machine-wide value.
+struct ShippedUserFile {
+    const char* name;
+    const char* stampValue;
+};
+inline constexpr ShippedUserFile symbolTable{"KVSYMBOL.TBL", "SymbolTableStamp"};
+inline constexpr ShippedUserFile idiomFile{"KVIDM.IDM", "IdiomFileStamp"};
+inline constexpr ShippedUserFile shippedUserFiles[] = {symbolTable, idiomFile};
 
 // The stamp of a file's contents as text; empty when it cannot be read.
 std::string stampTextOf(const std::string& path);
-// True when the install folder's symbol table is there and is not the one that Setup put in place, or
-// nobody knows which that was.
-bool isEditedSymbolTable(const std::string& installFolder);
+// True when the install folder's file is there and is not the one that Setup put in place, or nobody
+// knows which that was.
+bool isEditedFile(const std::string& installFolder, const ShippedUserFile& file);
 
 // The folders that hold the user's own words and readings, as USER.* files.
 inline constexpr const char* userFileFolders[] = {"PHTAB", "B5TAB", "SPKTAB"};

@@ -69,15 +69,24 @@ void removeProgramGroup(const std::string& folder) {
         WaitForSingleObject(remover.get(), patienceMs);
 }
 
+// How the question names the kind of one of the user's own files.
+std::wstring_view kindOf(std::string_view fileName) {
+    if (equalIgnoringCase(fileName, NotesFile::fileName))
+        return L"工作提醒";
+    if (equalIgnoringCase(fileName, symbolTable.name))
+        return L"符號表";
+    if (equalIgnoringCase(fileName, idiomFile.name))
+        return L"成語";
+    return L"片語"; // readable or not
+}
+
 // The kinds of the user's own files, of those that are there, as the question names them.
 std::wstring kindsOfOwnFiles(const std::vector<std::string>& files) {
-    const std::pair<std::string_view, std::wstring_view> kinds[] = {
-        {NotesFile::fileName, L"工作提醒"}, {userPhrasesName, L"片語"}, {symbolTableName, L"符號表"}};
+    constexpr std::wstring_view kinds[] = {L"工作提醒", L"片語", L"符號表", L"成語"};
     std::vector<std::wstring_view> named;
-    for (const auto& [fileName, kind] : kinds) {
-        if (std::ranges::any_of(files, [&](const std::string& path) {
-                return equalIgnoringCase(fileNameOf(path), fileName);
-            }))
+    for (const std::wstring_view kind : kinds) {
+        if (std::ranges::any_of(files,
+                                [&](const std::string& path) { return kindOf(fileNameOf(path)) == kind; }))
             named.push_back(kind);
     }
     std::wstring text;

@@ -49,8 +49,14 @@ std::vector<std::string> ownFilesOfUser(const std::string& installFolder) {
         if (fileExists(path))
             files.push_back(path);
     }
-    if (isEditedSymbolTable(installFolder))
-        files.push_back(installFolder + symbolTableName);
+    for (const FolderEntry& entry : listFolder(installFolder, damagedPhrasesPattern)) {
+        if (!entry.isFolder && isDamagedPhrasesName(entry.name))
+            files.push_back(installFolder + entry.name);
+    }
+    for (const ShippedUserFile& file : shippedUserFiles) {
+        if (isEditedFile(installFolder, file))
+            files.push_back(installFolder + file.name);
+    }
     return files;
 }
 
@@ -63,6 +69,8 @@ void FileRemover::removeAll(const KeptFiles& kept) {
         removeInstalled(listed);
     for (const char* name : madeFiles)
         removeWithBackup(folder_ + name);
+    for (const std::string& path : ownFilesOfUser(folder_))
+        removeWithBackup(path);
     for (const char* tables : userFileFolders) {
         if (std::ranges::none_of(kept.folders,
                                  [&](const std::string& name) { return equalIgnoringCase(name, tables); }))

@@ -14,8 +14,8 @@ bool isInstallFolder(const std::string& folder);
 
 bool hasUserFiles(const std::string& tableFolder);
 
-// The user's own files beside the words: the reminders, the phrases, and the symbol pages when the user
-// has changed them. Those that are there.
+// The user's own files beside the words: the reminders, the phrases with those that the phrase editor
+// could not read, and the symbol pages and the idioms when they are no longer ours. Those that are there.
 std::vector<std::string> ownFilesOfUser(const std::string& installFolder);
 
 struct KeptFiles {

@@ -64,9 +64,10 @@ TEST_CASE("everything of ours goes, and nothing else") {
         REQUIRE(createFolder(std::string(folderOf(folder + name))));
     for (const std::string& name : theirs)
         writeText(folder + name, "theirs");
-    // Ours, changed by the user or made by the programs; the symbol pages are as we shipped them.
-    for (const char* name :
-         {"KVSYMBOL.~BL", "KVIDM.IDM", "Keydef", "KVBOX.UDD", "KVBOX.~DD", "SPKTAB\\KvTTS001.wav"})
+    // Ours, changed by the user or made by the programs, with phrases that the phrase editor put aside as
+    // damaged; the symbol pages are as we shipped them.
+    for (const char* name : {"KVSYMBOL.~BL", "KVIDM.IDM", "Keydef", "KVBOX.UDD", "KVBOX.~DD", "KVBOX.BAD",
+                             "KVBOX-1.BAD", "SPKTAB\\KvTTS001.wav"})
         writeText(folder + name, "ours");
     for (const std::string& path : {neighbour, notesFolder() + "KvLogo.txt"})
         writeText(path, "x");
@@ -79,9 +80,9 @@ TEST_CASE("everything of ours goes, and nothing else") {
     startUninstaller();
     answerBox(L"確定要解除翠嵐輸入法 V8", IDYES);
     // The question names the kinds of file that are there.
-    const std::wstring question = answerBox(L"是否保留(Keep)您的工作提醒與片語？(Y/N)", IDNO);
-    CHECK(question.find(L"KVBOX.UDD") != std::wstring::npos);
-    CHECK(question.find(L"KvLogo.txt") != std::wstring::npos);
+    const std::wstring question = answerBox(L"是否保留(Keep)您的工作提醒、片語與成語？(Y/N)", IDNO);
+    for (const wchar_t* name : {L"KVBOX.UDD", L"KVBOX.BAD", L"KVBOX-1.BAD", L"KVIDM.IDM", L"KvLogo.txt"})
+        CHECK_MESSAGE(question.find(name) != std::wstring::npos, name);
     CHECK(question.find(L"KVSYMBOL") == std::wstring::npos);
     // Notepad still holds the module, which can only go when Windows starts again.
     const std::wstring finished = finishUninstaller();
@@ -129,7 +130,7 @@ TEST_CASE("nothing goes while the folder is in doubt or the input method is in u
 TEST_CASE("the user's words and other files stay when asked for, and the folders that hold them") {
     install();
     const Names words = {"B5TAB\\USER.LRN", "PHTAB\\USER.UDB", "PHTAB\\USER.~DB", "SPKTAB\\USER.DIC"};
-    const Names own = {"KVBOX.UDD", "KVBOX.~DD", "KVSYMBOL.TBL", "KVSYMBOL.~BL"};
+    const Names own = {"KVBOX.UDD", "KVBOX.~DD", "KVBOX.BAD", "KVIDM.IDM", "KVSYMBOL.TBL", "KVSYMBOL.~BL"};
     for (const std::string& name : words)
         writeText(folder + name, "mine");
     for (const std::string& name : own)
@@ -155,20 +156,27 @@ TEST_CASE("the user's words and other files stay when asked for, and the folders
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\PHTAB）", IDNO);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\B5TAB）", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\SPKTAB）", IDNO);
-    CHECK(answerBox(L"是否保留(Keep)您的工作提醒、片語與符號表？(Y/N)", IDNO).find(L"KVSYMBOL.TBL") !=
-          std::wstring::npos);
+    const std::wstring question = answerBox(L"是否保留(Keep)您的工作提醒、片語、符號表與成語？(Y/N)", IDNO);
+    for (const wchar_t* name : {L"KVSYMBOL.TBL", L"KVIDM.IDM", L"KVBOX.BAD"})
+        CHECK_MESSAGE(question.find(name) != std::wstring::npos, name);
     finishUninstaller();
     CHECK(listed(filesIn(folder)) == "B5TAB\\USER.LRN ");
     CHECK(listFolder(folder).size() == 1);
     CHECK_FALSE(folderExists(notesFolder()));
 
-    // The symbol pages as we shipped them are not the user's.
+    // The symbol pages and the idioms as we shipped them are not the user's, also when Setup finds them
+    // in place as we ship them and knew nothing of them before.
+    install();
+    for (const ShippedUserFile& file : shippedUserFiles)
+        machineReg().delSz(file.stampValue);
     install();
     writeText(folder + "KVBOX.UDD", "mine");
     startUninstaller();
     answerBox(L"確定要解除", IDYES);
     answerBox(L"是否保留(Keep)（C:\\Shared Programs\\B5TAB）", IDYES);
-    CHECK(answerBox(L"是否保留(Keep)您的片語？(Y/N)", IDYES).find(L"KVSYMBOL.TBL") == std::wstring::npos);
+    const std::wstring phrasesOnly = answerBox(L"是否保留(Keep)您的片語？(Y/N)", IDYES);
+    CHECK(phrasesOnly.find(L"KVSYMBOL.TBL") == std::wstring::npos);
+    CHECK(phrasesOnly.find(L"KVIDM.IDM") == std::wstring::npos);
     finishUninstaller();
     CHECK(listed(filesIn(folder)) == "B5TAB\\USER.LRN KVBOX.UDD ");
 }
