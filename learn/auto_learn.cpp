@@ -2,6 +2,7 @@
 // we read them, and reads ours as soon as they are saved: neither overwrites what the other has learned.
 #include "learn/auto_learn.h"
 
+#include "engine/include/records.h"
 #include "learn/phonetic_line.h"
 #include "learn/progress_dlg.h"
 #include "learn/texts.h"
@@ -56,7 +57,9 @@ void learnFrom(HWND owner, const std::string& files, PhoneticLine& line, TextRun
     tellCentre(Command::saveLearning);
     if (!line.loadUserFiles()) {
         // A run could keep none of what it learns.
-        tell(owner, kavel::getAppTxt(widen(line.messages(), CodePage::system)) + getAppTxt(Text::aborted),
+        tell(owner,
+             kavel::getAppTxt(widen(shownEngineMessages(line.messages()), CodePage::system)) +
+                 getAppTxt(Text::aborted),
              Text::closingCaption, MB_SYSTEMMODAL | MB_ICONERROR);
         return;
     }

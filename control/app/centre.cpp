@@ -17,6 +17,7 @@
 #include "control/ui/input.h"
 #include "control/voice/speech_link.h"
 #include "control/windows/kpad_wnd.h"
+#include "engine/include/records.h"
 #include "support/text/big5.h"
 #include "support/win/install_folder.h"
 #include "support/win/shell.h"
@@ -56,7 +57,7 @@ void reportUnsavedLearning(const kvDLL& link) {
 // A damaged file of the user's is left alone, and the user is told which.
 void reportUserFileTrouble(kvDLL& link) {
     if (const std::optional<std::string> trouble = link.takeUserFileTrouble())
-        showWideMsgBox(trimBlanks(*trouble), MB_ICONERROR);
+        showWideMsgBox(trimBlanks(shownEngineMessages(*trouble)), MB_ICONERROR);
 }
 
 } // namespace

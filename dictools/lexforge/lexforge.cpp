@@ -4,6 +4,7 @@
 #include "dictools/lexforge/resource.h"
 #include "dictools/lexforge/word_list.h"
 #include "dictools/shell/editor_dialog.h"
+#include "engine/include/records.h"
 #include "learn/kvlrnw.h"
 #include "support/formats/dic_line.h"
 #include "support/io/path.h"
@@ -51,7 +52,8 @@ std::wstring limitMessage(const Shell& shell) {
 // With the file named when it is damaged, which the engine then leaves as it is.
 std::wstring noWordsText(const Shell& shell, const dicBase& engine) {
     const std::wstring text = shell.text(msg::noWords);
-    return engine.damage().empty() ? text : text + L"\n\n" + shell.text(widen(engine.damage()));
+    return engine.damage().empty() ? text
+                                   : text + L"\n\n" + shell.text(widen(shownEngineMessages(engine.damage())));
 }
 
 // The engine's files of the user's words as they were before learning, to be put back when the user

@@ -32,7 +32,7 @@ Outcome WindowsBase::customize(const std::string& userBaseName) {
     const std::string& name = userBase_.name();
     // The user's words are in that file still; nothing is written over it until it reads again.
     if (const std::string& damaged = userBase_.damagedFile(); !damaged.empty())
-        return {status::userFileFailed, "* 輔助辭典檔已損壞，這次不載入也不回存：\n" + damaged + "\n"};
+        return {status::userFileFailed, "* 輔助辭典檔已損毀，這次不載入也不回存：\n" + damaged + "\n"};
     if (name.empty())
         outcome.messages += "* 輔助辭典僅供線上測試，不回存\n";
     if (outcome.code & customized::wordChangesFaulty)

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #define KAVEL_STDCALL __stdcall
@@ -27,6 +29,19 @@ inline constexpr short noIcode = 2047;
 inline constexpr std::size_t enginePathSize = 260;
 // Three lines of messages, two of which may name the user's files.
 inline constexpr std::size_t engineMessageSize = 3 * 48 + 2 * enginePathSize;
+// A message of the engines begins "* ", so that it stands out in a list of them; a box shows it without.
+inline std::string shownEngineMessages(std::string_view messages) {
+    std::string shown;
+    for (std::size_t start = 0; start < messages.size();) {
+        if (messages.substr(start).starts_with("* "))
+            start += 2;
+        const std::size_t end = messages.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? messages.size() : end + 1;
+        shown.append(messages.substr(start, next - start));
+        start = next;
+    }
+    return shown;
+}
 inline constexpr std::size_t releaseBufferSize = 2000;
 inline constexpr std::size_t strokesSize = 12;
 inline constexpr std::size_t vocTextSize = 2 * maxVocLength + 1;

@@ -249,7 +249,7 @@ TEST_CASE("lexforge names a damaged file of the user's words, and leaves it as i
     REQUIRE(replaceFile(base, asBytes(damaged)));
     Editor editor("lexforge.exe", "PH");
     const std::wstring told = answerBox(L"無法讀取常用詞彙");
-    CHECK(told.find(L"輔助辭典檔已損壞") != std::wstring::npos);
+    CHECK(told.find(L"\n\n輔助辭典檔已損毀") != std::wstring::npos); // the line as the user reads it
     CHECK(told.find(widen(base, CodePage::system)) != std::wstring::npos);
     editor.leave(IDCANCEL);
     CHECK(fileText(base) == damaged);

@@ -202,7 +202,7 @@ TEST_CASE("a damaged base of the user's words is reported with its name, and lef
     const std::string damaged("\1\0\0\0\0\0\0\0\x10\0\0\0\0\0\0\0\4\1", 18);
     writeText(base + ".UDB", damaged);
     writeText(base + ".DIC", "程式 ㄔㄥˊ ㄕˋ\r\n");
-    const std::string expected = "* 輔助辭典檔已損壞，這次不載入也不回存：\n" + base + ".UDB\n";
+    const std::string expected = "* 輔助辭典檔已損毀，這次不載入也不回存：\n" + base + ".UDB\n";
     {
         PhoneticLine phonetic(base);
         CHECK(phonetic.customized() == status::userFileFailed);

@@ -334,7 +334,7 @@ TEST_CASE("a damaged base of the user's words is named to the user, and typing g
     REQUIRE(replaceFile(base, asBytes(damaged)));
     const Typist notepad;
     type("s");
-    CHECK(answerBox(L"* 輔助辭典檔已損壞").ends_with(widen(base, CodePage::system)));
+    CHECK(answerBox(L"輔助辭典檔已損毀").ends_with(widen(base, CodePage::system)));
     // The keys go where they went before the box, once Windows has given them back.
     REQUIRE(eventually([&] { return notepad.hasKeyboard(); }));
     checkTyping(notepad, "u3\n", L"你");

@@ -136,7 +136,7 @@ TEST_CASE("a damaged base of the user's words is named before the run, which cou
     REQUIRE(replaceFile(base, asBytes(damaged)));
     const Wizard wizard(startTutor);
     wizard.learnFrom(L"C:\\story.txt");
-    CHECK(answerBox(L"* 輔助辭典檔已損壞").find(widen(base, CodePage::system)) != std::wstring::npos);
+    CHECK(answerBox(L"輔助辭典檔已損毀").find(widen(base, CodePage::system)) != std::wstring::npos);
     CHECK(wizard.program.exitCode() == 1);
     CHECK(fileText(base) == damaged);
 }
