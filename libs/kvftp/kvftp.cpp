@@ -68,7 +68,7 @@ int download(const std::string& localPath, const char* server, const char* remot
 
     const std::optional<std::string> draft = newDraftBeside(localPath);
     if (!draft) {
-        showInetError(nullptr, GetLastError(), L"");
+        showInetError(nullptr, GetLastError(), widen(localPath, CodePage::system));
         return failed;
     }
     if (FtpGetFileA(connection.get(), remotePath, draft->c_str(), FALSE, FILE_ATTRIBUTE_NORMAL,
@@ -77,7 +77,9 @@ int download(const std::string& localPath, const char* server, const char* remot
         return 0;
     const DWORD error = GetLastError();
     removeFile(*draft);
-    showInetError(nullptr, error, L"");
+    const std::string address =
+        "ftp://" + std::string(server) + (remotePath[0] == '/' ? "" : "/") + remotePath;
+    showInetError(nullptr, error, widen(address, CodePage::system));
     return failed;
 }
 

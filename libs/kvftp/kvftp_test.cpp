@@ -1,5 +1,6 @@
 #include "libs/kvftp/kvftp.h"
 
+#include "support/win/code_page.h"
 #include "support/win/folders.h"
 #include "support/win/install_folder.h"
 #include "support/win/module.h"
@@ -42,7 +43,7 @@ TEST_CASE("a download replaces the local file only when it succeeds, and no othe
     CHECK(get(local.c_str(), "127.255.255.254", "data.bin") == -1);
     CHECK(shownError.empty());
     CHECK(get(local.c_str(), server, "missing.bin") == -1);
-    CHECK(shownError.starts_with(L" error code: "));
+    CHECK(shownError.starts_with(L"ftp://" + widen(server, CodePage::system) + L"/missing.bin error code: "));
     CHECK(fileText(local) == "old");
     CHECK(fileText(neighbour) == "mine");
     CHECK(listFolder(folder.path()).size() == 2);
