@@ -23,6 +23,9 @@ constexpr double leadOfRareWord = 2.5;    // must beat the best run of shorter o
 // a word that is left out cannot even be chosen.
 constexpr double graceOfCommonWord = 3;
 
+// Of all the words of running text, the share of a character that goes beside anything.
+constexpr double shareOfCharacterBesideAnything = 0.01;
+
 // A weight is a log-likelihood ratio on this scale. The words that the user has added or taught weigh more.
 constexpr double weightOfRatioOne = 14;
 constexpr double weightPerLog = 1.2;
@@ -124,13 +127,29 @@ bool isLearnedAlone(double count, double countOfDefault) {
     return countOfDefault < std::max(countOfFirmDefault, leadOfFirmDefault * count);
 }
 
-Readings addLearnAloneReading(TableSource& source) {
+bool goesBesideAnything(double count, double countOfAllWords) {
+    return count >= shareOfCharacterBesideAnything * countOfAllWords;
+}
+
+namespace {
+
+Readings addSpecialReading(TableSource& source, SpecialClass role) {
     const Readings readings{static_cast<std::uint32_t>(source.ruleArea.size()), 1};
     ByteWriter out;
     out.bytes(source.ruleArea);
-    candidateInfo{.semantic = source.grammar.special(SpecialClass::learnInclude)}.write(out);
+    candidateInfo{.semantic = source.grammar.special(role)}.write(out);
     source.ruleArea = out.take();
     return readings;
+}
+
+} // namespace
+
+Readings addLearnAloneReading(TableSource& source) {
+    return addSpecialReading(source, SpecialClass::learnInclude);
+}
+
+Readings addBesideAnythingReading(TableSource& source) {
+    return addSpecialReading(source, SpecialClass::besideAnything);
 }
 
 std::string summaryOf(std::span<const MainWord> words) {

@@ -30,6 +30,14 @@ bool isLearnedAlone(double count, double countOfDefault);
 // Adds the reading that has the engine learn such a character to the rule area.
 engine::Readings addLearnAloneReading(engine::TableSource& source);
 
+// Whether a character is so common on its own that standing beside it says little of what a word
+// means: one word in a hundred of running text is that character, so that any word has it for a
+// neighbour now and then. `count` is its count as a word of its own, under one reading.
+bool goesBesideAnything(double count, double countOfAllWords);
+
+// Adds the reading that marks such a character to the rule area.
+engine::Readings addBesideAnythingReading(engine::TableSource& source);
+
 // For the build log.
 std::string summaryOf(std::span<const engine::MainWord> words);
 

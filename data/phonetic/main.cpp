@@ -110,9 +110,27 @@ std::vector<TypedWord> typedWords(const Lexicon& lexicon, const Uses& uses, cons
 
 // Only a character with a record can have a class. The commonest goes last, because the last record
 // takes the place of a default that the user has suppressed.
-void addSingles(TableSource& source, const Uses& uses, const PhoneticCentre& centre) {
-    for (UnitCode code = 0; code < centre.codeCount(); ++code)
-        source.words.emplace_back().word.append(code, centre.characterOf(code));
+void addSingles(TableSource& source, const Lexicon& lexicon, const Uses& uses, const PhoneticCentre& centre) {
+    double countOfAllWords = 0;
+    for (const Character& character : lexicon.characters)
+        countOfAllWords += character.count;
+    for (const Word& word : lexicon.words)
+        countOfAllWords += word.count;
+    const Readings besideAnything = addBesideAnythingReading(source);
+    std::string common;
+    for (UnitCode code = 0; code < centre.codeCount(); ++code) {
+        MainWord& single = source.words.emplace_back();
+        single.word.append(code, centre.characterOf(code));
+        const auto ofSyllable = uses.find(centre.Icode11to14(code));
+        if (ofSyllable == uses.end())
+            continue;
+        const auto use = ofSyllable->second.find(single.word.chars[0]);
+        if (use != ofSyllable->second.end() && goesBesideAnything(use->second.alone, countOfAllWords)) {
+            single.readings = besideAnything;
+            common += single.word.chars[0].text();
+        }
+    }
+    report("PHTAB: characters that go beside anything: " + common);
 
     const Readings learnedAlone = addLearnAloneReading(source);
     for (const auto& [syllable, usesOfSyllable] : uses) {
@@ -133,7 +151,7 @@ TableFiles makeTables(const Lexicon& lexicon) {
     const PhoneticCentre centre = makeCentre(lexicon, uses);
     TableSource source;
     source.words = chooseWords(typedWords(lexicon, uses, centre));
-    addSingles(source, uses, centre);
+    addSingles(source, lexicon, uses, centre);
     report("PHTAB: " + summaryOf(source.words));
     return PhoneticBase::write(centre, std::move(source));
 }

@@ -665,3 +665,42 @@ TEST_CASE("a pick counts where its words come again, and not against a common ho
     CHECK(pick("ㄌㄧˇ ㄇㄧㄢˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "裡面加一個");
     CHECK(type("ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙ ㄧ ㄍㄜ˙ ㄌㄞˊ") == "大家一個一個來");
 }
+
+TEST_CASE(
+    "a word learned beside a character that goes beside anything takes no homophone beside it elsewhere") {
+    struct Case {
+        const char* picked;
+        short position;
+        const char* word;
+        const char* shownThen;
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // 的 after the word, and before it.
+        {"ㄑㄧˊ ㄊㄚ ㄉㄜ˙ ㄉㄨㄥ ㄒㄧ", 0, "其它", "其它的東西", "ㄑㄧˊ ㄊㄚ ㄉㄜ˙ ㄖㄣˊ ㄉㄡ ㄗㄡˇ ㄌㄜ˙",
+         "其他的人都走了"},
+        {"ㄖㄣˊ ㄇㄧㄣˊ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", 6, "權力", "人民的權力", "ㄐㄧㄠˋ ㄩˋ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ",
+         "教育的權利"},
+    };
+    const std::string base = getAppFullPath("BESIDE");
+    for (const Case& each : cases) {
+        CAPTURE(std::string(each.shownThen));
+        for (const char* extension : {".UDB", ".LRN"})
+            DeleteFileA((base + extension).c_str());
+        const PhoneticLine line(base);
+        const auto type = [&](const char* spelling) {
+            KVPH_clearBuffer(line);
+            for (const short code : syllableCodes(spelling)) {
+                KVPH_insertIcode11(line, &code, 1);
+                KVPH_updateKavelBuffer(line);
+            }
+            return line.text();
+        };
+        type(each.picked);
+        KVPH_locateKavelCursor(line, each.position);
+        KVPH_stabilizeKavelBreakVoc(line, each.word);
+        CHECK(line.text() == std::string(each.shownThen));
+        CHECK(type(each.typed) == std::string(each.expected));
+    }
+}

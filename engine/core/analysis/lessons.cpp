@@ -59,6 +59,27 @@ bool mayBeLongWord(const Lattice& lattice, Stretch first, Stretch last) {
            (isWordOf(first, 2) && isWordOf(last, 2));
 }
 
+// A character that goes beside anything says nothing of where a correction belongs. A stretch that holds
+// only such characters beside the words that the correction touched is learned only once those words
+// are on the list from an earlier correction, as a short word waits for its second vote: else one
+// correction would take their sound wherever such a character stands beside it.
+bool waitsForItsWords(const Lattice& lattice, Stretch joined, int position, int length) {
+    std::optional<Stretch> touched;
+    for (int start = joined.start; start < joined.end;) {
+        const Stretch word = wordAt(lattice, start);
+        if (word.end > position && word.start < position + length) {
+            touched = Stretch{touched ? touched->start : word.start, word.end};
+        } else if (word.length() > 1 || !hasReading(lattice, start, SpecialClass::besideAnything)) {
+            return false;
+        }
+        start = word.end;
+    }
+    if (!touched || *touched == joined)
+        return false;
+    const std::optional<learnRecord> words = setLearnRecord(lattice, *touched, 0);
+    return !words || !lattice.base().learned().isListed(words->word);
+}
+
 } // namespace
 
 std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote) {
@@ -81,7 +102,8 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     const auto consider = [&](Stretch first, Stretch last) {
         const Stretch joined{first.start, last.end};
         if (joined.end <= position || (joined.length() == 1 && !learnsAlone) ||
-            (joined.length() == maxWordLength && !mayBeLongWord(lattice, first, last)))
+            (joined.length() == maxWordLength && !mayBeLongWord(lattice, first, last)) ||
+            waitsForItsWords(lattice, joined, position, length))
             return;
         if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {
             record->weak = isDoubtful(first, last);

@@ -363,6 +363,12 @@ bool heuristicBase::existHeurVoc(const SpelledWord& word) const {
         entries_, [&](const Entry& entry) { return entry.isLive() && entry.vote > 0 && entry.word == word; });
 }
 
+bool heuristicBase::isListed(const SpelledWord& word) const {
+    return std::ranges::any_of(entries_, [&](const Entry& entry) {
+        return entry.isLive() && entry.vote >= 0 && entry.word == word;
+    });
+}
+
 std::vector<learnRecord> heuristicBase::offered() const {
     std::vector<learnRecord> words;
     for (const Entry& entry : entries_) {

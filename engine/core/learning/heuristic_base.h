@@ -38,6 +38,8 @@ public:
     // the words already in `out` give it, and more by its votes.
     void getHeurVocs(std::span<const Alternatives> units, Candidates& out) const;
     bool existHeurVoc(const SpelledWord& word) const;
+    // Also while it waits for its second vote.
+    bool isListed(const SpelledWord& word) const;
     // The words with a positive vote, the oldest first.
     std::vector<learnRecord> offered() const;
 

@@ -9,7 +9,8 @@ namespace kavel::engine {
 // The places in the list of special classes of CAMN.TAB.
 enum class SpecialClass {
     learnInclude = 0,
-    byDefault = 2, // of a word without readings
+    besideAnything = 1, // a character so common that a word beside it learns nothing of its context
+    byDefault = 2,      // of a word without readings
     letter = 3,
     digit = 4,
     learnExclude = 6,
