@@ -7,6 +7,7 @@ namespace kavel::learn {
 namespace {
 
 constexpr std::size_t shortestRunWord = 2;
+constexpr std::size_t characterSize = 2; // bytes of each character of a run
 
 std::string_view textOfPiece(const Sentence& sentence, std::span<const Segment> piece) {
     return sentence.textOf({piece.front().place.start, piece.back().place.end});
@@ -22,13 +23,21 @@ std::vector<Pcode14> soundOfPiece(std::span<const Segment> piece) {
 } // namespace
 
 void TextEvidence::count(const Sentence& sentence) {
+    const std::vector<std::span<const Segment>> runs = runsOf(sentence);
+    const auto isInRun = [&](const Segment& segment) {
+        return std::ranges::any_of(runs, [&](std::span<const Segment> run) {
+            return &segment >= run.data() && &segment < run.data() + run.size();
+        });
+    };
+    // The characters of runs wait until the whole text has been counted.
     for (const Segment& segment : sentence.segments) {
-        if (segment.place.start != segment.word.start)
+        if (segment.place.start != segment.word.start || isInRun(segment))
             continue;
         if (std::optional<Sound> sound = soundOf(sentence, segment.word))
             ++counts_[std::move(*sound)][std::string(sentence.textOf(segment.word))];
     }
-    for (const std::span<const Segment> run : runsOf(sentence)) {
+    for (const std::span<const Segment> run : runs) {
+        runs_.push_back({std::string(textOfPiece(sentence, run)), soundOfPiece(run)});
         for (std::size_t first = 0; first < run.size(); ++first) {
             for (std::size_t length = shortestRunWord;
                  length <= v2pLexicon::longestWord + 1 && first + length <= run.size(); ++length) {
@@ -43,6 +52,16 @@ void TextEvidence::count(const Sentence& sentence) {
             }
         }
     }
+}
+
+void TextEvidence::finishCounting() {
+    for (const Run& run : runs_) {
+        for (std::size_t character = 0; character < run.sound.size(); ++character) {
+            if (!isPartOfRepeat(run, character))
+                ++counts_[{run.sound[character]}][run.text.substr(character * characterSize, characterSize)];
+        }
+    }
+    runs_ = {};
 }
 
 bool TextEvidence::favours(const Sentence& sentence, Extent word) const {
@@ -63,11 +82,9 @@ std::optional<Extent> TextEvidence::favouredRunWord(const Sentence& sentence,
                 const std::span<const Segment> piece = run.subspan(first, length);
                 const Extent extent{piece.front().place.start, piece.back().place.end};
                 const std::string_view text = sentence.textOf(extent);
-                if (!extent.covers(character.place.start) || (best && best->size() >= extent.size()) ||
-                    !isRunWord(text))
+                if (!extent.covers(character.place.start) || (best && best->size() >= extent.size()))
                     continue;
-                const Sound sound = soundOfPiece(piece);
-                if (2 * pieces_.find(text)->second > allOf(sound) + piecesOfSound_.find(sound)->second)
+                if (favoursRunWord(text, soundOfPiece(piece)))
                     best = extent;
             }
         }
@@ -84,6 +101,29 @@ bool TextEvidence::isRunWord(std::string_view text) const {
            std::ranges::none_of(longer->second, [&](const std::string& other) {
                return pieces_.find(other)->second == piece->second;
            });
+}
+
+bool TextEvidence::favoursRunWord(std::string_view text, const Sound& sound) const {
+    return isRunWord(text) &&
+           2 * pieces_.find(text)->second > allOf(sound) + piecesOfSound_.find(sound)->second;
+}
+
+// A word of the text that it favours, or more characters than a word holds that come again as they stand.
+bool TextEvidence::isPartOfRepeat(const Run& run, std::size_t character) const {
+    const std::size_t longestRepeat = v2pLexicon::longestWord + 1;
+    for (std::size_t first = character + 1 - std::min(character + 1, longestRepeat); first <= character;
+         ++first) {
+        for (std::size_t length = std::max(shortestRunWord, character + 1 - first);
+             length <= longestRepeat && first + length <= run.sound.size(); ++length) {
+            const std::string_view text =
+                std::string_view(run.text).substr(first * characterSize, length * characterSize);
+            const Sound sound(run.sound.begin() + first, run.sound.begin() + first + length);
+            if (length == longestRepeat ? pieces_.find(text)->second >= leastCount
+                                        : favoursRunWord(text, sound))
+                return true;
+        }
+    }
+    return false;
 }
 
 int TextEvidence::countOf(const Sound& sound, std::string_view form) const {

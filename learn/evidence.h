@@ -5,6 +5,10 @@
 // Names and other words that the table of readings lacks are runs of single characters to it. Of such a
 // run, two to four characters are a word of the text when they come again and again, and not always
 // with the same character beside them: else they are only part of something longer.
+//
+// A character of a run says what its sound is alone only where the text does not write it as part of
+// something: of a word of the text that it favours, or of more characters than a word holds that the
+// text repeats as they stand. There it speaks for that, and for no other use of its sound.
 #pragma once
 
 #include "learn/sentence.h"
@@ -21,6 +25,9 @@ public:
 
     // Counts the words of the sentence, as its reading was guessed.
     void count(const Sentence& sentence);
+    // Once every sentence of the text is counted: weighs the characters of its runs, which only then
+    // are known to stand alone or not.
+    void finishCounting();
     // Whether the text favours the sentence's word of that extent, which is one of those counted.
     bool favours(const Sentence& sentence, Extent word) const;
     // The longest word of the text that the table lacks, among the single characters around that one,
@@ -30,11 +37,21 @@ public:
 private:
     using Sound = std::vector<Pcode14>;
 
+    // The characters of a run, as the text writes them, and their readings.
+    struct Run {
+        std::string text;
+        Sound sound;
+    };
+
     // The readings of a word, or nothing for one that lacks a reading or is no word of its sentence.
     static std::optional<Sound> soundOf(const Sentence& sentence, Extent word);
     // The characters of the sentence that stand alone, in runs, with no reading missing.
     static std::vector<std::span<const Segment>> runsOf(const Sentence& sentence);
     bool isRunWord(std::string_view text) const;
+    // Whether the text favours that piece of a run as a word of its own.
+    bool favoursRunWord(std::string_view text, const Sound& sound) const;
+    // Whether the character at that place of the run belongs to something that the text repeats.
+    bool isPartOfRepeat(const Run& run, std::size_t character) const;
     int countOf(const Sound& sound, std::string_view form) const;
     int allOf(const Sound& sound) const;
 
@@ -43,6 +60,8 @@ private:
     std::map<std::string, int, std::less<>> pieces_;
     std::map<std::string, std::set<std::string>, std::less<>> longerPieces_;
     std::map<Sound, int> piecesOfSound_;
+    // Till they are weighed.
+    std::vector<Run> runs_;
 };
 
 } // namespace kavel::learn

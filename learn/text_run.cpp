@@ -41,6 +41,7 @@ void TextRun::learn(std::string_view text, const Progress& progress) {
         [&](const Sentence& sentence) { evidence.count(sentence); });
     if (!going)
         return;
+    evidence.finishCounting();
     read(
         text, [&](std::size_t bytesRead) { return progress((text.size() + bytesRead) / 2); },
         [&](const Sentence& sentence) { censor_.testAndModify(sentence, evidence); });

@@ -61,6 +61,7 @@ struct FakeLine : LearningLine {
         const Sentence sentence = s2pConverter(lexicon).createSentence(text);
         TextEvidence evidence;
         evidence.count(sentence);
+        evidence.finishCounting();
         return kavelCensor(*this, odds).testAndModify(sentence, evidence);
     }
 
@@ -113,7 +114,11 @@ TEST_CASE("the engine learns a correction where the text writes the sound so mor
         // So is a word that the table lacks, if it comes again beside other characters.
         {"人市人，\n人市人是\n", {"+0人市人", "+0人市人"}},
         {"市人\n市人\n是人\n是人\n", {"0市", "0市"}},
-        {"人人市人人人\n人人市人人人\n", {"+4市", "+4市"}},
+        // A character that the text writes inside a word of its own, or inside more characters than a
+        // word holds that it repeats as they stand, is no evidence for that character alone.
+        {"人市人，\n人市人，\n是市\n", {"+0人市人", "+0人市人", "2市"}},
+        {"人人市人人人\n人人市人人人\n", {"4市", "4市"}},
+        {"人人市人人人\n人人市人人人\n市，\n市，\n是，\n", {"+4市", "+4市", "+0市", "+0市"}},
         // A word counts apart from the characters of its sound, and is confirmed whole.
         {"世事\n世事\n是\n市\n", {"+0世事", "+0世事", "0市"}},
         {"世事是\n世事市\n", {"+0世事", "4市", "+0世事"}},

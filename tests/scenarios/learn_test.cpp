@@ -89,6 +89,26 @@ TEST_CASE("the library learns from every file of a pattern, and passes over fold
     CHECK(PhoneticLine().convert(nameSpelling) == "林鈺璇");
 }
 
+// A name longer than a word, which the text repeats as it stands: its characters speak for the name,
+// not for themselves wherever their sounds are typed.
+TEST_CASE("a name that the text repeats whole teaches none of its characters on their own") {
+    Program (*start)() = startTutor;
+    SUBCASE("the program") {}
+    SUBCASE("the library") {
+        start = startLibrary;
+    }
+    const NewUser user;
+    writeText("C:\\name.txt", "昨天葉甫根尼普魯申科來了。\r\n我們見到葉甫根尼普魯申科。\r\n"
+                              "老師說葉甫根尼普魯申科很好，\r\n大家都喜歡葉甫根尼普魯申科。\r\n");
+    constexpr char spelling[] = "ㄧㄝˋ ㄏㄣˇ ㄕㄣ";
+    REQUIRE(PhoneticLine().convert(spelling) == "頁很深");
+
+    const Wizard wizard(start);
+    wizard.learnFrom(L"C:\\name.txt");
+    answerBox(L"工作完成");
+    CHECK(PhoneticLine().convert(spelling) == "頁很深");
+}
+
 TEST_CASE("the bar moves, and Cancel stops the run") {
     const NewUser user;
     std::string novel;
