@@ -1,5 +1,7 @@
 #include "engine/core/learning/heuristic_base.h"
 
+#include "engine/core/learning/room.h"
+
 #include "support/io/file.h"
 
 #include <algorithm>
@@ -42,36 +44,6 @@ bool phonInclude(const SpelledWord& whole, const SpelledWord& part) {
     return !std::ranges::search(std::span(whole.codes).first(whole.length),
                                 std::span(part.codes).first(part.length))
                 .empty();
-}
-
-// Whether `part` is written, sound and characters, in a row within `whole`, and is shorter.
-bool writesWithin(const SpelledWord& whole, const SpelledWord& part) {
-    for (int at = 0; part.length < whole.length && at + part.length <= whole.length; ++at) {
-        bool same = true;
-        for (int i = 0; i < part.length && same; ++i)
-            same = whole.codes[at + i] == part.codes[i] && whole.chars[at + i] == part.chars[i];
-        if (same)
-            return true;
-    }
-    return false;
-}
-
-// Whether the two end in and begin with the same word of two or more characters, as the contexts of
-// one correction do.
-bool sharesWordWith(const SpelledWord& a, const SpelledWord& b) {
-    const auto overlaps = [](const SpelledWord& first, const SpelledWord& second) {
-        for (int shared = std::min(first.length, second.length) - 1; shared >= 2; --shared) {
-            bool same = true;
-            for (int i = 0; i < shared && same; ++i) {
-                const int at = first.length - shared + i;
-                same = first.codes[at] == second.codes[i] && first.chars[at] == second.chars[i];
-            }
-            if (same)
-                return true;
-        }
-        return false;
-    };
-    return overlaps(a, b) || overlaps(b, a);
 }
 
 bool haveOppositeSigns(int a, int b) {
@@ -260,39 +232,12 @@ void heuristicBase::demandExtraLearn(std::size_t added) {
     const std::size_t room = LearnFile::maxRecords - std::min(added, LearnFile::maxRecords);
     if (entries_.size() <= room)
         return;
-
-    // A word that another learned word still holds, in another context of the same correction or
-    // inside a longer one, teaches little of its own while that one stays: where its neighbours come
-    // again, so does what they share. It weighs a vote less, so that the list keeps one context of
-    // many corrections before two of fewer.
-    const auto holds = [](const Entry& entry, const Entry& other) {
-        return &other != &entry && entry.vote > 0 && other.isLive() && other.vote > 0 &&
-               (writesWithin(entry.word, other.word) || sharesWordWith(entry.word, other.word));
-    };
-    std::vector<std::size_t> heldElsewhere(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        for (const Entry& other : entries_)
-            heldElsewhere[i] += holds(entries_[i], other);
-    }
-    // Those already dropped make room first; then the weakest, one at a time, since each that goes may
-    // leave another that was held elsewhere on its own.
-    const auto dropped = static_cast<std::size_t>(std::ranges::count_if(entries_, &Entry::dead));
-    for (std::size_t excess = entries_.size() - room; excess > dropped; --excess) {
-        std::optional<std::pair<std::size_t, std::size_t>> weakest;
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const Entry& entry = entries_[i];
-            if (entry.dead)
-                continue;
-            const std::size_t votes = std::abs(entry.vote) - (heldElsewhere[i] > 0 ? 1 : 0);
-            const auto priority = std::pair(entry.word.length + i + votes * entries_.size() / 2, i);
-            if (!weakest || priority < *weakest)
-                weakest = priority;
-        }
-        Entry& victim = entries_[weakest->second];
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            heldElsewhere[i] -= !entries_[i].dead && holds(entries_[i], victim);
-        victim.dead = true;
-    }
+    std::vector<RoomEntry> list;
+    list.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+        list.push_back({entry.word, entry.vote, entry.isLive(), entry.dead});
+    for (const std::size_t victim : makeRoom(list, entries_.size() - room))
+        entries_[victim].dead = true;
     compact();
 }
 
