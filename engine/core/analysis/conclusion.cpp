@@ -2,6 +2,9 @@
 
 #include "engine/core/analysis/names.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace kavel::engine {
 namespace {
 
@@ -37,62 +40,113 @@ Conclusion::Conclusion(Lattice& lattice, Stretch sentence, const AnalysisSetting
 }
 
 void Conclusion::concludeOfLength(int shortest, int longest) {
+    rests_.clear();
     for (int from = sentence_.start;;) {
         getVocClosure(from, shortest, longest);
         if (closure_.empty())
             return;
         const std::size_t winner = pickOverlapWinner(closure_);
         trace(winner);
-        nailVoc(closure_[winner].start, *closureNodes_[winner]);
+        nailVoc(closure_[winner].start, closureNodes_[winner]);
         from = closure_[winner].end();
     }
 }
 
-// The first words after `from`, and all that are chained to them by overlapping.
+// The first words after `from`, and all that are chained to them by overlapping. A learned word that
+// agrees with the learned word nailed last goes on from there with the rest of its units, whatever its
+// length: the characters that the two share do not set them against each other.
 void Conclusion::getVocClosure(int from, int shortest, int longest) {
     closure_.clear();
     closureNodes_.clear();
+    std::vector<Rest> rests;
+    std::swap(rests, rests_);
+    std::erase_if(rests, [&](const Rest& rest) { return rest.from != from || !rest.word->confirmValid(); });
+    // Longest first, as the words of one unit are.
+    const auto restLength = [&](const Rest& rest) { return rest.start + rest.word->length() - from; };
+    std::ranges::stable_sort(rests, std::greater<>(), restLength);
+    auto nextRest = rests.begin();
+    const auto addRests = [&](int longerThan) {
+        for (; nextRest != rests.end() && restLength(*nextRest) >= longerThan; ++nextRest)
+            addToClosure(from, {nextRest->word, from - nextRest->start});
+    };
+
     int reach = from;
     for (int unit = from; unit < sentence_.end && (closure_.empty() || unit < reach); ++unit) {
         for (vocaInfo& word : lattice_.words(unit)) {
             const int length = word.length();
+            if (unit == from)
+                addRests(length);
             if (length < shortest || length > longest || !word.confirmValid())
                 continue;
-            const int score = word.execScore();
-            closure_.push_back({unit, length, score + word.weights.lengthWeight,
-                                word.weights.baseWeight + (length > 1 ? score : 0)});
-            closureNodes_.push_back(&word);
+            addToClosure(unit, {&word, 0});
             reach = std::max(reach, unit + length);
-            if (closure_.size() == maxCompetingVocs)
+            if (closure_.size() >= maxCompetingVocs)
                 return;
         }
+        if (unit == from) {
+            addRests(0);
+            for (const competingVoc& placed : closure_)
+                reach = std::max(reach, placed.end());
+        }
+        if (closure_.size() >= maxCompetingVocs)
+            return;
     }
+}
+
+void Conclusion::addToClosure(int start, Placed placed) {
+    const vocaInfo& word = *placed.word;
+    const int length = word.length() - placed.skipped;
+    const int score = word.execScore();
+    closure_.push_back({start, length, score + word.weights.lengthWeight,
+                        word.weights.baseWeight + (word.length() > 1 ? score : 0)});
+    closureNodes_.push_back(placed);
 }
 
 void Conclusion::trace(std::size_t winner) const {
     if (!settings_.log || !settings_.traced.overlaps({closure_.front().start, closure_.back().end()}))
         return;
     for (std::size_t i = 0; i < closure_.size(); ++i) {
-        settings_.log(closureNodes_[i]->word.text() + " at " + std::to_string(closure_[i].start) + ": left " +
-                      std::to_string(closure_[i].leftScore) + ", right " +
+        settings_.log(closureNodes_[i].word->word.text() + " at " + std::to_string(closure_[i].start) +
+                      ": left " + std::to_string(closure_[i].leftScore) + ", right " +
                       std::to_string(closure_[i].rightScore) + (i == winner ? ", chosen" : ""));
     }
 }
 
-void Conclusion::nailVoc(int start, vocaInfo& word) {
-    ruleOutRivals(start, word);
-    const std::span<analysisUnit> units = lattice_.units({start, start + word.length()});
+void Conclusion::nailVoc(int start, Placed placed) {
+    ruleOutRivals(start, placed);
+    const vocaInfo& word = *placed.word;
+    const int length = word.length() - placed.skipped;
+    const std::span<analysisUnit> units = lattice_.units({start, start + length});
     for (std::size_t i = 0; i < units.size(); ++i) {
-        units[i].character = word.word.chars[i];
-        units[i].chosen = word.alternatives[i];
+        units[i].character = word.word.chars[placed.skipped + i];
+        units[i].chosen = word.alternatives[placed.skipped + i];
     }
     const ruleInfo* reading = word.bestRecord();
-    units[0].span = word.length();
+    units[0].span = length;
     units[0].semantic = reading ? reading->semantic : 0;
-    setMarks(units, marksOf(word.length(), reading));
+    setMarks(units, marksOf(length, reading));
 }
 
-void Conclusion::ruleOutRivals(int start, vocaInfo& word) {
+// Whether the word at the unit starts within the learned word nailed, writes there what that writes,
+// and reaches past it, and is learned too: what the user taught in two pieces that overlap.
+bool Conclusion::goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const {
+    const vocaInfo& word = *placed.word;
+    const int end = start + word.length() - placed.skipped;
+    if (word.wordClass != WordClass::learned || rival.wordClass != WordClass::learned || unit < start ||
+        unit + rival.length() <= end)
+        return false;
+    for (int at = unit; at < end; ++at) {
+        const int own = placed.skipped + at - start;
+        if (rival.word.chars[at - unit] != word.word.chars[own] ||
+            rival.alternatives[at - unit] != word.alternatives[own])
+            return false;
+    }
+    return true;
+}
+
+void Conclusion::ruleOutRivals(int start, Placed placed) {
+    vocaInfo& word = *placed.word;
+    const int length = word.length() - placed.skipped;
     const auto isLearning = [&](const vocaInfo& node) {
         return node.wordClass == WordClass::learned && lattice_.isLearning();
     };
@@ -105,19 +159,28 @@ void Conclusion::ruleOutRivals(int start, vocaInfo& word) {
         node.standing = static_cast<std::int8_t>(node.standing + given);
         return true;
     };
+    const auto isRest = [&](const vocaInfo& node) {
+        return std::ranges::any_of(closureNodes_,
+                                   [&](Placed other) { return other.word == &node && other.skipped > 0; });
+    };
     std::size_t losers = 0;
-    for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < start + word.length();
-         ++unit) {
+    for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < start + length; ++unit) {
         for (vocaInfo& rival : lattice_.words(unit)) {
             if (&rival == &word || !rival.valid || unit + rival.length() <= start)
                 continue;
+            if (goesOnFrom(unit, rival, start, placed)) {
+                rests_.push_back({start + length, unit, &rival});
+                continue;
+            }
             rival.valid = false;
-            // A word that the winner writes whole is not set aside: what is accepted there shows it.
-            if (isLearning(rival) && losers < maxLosers)
-                losers += standTo(rival, isWrittenBy(unit, rival, start, word) ? 0 : loserStanding);
+            // A word that the winner writes whole is not set aside: what is accepted there shows it. Nor is
+            // the rest of a word that another has written in part.
+            if (isLearning(rival) && losers < maxLosers && !isRest(rival))
+                losers += standTo(rival,
+                                  isWrittenBy(unit, rival, start - placed.skipped, word) ? 0 : loserStanding);
         }
     }
-    if (isLearning(word))
+    if (isLearning(word) && placed.skipped == 0)
         standTo(word, winnerStanding);
 }
 

@@ -17,10 +17,18 @@ public:
     void fillDefaults();
 
 private:
+    // A word that stands in the closure from a unit after its first: it writes only what follows that.
+    struct Placed {
+        vocaInfo* word = nullptr;
+        int skipped = 0; // of its units, which a word that agrees with it has taken already
+    };
+
     void getVocClosure(int from, int shortest, int longest);
+    void addToClosure(int start, Placed placed);
     void trace(std::size_t winner) const;
-    void nailVoc(int start, vocaInfo& word);
-    void ruleOutRivals(int start, vocaInfo& word);
+    void nailVoc(int start, Placed placed);
+    void ruleOutRivals(int start, Placed placed);
+    bool goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const;
     std::string marksOf(int length, const ruleInfo* reading) const;
 
     Lattice& lattice_;
@@ -29,7 +37,14 @@ private:
 
     // The words that compete at present, and the node of each.
     std::vector<competingVoc> closure_;
-    std::vector<vocaInfo*> closureNodes_;
+    std::vector<Placed> closureNodes_;
+    // Learned words that agree with the last word nailed and reach past it, with the units they start at.
+    struct Rest {
+        int from = 0; // where the word nailed ends
+        int start = 0;
+        vocaInfo* word = nullptr;
+    };
+    std::vector<Rest> rests_;
 };
 
 // Shows the user's own choice, under the code that it belongs to.

@@ -179,6 +179,13 @@ TEST_CASE("corrections are learned") {
         CHECK(votes().find("(+2)   成事       ㄔㄥˊ ㄕˋ ") != std::string::npos);
         CHECK(votes().find("(+3)   成事的") != std::string::npos);
     }
+    SUBCASE("a learned word that agrees with the one before it where they overlap writes the rest") {
+        t.base.learned().learn({{t.word("得大成", "ㄉㄜ˙ ㄉㄚˋ ㄔㄥˊ"), 2}});
+        t.base.learned().learn({{t.word("成事廠", "ㄔㄥˊ ㄕˋ ㄔㄤˇ"), 2}});
+        CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄔㄤˇ") == "得大成事廠");
+        CHECK(t.marks() == "[----][--]");
+        CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄉㄚˋ") == "得大成是大");
+    }
     SUBCASE("typing what is right again and again keeps what was taught") {
         t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 2}});
         for (int pass = 0; pass < 3; ++pass) {
