@@ -18,13 +18,20 @@ DWORD processOf(HWND window) {
     return id;
 }
 
+// The control centre's menus in sight, front to back. Another program may have one open meanwhile.
+std::vector<HWND> centreMenus() {
+    const DWORD centre = processOf(findCentre());
+    std::vector<HWND> menus = visibleWindows(menuClass);
+    std::erase_if(menus, [&](HWND menu) { return processOf(menu) != centre; });
+    return menus;
+}
+
 // A menu of the control centre's that was not open before.
 HWND newMenu(const std::vector<HWND>& before) {
     HWND opened = nullptr;
     const auto isOpen = [&] {
-        const DWORD centre = processOf(findCentre());
-        for (const HWND menu : visibleWindows(menuClass)) {
-            if (std::ranges::count(before, menu) == 0 && processOf(menu) == centre)
+        for (const HWND menu : centreMenus()) {
+            if (std::ranges::count(before, menu) == 0)
                 return opened = menu, true;
         }
         return false;
@@ -85,7 +92,7 @@ void clickBar(Bar button) {
 }
 
 Menu::Menu() {
-    const std::vector<HWND> before = visibleWindows(menuClass);
+    const std::vector<HWND> before = centreMenus();
     click(waitForWindow(padWindowClass), Button::right);
     window_ = newMenu(before);
     rowHeight_ = (sizeOf(window_).cy - 2 * menuBorder) / static_cast<int>(Row::count);
@@ -96,7 +103,7 @@ POINT Menu::middleOfRow(int row) const {
 }
 
 Menu& Menu::enter(int row) {
-    const std::vector<HWND> before = visibleWindows(menuClass);
+    const std::vector<HWND> before = centreMenus();
     point(row);
     click(window_, middleOfRow(row));
     window_ = newMenu(before);
@@ -142,7 +149,7 @@ std::string Menu::ticks() const {
 void Menu::choose(int row) const {
     point(row);
     click(window_, middleOfRow(row));
-    if (!eventually([] { return !isShown(menuClass); }))
+    if (!eventually([] { return centreMenus().empty(); }))
         throw std::runtime_error("the menu does not close");
 }
 

@@ -332,6 +332,7 @@ TEST_CASE("the application goes on while a hot key's message box is open") {
 TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     const Typist notepad;
     const auto closeStarted = [&](const wchar_t* inTitle) {
+        INFO(std::wstring(inTitle));
         HWND started = nullptr;
         REQUIRE(eventually([&] {
             for (const HWND window : visibleWindows(L"#32770"))
