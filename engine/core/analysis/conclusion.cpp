@@ -10,7 +10,9 @@ namespace {
 
 // What the user accepts is evidence too: a learned word gains a vote where it wins and loses one where
 // it loses. The words of a line are concluded again after every key, so each counts only as it stands
-// in the end: a change of heart takes back what it gave before, and no more than that.
+// in the end: a change of heart takes back what it gave before, and no more than that. A word over a
+// character that the user picked counts for nothing here: the pick has voted for it or against it
+// already, and what the user accepts is what the line showed.
 constexpr std::int8_t winnerStanding = 1;
 constexpr std::int8_t loserStanding = -1;
 constexpr std::size_t maxLosers = 4;
@@ -163,6 +165,9 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
         return std::ranges::any_of(closureNodes_,
                                    [&](Placed other) { return other.word == &node && other.skipped > 0; });
     };
+    const auto isPicked = [&](int unit, const vocaInfo& node) {
+        return std::ranges::any_of(lattice_.units({unit, unit + node.length()}), &analysisUnit::picked);
+    };
     std::size_t losers = 0;
     for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < start + length; ++unit) {
         for (vocaInfo& rival : lattice_.words(unit)) {
@@ -175,13 +180,14 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
             rival.valid = false;
             // A word that the winner writes whole is not set aside: what is accepted there shows it. Nor is
             // the rest of a word that another has written in part.
+            const bool isSetAside =
+                !isWrittenBy(unit, rival, start - placed.skipped, word) && !isPicked(unit, rival);
             if (isLearning(rival) && losers < maxLosers && !isRest(rival))
-                losers += standTo(rival,
-                                  isWrittenBy(unit, rival, start - placed.skipped, word) ? 0 : loserStanding);
+                losers += standTo(rival, isSetAside ? loserStanding : 0);
         }
     }
     if (isLearning(word) && placed.skipped == 0)
-        standTo(word, winnerStanding);
+        standTo(word, isPicked(start, word) ? 0 : winnerStanding);
 }
 
 std::string Conclusion::marksOf(int length, const ruleInfo* reading) const {

@@ -34,6 +34,7 @@ struct analysisUnit {
     // A character unit, as the editor sets it.
     std::vector<UnitCode> codes{}; // 1 to maxUnitCodes alternatives, the default first
     Big5Char fixed{};              // the user's own choice, if any
+    bool picked = false;           // the user put it there in place of what the line showed
 
     // A character unit, as the analysis leaves it.
     Big5Char character{};

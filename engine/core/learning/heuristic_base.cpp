@@ -19,8 +19,10 @@ constexpr int mostVotes = 100;
 constexpr Weights characterWeights{3, 0};
 // What a word of two or more characters weighs at most. It starts from what the tables give it, or,
 // when they lack it, from the weight of a word exactly as likely as its characters apart. Its votes add
-// one each, and one more so that the user's choice wins a tie: so it is set against a common homophone
-// by the evidence for each.
+// one each, and having any one more: so it is set against a common homophone by the evidence for each,
+// and where the two are even, as many votes as the tables weigh the homophone above it, the user's own
+// choices win over the text that the tables were counted from. With a vote fewer the weights are level,
+// and the tables' word, which comes first among words of one place and length, stays.
 constexpr Weights wordWeights{21, 22};
 constexpr Weights unlistedWordWeights{14, 14};
 // What the user merely accepts takes a word no further than a correction short of promotion.

@@ -37,7 +37,7 @@ void editableTranslator::fixAndLearn(std::string_view word) {
     }
     if (!isShownAlready)
         analysis_.learnInclude(focus, length, translator::rejectVote);
-    stabilizeNoLearn(word);
+    fix(word, !isConversionsOwn);
     if (!isConversionsOwn)
         analysis_.requestLearnInclude(focus, length, translator::confirmVote);
 }
@@ -98,12 +98,19 @@ bool editableTranslator::isShown(int unit, std::string_view word) const {
 }
 
 void editableTranslator::stabilizeNoLearn(std::string_view word) {
+    fix(word, false);
+}
+
+// What the user puts in place of what the line showed is no longer what the user accepts as it was shown.
+void editableTranslator::fix(std::string_view word, bool picked) {
     for (int unit = focusPos().value_or(0); hasUnit(unit); ++unit) {
         if (at(unit).isWordBreak())
             continue;
         if (!at(unit).isCharacter() || !isDoubleByte(Big5Char::at(word)))
             return;
-        analysis_.unit(unit).fixed = Big5Char::at(word);
+        analysisUnit& fixed = analysis_.unit(unit);
+        fixed.picked = fixed.picked || picked || fixed.character != Big5Char::at(word);
+        fixed.fixed = Big5Char::at(word);
         analysis_.markUpdate(unit);
         word.remove_prefix(2);
     }
@@ -140,7 +147,7 @@ void editableTranslator::stableModify(UnitCode code, Big5Char character) {
     } else {
         keepWhatTheChoiceLeaves(1);
         analysis_.setCodes(*focusPos(), {code});
-        stabilizeNoLearn(character.text());
+        fix(character.text(), true);
     }
 }
 

@@ -133,6 +133,8 @@ private:
     void setBreakHere(bool wanted, bool learns = true);
     void keepWhatTheChoiceLeaves(int length);
     void fixAndLearn(std::string_view word);
+    // Fixes the word from the focus on; `picked` when the user chose it over what the conversion wrote.
+    void fix(std::string_view word, bool picked);
     // Whether the characters from the unit on are those of the word.
     bool isShown(int unit, std::string_view word) const;
 

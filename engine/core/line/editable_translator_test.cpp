@@ -322,3 +322,58 @@ TEST_CASE_FIXTURE(LineFixture, "the words around the focus are listed, and plain
     CHECK(static_cast<short>(withText->word.codes[0]) == letterRunCode);
     CHECK_FALSE(line.getDefinedVoc(5));
 }
+
+// 他們 is far commoner than 它們: three points apart, as in the real tables.
+struct TheyLine : LineFixture {
+    TheyLine() : LineFixture(theyTables()) {}
+
+    static std::unique_ptr<PhoneticBase> theyTables() {
+        TableFixture fixture;
+        fixture.homophones("ㄊㄚ", "他它").homophones("ㄇㄣ˙", "們").homophones("ㄅㄚˇ", "把");
+        fixture.homophones("ㄈㄤˋ", "放").homophones("ㄏㄠˇ", "好");
+        fixture.homophones("ㄌㄞˊ", "來").homophones("ㄗㄡˇ", "走");
+        fixture.word("他們", "ㄊㄚ ㄇㄣ˙", {13, 15}).word("它們", "ㄊㄚ ㄇㄣ˙", {10, 12});
+        return fixture.phonetic();
+    }
+
+    int votesFor(std::string_view text) const {
+        for (const learnRecord& record : bases.learned().offered()) {
+            if (record.word == spelled(*tables, text, "ㄊㄚ ㄇㄣ˙"))
+                return record.vote;
+        }
+        return 0;
+    }
+};
+
+// The pick votes for what it chooses and against what it replaces; the word it leaves there is not
+// also what the user accepted as shown.
+TEST_CASE("a pick counts once for the word it chooses, and a tie of weights keeps the dictionary's word") {
+    struct Pick {
+        const char* spelling;
+        int position;
+        const char* word;
+        bool withBreaks;
+        const char* shown; // before the pick
+        int votes;         // for 它們, after it
+    };
+    // Picks of 它們 with no 他們 between them: the first one waits for the second, which brings 它們 level
+    // with 他們, and the third tips it.
+    const Pick picks[] = {
+        {"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ", 2, "它們", true, "把 他 們 放 ^", 0},
+        {"ㄊㄚ ㄇㄣ˙ ㄏㄠˇ", 0, "它們", false, "他 們 好 ^", 2},
+        {"ㄊㄚ ㄇㄣ˙ ㄌㄞˊ", 0, "它們", true, "他 們 來 ^", 4},
+        {"ㄗㄡˇ ㄊㄚ ㄇㄣ˙", 2, "他們", false, "走 它 們 ^", 2},
+    };
+    TheyLine they;
+    for (const Pick& each : picks) {
+        const std::string shown = each.shown;
+        CAPTURE(shown);
+        they.line.reset();
+        they.type(each.spelling);
+        CHECK(they.units() == shown);
+        they.line.locate(each.position);
+        each.withBreaks ? they.line.stabilizeEx(each.word) : they.line.stabilize(each.word);
+        they.units(); // the pick's vote comes with the next analysis
+        CHECK(they.votesFor("它們") == each.votes);
+    }
+}
