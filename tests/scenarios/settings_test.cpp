@@ -196,6 +196,8 @@ TEST_CASE("a box raised from the dialog gives the keys back to the dialog, and t
     typeOnDisplay("Home Down Down space Return");
     CHECK(popupCloses());
     CHECK(settingBecomes("ImeID", 3));
+    // Notepad puts its focus back in its edit a moment after it is in front again.
+    CHECK(eventually([&] { return notepad.hasKeyboard(); }));
     notepad.clear();
     typeOnDisplay("o n f space v n d space Return");
     CHECK(notepad.textOnceItIs(L"你好") == L"你好");
@@ -208,6 +210,7 @@ TEST_CASE("a box raised from the dialog gives the keys back to the dialog, and t
     closeFailureBoxOnDisplay();
     clickOnDisplay(shownPopup(), pointOf(shownPopup(), cancel));
     CHECK(popupCloses());
+    CHECK(eventually([&] { return notepad.hasKeyboard(); }));
     notepad.clear();
     typeOnDisplay("o n f space a space Return");
     CHECK(notepad.textOnceItIs(L"你日") == L"你日");
