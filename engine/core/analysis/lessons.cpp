@@ -98,11 +98,18 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
         return (joined == 3 && first != last) || (joined > 1 && joinsSeldom);
     };
 
+    // What was confirmed as one word is learned whole or with its neighbours, never a piece of it that
+    // leaves the rest out: such a piece would come out wherever its sound is typed.
+    const Stretch confirmed{position, position + length};
+    const auto cutsConfirmed = [&](Stretch joined) {
+        return vote > 0 && joined.overlaps(confirmed) && !joined.contains(confirmed);
+    };
     std::vector<learnRecord> lessons;
     const auto consider = [&](Stretch first, Stretch last) {
         const Stretch joined{first.start, last.end};
-        if (joined.end <= position || (joined.length() == 1 && !learnsAlone) ||
-            (joined.length() == maxWordLength && !mayBeLongWord(lattice, first, last)) ||
+        if (joined.end <= position || (joined.length() == 1 && !learnsAlone) || cutsConfirmed(joined) ||
+            (joined.length() == maxWordLength && !(vote > 0 && joined == confirmed) &&
+             !mayBeLongWord(lattice, first, last)) ||
             waitsForItsWords(lattice, joined, position, length))
             return;
         if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {

@@ -148,6 +148,12 @@ TEST_CASE("corrections are learned") {
         CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "得大");
         CHECK(t.convert("ㄉㄜ˙") == "的");
     }
+    SUBCASE("what is confirmed as one word is learned whole, and no piece of it that leaves the rest out") {
+        t.convert("ㄉㄜ˙ ㄕˋ ㄉㄚˋ ㄔㄥˊ ㄕˋ");
+        t.correct(1, "式大成事");
+        CHECK(votes() == "\n   1:(+2)   式大成事   ㄕˋ ㄉㄚˋ ㄔㄥˊ ㄕˋ ");
+        CHECK(t.convert("ㄕˋ ㄉㄚˋ ㄔㄥˊ ㄕˋ") == "式大成事");
+    }
     SUBCASE("a word break votes for the words beside it, and not for the word it cuts") {
         t.convert("ㄔㄥˊ ㄕˋ ㄔㄤˇ");
         t.line.learnInclude(2, 0, translator::rejectVote);
