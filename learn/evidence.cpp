@@ -38,6 +38,8 @@ void TextEvidence::count(const Sentence& sentence) {
     }
     for (const std::span<const Segment> run : runs) {
         runs_.push_back({std::string(textOfPiece(sentence, run)), soundOfPiece(run)});
+        const std::optional<std::string> before = wordBeside(sentence, run, -1);
+        const std::optional<std::string> after = wordBeside(sentence, run, +1);
         for (std::size_t first = 0; first < run.size(); ++first) {
             for (std::size_t length = shortestRunWord;
                  length <= v2pLexicon::longestWord + 1 && first + length <= run.size(); ++length) {
@@ -45,6 +47,10 @@ void TextEvidence::count(const Sentence& sentence) {
                 const std::string text(textOfPiece(sentence, piece));
                 ++pieces_[text];
                 ++piecesOfSound_[soundOfPiece(piece)];
+                if (first == 0 && before)
+                    ++wordsBeside_[text]['<' + *before];
+                if (first + length == run.size() && after)
+                    ++wordsBeside_[text]['>' + *after];
                 if (length > shortestRunWord) {
                     longerPieces_[std::string(textOfPiece(sentence, piece.first(length - 1)))].insert(text);
                     longerPieces_[std::string(textOfPiece(sentence, piece.last(length - 1)))].insert(text);
@@ -97,9 +103,17 @@ bool TextEvidence::isRunWord(std::string_view text) const {
     if (piece == pieces_.end() || piece->second < leastCount)
         return false;
     const auto longer = longerPieces_.find(text);
-    return longer == longerPieces_.end() ||
-           std::ranges::none_of(longer->second, [&](const std::string& other) {
-               return pieces_.find(other)->second == piece->second;
+    const bool alwaysInLonger =
+        longer != longerPieces_.end() && std::ranges::any_of(longer->second, [&](const std::string& other) {
+            return pieces_.find(other)->second == piece->second;
+        });
+    return !alwaysInLonger && !isAlwaysBesideWord(text);
+}
+
+bool TextEvidence::isAlwaysBesideWord(std::string_view text) const {
+    const auto beside = wordsBeside_.find(text);
+    return beside != wordsBeside_.end() && std::ranges::any_of(beside->second, [&](const auto& word) {
+               return word.second == pieces_.find(text)->second;
            });
 }
 
@@ -108,7 +122,8 @@ bool TextEvidence::favoursRunWord(std::string_view text, const Sound& sound) con
            2 * pieces_.find(text)->second > allOf(sound) + piecesOfSound_.find(sound)->second;
 }
 
-// A word of the text that it favours, or more characters than a word holds that come again as they stand.
+// A word of the text that it favours, or more characters than a word holds, or characters always beside the
+// same word, that come again as they stand.
 bool TextEvidence::isPartOfRepeat(const Run& run, std::size_t character) const {
     const std::size_t longestRepeat = v2pLexicon::longestWord + 1;
     for (std::size_t first = character + 1 - std::min(character + 1, longestRepeat); first <= character;
@@ -118,8 +133,10 @@ bool TextEvidence::isPartOfRepeat(const Run& run, std::size_t character) const {
             const std::string_view text =
                 std::string_view(run.text).substr(first * characterSize, length * characterSize);
             const Sound sound(run.sound.begin() + first, run.sound.begin() + first + length);
-            if (length == longestRepeat ? pieces_.find(text)->second >= leastCount
-                                        : favoursRunWord(text, sound))
+            const bool repeats = pieces_.find(text)->second >= leastCount;
+            if (length == longestRepeat
+                    ? repeats
+                    : favoursRunWord(text, sound) || (repeats && isAlwaysBesideWord(text)))
                 return true;
         }
     }
@@ -155,6 +172,18 @@ std::optional<TextEvidence::Sound> TextEvidence::soundOf(const Sentence& sentenc
     if (sound.empty())
         return std::nullopt;
     return sound;
+}
+
+std::optional<std::string> TextEvidence::wordBeside(const Sentence& sentence, std::span<const Segment> run,
+                                                    int side) {
+    const std::size_t first = static_cast<std::size_t>(run.data() - sentence.segments.data());
+    const std::size_t place = side < 0 ? first - 1 : first + run.size();
+    if ((side < 0 && first == 0) || place >= sentence.segments.size())
+        return std::nullopt;
+    const Segment& neighbour = sentence.segments[place];
+    if (!neighbour.isChinese() || !neighbour.reading)
+        return std::nullopt;
+    return std::string(sentence.textOf(neighbour.word));
 }
 
 std::vector<std::span<const Segment>> TextEvidence::runsOf(const Sentence& sentence) {

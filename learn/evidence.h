@@ -4,16 +4,19 @@
 //
 // Names and other words that the table of readings lacks are runs of single characters to it. Of such a
 // run, two to four characters are a word of the text when they come again and again, and not always
-// with the same character beside them: else they are only part of something longer.
+// with the same character beside them, nor with the same word where the run ends: else they are only
+// part of something longer.
 //
 // A character of a run says what its sound is alone only where the text does not write it as part of
-// something: of a word of the text that it favours, or of more characters than a word holds that the
-// text repeats as they stand. There it speaks for that, and for no other use of its sound.
+// something: of a word of the text that it favours, of more characters than a word holds that the
+// text repeats as they stand, or of characters that it repeats always beside the same word. There it speaks
+// for that, and for no other use of its sound.
 #pragma once
 
 #include "learn/sentence.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace kavel::learn {
@@ -47,7 +50,12 @@ private:
     static std::optional<Sound> soundOf(const Sentence& sentence, Extent word);
     // The characters of the sentence that stand alone, in runs, with no reading missing.
     static std::vector<std::span<const Segment>> runsOf(const Sentence& sentence);
+    // The word of the sentence that stands before (side -1) or after (+1) the run, if one with readings does.
+    static std::optional<std::string> wordBeside(const Sentence& sentence, std::span<const Segment> run,
+                                                 int side);
     bool isRunWord(std::string_view text) const;
+    // Whether the piece of a run, wherever the text writes it, has the same word beside it.
+    bool isAlwaysBesideWord(std::string_view text) const;
     // Whether the text favours that piece of a run as a word of its own.
     bool favoursRunWord(std::string_view text, const Sound& sound) const;
     // Whether the character at that place of the run belongs to something that the text repeats.
@@ -59,6 +67,8 @@ private:
     // The pieces of runs, of two to one more than the longest word's characters.
     std::map<std::string, int, std::less<>> pieces_;
     std::map<std::string, std::set<std::string>, std::less<>> longerPieces_;
+    // For a piece that begins or ends a run: how often each word stands beside it there, after < or >.
+    std::map<std::string, std::map<std::string, int>, std::less<>> wordsBeside_;
     std::map<Sound, int> piecesOfSound_;
     // Till they are weighed.
     std::vector<Run> runs_;

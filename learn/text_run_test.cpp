@@ -119,6 +119,8 @@ TEST_CASE("the engine learns a correction where the text writes the sound so mor
         {"人市人，\n人市人，\n是市\n", {"+0人市人", "+0人市人", "2市"}},
         {"人人市人人人\n人人市人人人\n", {"4市", "4市"}},
         {"人人市人人人\n人人市人人人\n市，\n市，\n是，\n", {"+4市", "+4市", "+0市", "+0市"}},
+        // Nor is a run that the text always writes beside the same word: it is part of something longer.
+        {"人市人世事\n人市人世事\n", {"+6世事", "2市", "+6世事", "2市"}},
         // A word counts apart from the characters of its sound, and is confirmed whole.
         {"世事\n世事\n是\n市\n", {"+0世事", "+0世事", "0市"}},
         {"世事是\n世事市\n", {"+0世事", "4市", "+0世事"}},
