@@ -109,6 +109,34 @@ TEST_CASE("a name that the text repeats whole teaches none of its characters on 
     CHECK(PhoneticLine().convert(spelling) == "頁很深");
 }
 
+// A name that the table lacks, confirmed again and again: it is learned whole, and none of its pieces.
+TEST_CASE("a name of four characters teaches no piece of it") {
+    Program (*start)() = startTutor;
+    SUBCASE("the program") {}
+    SUBCASE("the library") {
+        start = startLibrary;
+    }
+    const NewUser user;
+    writeText("C:\\name.txt", "昨天的葉甫根尼，\r\n葉甫根尼\r\n我們見到葉甫根尼了。\r\n葉甫根尼\r\n");
+    const std::pair<const char*, const char*> pieces[] = {{"ㄧㄝˋ ㄈㄨˇ", "葉甫"},
+                                                          {"ㄈㄨˇ ㄍㄣ", "甫根"},
+                                                          {"ㄍㄣ ㄋㄧˊ", "根尼"},
+                                                          {"ㄧㄝˋ ㄈㄨˇ ㄍㄣ", "葉甫根"},
+                                                          {"ㄈㄨˇ ㄍㄣ ㄋㄧˊ", "甫根尼"}};
+    for (const auto& [spelling, piece] : pieces)
+        REQUIRE(PhoneticLine().convert(spelling) != piece);
+
+    const Wizard wizard(start);
+    wizard.learnFrom(L"C:\\name.txt");
+    answerBox(L"工作完成");
+    CHECK(PhoneticLine().convert("ㄧㄝˋ ㄈㄨˇ ㄍㄣ ㄋㄧˊ") == "葉甫根尼");
+    for (const auto& [spelling, piece] : pieces) {
+        const std::string_view text = piece;
+        CAPTURE(text);
+        CHECK(PhoneticLine().convert(spelling) != text);
+    }
+}
+
 TEST_CASE("the bar moves, and Cancel stops the run") {
     const NewUser user;
     std::string novel;
