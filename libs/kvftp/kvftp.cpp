@@ -71,15 +71,22 @@ int download(const std::string& localPath, const char* server, const char* remot
         showInetError(nullptr, GetLastError(), widen(localPath, CodePage::system));
         return failed;
     }
-    if (FtpGetFileA(connection.get(), remotePath, draft->c_str(), FALSE, FILE_ATTRIBUTE_NORMAL,
-                    FTP_TRANSFER_TYPE_BINARY | INTERNET_FLAG_RELOAD, 0) &&
-        moveFile(*draft, localPath))
+    // The box names what failed: the file on the server, or the local file that the download could not
+    // take the place of.
+    std::string failedAt;
+    DWORD error = ERROR_SUCCESS;
+    if (!FtpGetFileA(connection.get(), remotePath, draft->c_str(), FALSE, FILE_ATTRIBUTE_NORMAL,
+                     FTP_TRANSFER_TYPE_BINARY | INTERNET_FLAG_RELOAD, 0)) {
+        error = GetLastError();
+        failedAt = "ftp://" + std::string(server) + (remotePath[0] == '/' ? "" : "/") + remotePath;
+    } else if (!moveFile(*draft, localPath)) {
+        error = GetLastError();
+        failedAt = localPath;
+    } else {
         return 0;
-    const DWORD error = GetLastError();
+    }
     removeFile(*draft);
-    const std::string address =
-        "ftp://" + std::string(server) + (remotePath[0] == '/' ? "" : "/") + remotePath;
-    showInetError(nullptr, error, widen(address, CodePage::system));
+    showInetError(nullptr, error, widen(failedAt, CodePage::system));
     return failed;
 }
 

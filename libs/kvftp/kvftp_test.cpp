@@ -2,6 +2,7 @@
 
 #include "support/win/code_page.h"
 #include "support/win/folders.h"
+#include "support/win/handles.h"
 #include "support/win/install_folder.h"
 #include "support/win/module.h"
 #include "tests/driver/desktop.h"
@@ -51,5 +52,17 @@ TEST_CASE("a download replaces the local file only when it succeeds, and no othe
     CHECK(get(local.c_str(), server, "data.bin") == 0);
     CHECK((fileText(local) == contents));
     CHECK(fileText(neighbour) == "mine");
+    CHECK(listFolder(folder.path()).size() == 2);
+
+    // A local file that another program holds cannot be replaced: the box names it, and it stays.
+    writeText(local, "kept");
+    {
+        const OwnedHandle held(
+            CreateFileA(local.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        REQUIRE(held.get() != INVALID_HANDLE_VALUE);
+        CHECK(get(local.c_str(), server, "data.bin") == -1);
+        CHECK(shownError.starts_with(widen(local, CodePage::system) + L" error code: "));
+    }
+    CHECK(fileText(local) == "kept");
     CHECK(listFolder(folder.path()).size() == 2);
 }
