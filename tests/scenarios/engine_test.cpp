@@ -704,3 +704,59 @@ TEST_CASE(
         CHECK(type(each.typed) == std::string(each.expected));
     }
 }
+
+TEST_CASE("a learned word holds where the user chose it, and does not cut into a word the user kept") {
+    struct Pick {
+        const char* spelling;
+        short position;
+        const char* word;
+        const char* shown;
+    };
+    struct Typed {
+        const char* spelling;
+        const char* shown;
+    };
+    struct Case {
+        std::vector<Pick> picks;
+        std::vector<Typed> typed;
+    };
+    const Case cases[] = {
+        // 家 replaced twice where the user kept the character before it: 大家 was never rejected.
+        {{{"ㄨㄛˇ ㄐㄧㄚ ㄧ ㄍㄜ˙", 2, "加一", "我加一個"}, {"ㄊㄚ ㄐㄧㄚ ㄧ ㄍㄜ˙", 2, "加一", "他加一個"}},
+         {{"ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙ ㄧ ㄍㄜ˙ ㄌㄞˊ", "大家一個一個來"},
+          {"ㄨㄛˇ ㄐㄧㄚ ㄧ ㄍㄜ˙", "我加一個"},
+          {"ㄊㄚ ㄐㄧㄚ ㄧ ㄍㄜ˙", "他加一個"}}},
+        // 十 is kept both times, and 月初 holds with it.
+        {{{"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", 4, "月初", "在十月初"}, {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", 4, "月初", "在十月初"}},
+         {{"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"}}},
+        {{{"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們", "把它們放好"},
+          {"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們", "它們的顏色"}},
+         {{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", "它們的顏色"},
+          {"ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ", "他們是我的朋友"}}},
+    };
+    const std::string base = getAppFullPath("KEPT");
+    for (const Case& each : cases) {
+        for (const char* extension : {".UDB", ".LRN"})
+            DeleteFileA((base + extension).c_str());
+        const PhoneticLine line(base);
+        const auto type = [&](const char* spelling) {
+            KVPH_clearBuffer(line);
+            for (const short code : syllableCodes(spelling)) {
+                KVPH_insertIcode11(line, &code, 1);
+                KVPH_updateKavelBuffer(line);
+            }
+            return line.text();
+        };
+        for (const Pick& pick : each.picks) {
+            CAPTURE(std::string(pick.shown));
+            // Where the line shows the word already, as a correction that holds at once makes it, the
+            // pick only fixes it.
+            type(pick.spelling);
+            KVPH_locateKavelCursor(line, pick.position);
+            KVPH_stabilizeKavelBreakVoc(line, pick.word);
+            CHECK(line.text() == pick.shown);
+        }
+        for (const Typed& typed : each.typed)
+            CHECK(type(typed.spelling) == typed.shown);
+    }
+}

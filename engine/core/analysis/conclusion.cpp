@@ -28,6 +28,13 @@ bool isWrittenBy(int start, const vocaInfo& word, int otherStart, const vocaInfo
     return true;
 }
 
+// Whether the two overlap and neither holds the stretch of the other.
+bool cutsInto(const competingVoc& word, const competingVoc& other) {
+    const Stretch one{word.start, word.end()};
+    const Stretch two{other.start, other.end()};
+    return one.overlaps(two) && !one.contains(two) && !two.contains(one);
+}
+
 } // namespace
 
 Conclusion::Conclusion(Lattice& lattice, Stretch sentence, const AnalysisSettings& settings)
@@ -47,7 +54,7 @@ void Conclusion::concludeOfLength(int shortest, int longest) {
         getVocClosure(from, shortest, longest);
         if (closure_.empty())
             return;
-        const std::size_t winner = pickOverlapWinner(closure_);
+        const std::size_t winner = pickOnEvidence();
         trace(winner);
         nailVoc(closure_[winner].start, closureNodes_[winner]);
         from = closure_[winner].end();
@@ -102,6 +109,37 @@ void Conclusion::addToClosure(int start, Placed placed) {
     closure_.push_back({start, length, score + word.weights.lengthWeight,
                         word.weights.baseWeight + (word.length() > 1 ? score : 0)});
     closureNodes_.push_back(placed);
+}
+
+// A learned word holds what the user chose where it was learned, not what the user thought of the words
+// that it merely cuts into elsewhere. So where it would win by cutting into a word that is not learned
+// and that wins there without it, it is set aside, and what is left competes again. A learned word that
+// holds the whole of that word wins as before, and so does one where the user has rejected that word, as
+// the user then fixed a character that rules the word out.
+std::size_t Conclusion::pickOnEvidence() {
+    std::vector<std::size_t> left(closure_.size());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i] = i;
+    std::vector<competingVoc> words;
+    const auto pickAmong = [&](std::span<const std::size_t> indices) {
+        words.clear();
+        for (const std::size_t i : indices)
+            words.push_back(closure_[i]);
+        return indices[pickOverlapWinner(words)];
+    };
+    const auto isLearned = [&](std::size_t i) {
+        return closureNodes_[i].word->wordClass == WordClass::learned;
+    };
+    for (;;) {
+        const std::size_t winner = pickAmong(left);
+        if (!isLearned(winner) || left.size() == 1)
+            return winner;
+        std::erase(left, winner);
+        const std::size_t without = pickAmong(left);
+        if (isLearned(without) || !cutsInto(closure_[winner], closure_[without]))
+            return winner;
+        setAside_.push_back(closureNodes_[winner].word);
+    }
 }
 
 void Conclusion::trace(std::size_t winner) const {
@@ -179,11 +217,13 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
             }
             rival.valid = false;
             // A word that the winner writes whole is not set aside: what is accepted there shows it. Nor is
-            // the rest of a word that another has written in part.
-            const bool isSetAside =
-                !isWrittenBy(unit, rival, start - placed.skipped, word) && !isPicked(unit, rival);
+            // the rest of a word that another has written in part, nor one over a character that the user
+            // picked, nor one that was set aside for what it cuts into: it was never weighed there.
+            const bool standsAside = isWrittenBy(unit, rival, start - placed.skipped, word) ||
+                                     isPicked(unit, rival) ||
+                                     std::ranges::find(setAside_, &rival) != setAside_.end();
             if (isLearning(rival) && losers < maxLosers && !isRest(rival))
-                losers += standTo(rival, isSetAside ? loserStanding : 0);
+                losers += standTo(rival, standsAside ? 0 : loserStanding);
         }
     }
     if (isLearning(word) && placed.skipped == 0)

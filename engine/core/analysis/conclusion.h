@@ -25,6 +25,7 @@ private:
 
     void getVocClosure(int from, int shortest, int longest);
     void addToClosure(int start, Placed placed);
+    std::size_t pickOnEvidence();
     void trace(std::size_t winner) const;
     void nailVoc(int start, Placed placed);
     void ruleOutRivals(int start, Placed placed);
@@ -45,6 +46,8 @@ private:
         vocaInfo* word = nullptr;
     };
     std::vector<Rest> rests_;
+    // The learned words set aside for what they cut into, in this sentence.
+    std::vector<const vocaInfo*> setAside_;
 };
 
 // Shows the user's own choice, under the code that it belongs to.

@@ -82,7 +82,8 @@ bool waitsForItsWords(const Lattice& lattice, Stretch joined, int position, int 
 
 } // namespace
 
-std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote) {
+std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote,
+                                       std::span<const Stretch> cutWords) {
     // Some characters are worth learning on their own, and some seldom join their neighbours.
     const bool isOneCharacter = length == 1 && lattice.isCharacter(position);
     const bool learnsAlone = isOneCharacter && hasReading(lattice, position, SpecialClass::learnInclude);
@@ -113,7 +114,14 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             waitsForItsWords(lattice, joined, position, length))
             return;
         if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {
-            record->weak = isDoubtful(first, last);
+            // The user's choice is evidence against a word that it cut into where it stood, and so
+            // for what now stands over the whole of that word, not for what merely cuts into it.
+            const auto holds = [&](Stretch word) { return joined.contains(word); };
+            const auto cutsInto = [&](Stretch word) {
+                return joined.overlaps(word) && !joined.contains(word) && !word.contains(joined);
+            };
+            record->weak = (isDoubtful(first, last) && !std::ranges::any_of(cutWords, holds)) ||
+                           std::ranges::any_of(cutWords, cutsInto);
             lessons.push_back(*record);
         }
     };

@@ -7,7 +7,10 @@
 namespace kavel::engine {
 
 // For the `length` units from `position`; with length 0, the words that reach across that place.
-std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote);
+// `cutWords` are the words that a correction took only part of. The user rejected each of them there:
+// a record that holds one whole counts at once, and one that cuts into one waits for a second vote.
+std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote,
+                                       std::span<const Stretch> cutWords = {});
 
 // A learned word as the line shows it: the character units that it covers, and its record.
 struct ShownLesson {

@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::size_t maxEnvironments = 4;
 
+// A word that the line shows, with its characters.
+struct ShownWord {
+    Stretch stretch;
+    std::vector<Big5Char> characters;
+};
+
 struct LearningRequest {
     int position = 0;
     std::optional<int> length; // none for a word break
@@ -17,7 +23,41 @@ struct LearningRequest {
     // Learned words that a correction here took from what it replaced, by the places of their
     // characters from the position, with their votes: the correction's result takes those over.
     std::vector<std::pair<std::vector<int>, int>> carried{};
+    // The words shown before a correction here that it took only part of.
+    std::vector<ShownWord> cutWords{};
 };
+
+// The words that the line shows over the stretch and beyond it.
+std::vector<ShownWord> wordsReachingOut(const Lattice& lattice, Stretch stretch) {
+    std::vector<ShownWord> words;
+    for (int unit = std::max(0, stretch.start - (maxWordLength - 1));
+         unit < std::min(stretch.end, lattice.size()); ++unit) {
+        const Stretch word{unit, std::min(unit + lattice.unit(unit).maxPosLength(), lattice.size())};
+        if (!lattice.isCharacter(unit) || word.length() < 2 || !word.overlaps(stretch) ||
+            stretch.contains(word))
+            continue;
+        ShownWord shown{word, {}};
+        for (int i = word.start; i < word.end; ++i)
+            shown.characters.push_back(lattice.unit(i).character);
+        words.push_back(std::move(shown));
+    }
+    return words;
+}
+
+// Those of the words that the correction has changed.
+std::vector<Stretch> changedWords(const Lattice& lattice, std::span<const ShownWord> words) {
+    std::vector<Stretch> changed;
+    for (const ShownWord& word : words) {
+        // The line may have changed since.
+        for (int i = word.stretch.start; i < std::min(word.stretch.end, lattice.size()); ++i) {
+            if (lattice.unit(i).character != word.characters[i - word.stretch.start]) {
+                changed.push_back(word.stretch);
+                break;
+            }
+        }
+    }
+    return changed;
+}
 
 // Where a unit is once the stretch has been taken out.
 int afterErasing(int index, Stretch erased) {
@@ -34,6 +74,7 @@ struct translator::State {
     std::optional<LearningRequest> pending{};
     // What the last correction took back, at its position, for the request that confirms it.
     std::optional<std::pair<int, std::vector<std::pair<std::vector<int>, int>>>> replaced{};
+    std::optional<std::pair<int, std::vector<ShownWord>>> cut{};
 
     void erase(Stretch stretch) {
         lattice.erase(stretch);
@@ -65,7 +106,11 @@ struct translator::State {
         if (!lattice.isLearning())
             return;
         heuristicBase& learned = lattice.base().learned();
-        learned.learn(request.length ? lessonsAround(lattice, request.position, *request.length, request.vote)
+        if (request.length && *request.length > 0 && request.vote < 0)
+            cut = {request.position,
+                   wordsReachingOut(lattice, {request.position, request.position + *request.length})};
+        learned.learn(request.length ? lessonsAround(lattice, request.position, *request.length, request.vote,
+                                                     changedWords(lattice, request.cutWords))
                                      : lessonsBesideBreak(lattice, request.position, request.vote));
         if (!request.length || *request.length == 0)
             return;
@@ -190,6 +235,8 @@ void translator::requestLearnInclude(int index, int length, int vote) {
     if (const auto replaced = std::exchange(state_->replaced, std::nullopt);
         replaced && replaced->first == index && vote > 0)
         state_->pending->carried = replaced->second;
+    if (const auto cut = std::exchange(state_->cut, std::nullopt); cut && cut->first == index && vote > 0)
+        state_->pending->cutWords = cut->second;
 }
 
 void translator::requestLearnDisconnect(int index, int vote) {

@@ -190,7 +190,8 @@ TEST_CASE("corrections are learned") {
         t.base.learned().learn({{t.word("成事廠", "ㄔㄥˊ ㄕˋ ㄔㄤˇ"), 2}});
         CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄔㄤˇ") == "得大成事廠");
         CHECK(t.marks() == "[----][--]");
-        CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄉㄚˋ") == "得大成是大");
+        // Without the rest, 得大成 would only cut into 城市, which the user never rejected.
+        CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ ㄔㄥˊ ㄕˋ ㄉㄚˋ") == "的大城市大");
     }
     SUBCASE("typing what is right again and again keeps what was taught") {
         t.base.learned().learn({{t.word("成事", "ㄔㄥˊ ㄕˋ"), 2}});
@@ -205,6 +206,65 @@ TEST_CASE("corrections are learned") {
         t.correct(0, "程式");
         CHECK(votes().empty());
     }
+}
+
+// 家 is commoner than 加 alone, and 十 comes only with 月.
+TableFixture wordsToCut() {
+    TableFixture fixture;
+    fixture.homophones("ㄉㄚˋ", "大").homophones("ㄨㄛˇ", "我").homophones("ㄊㄚ", "他");
+    fixture.homophones("ㄐㄧㄚ", "家加").homophones("ㄧ", "一").homophones("ㄍㄜ˙", "個");
+    fixture.homophones("ㄗㄞˋ", "在")
+        .homophones("ㄕˊ", "時十")
+        .homophones("ㄩㄝˋ", "月")
+        .homophones("ㄔㄨ", "出初");
+    fixture.word("大家", "ㄉㄚˋ ㄐㄧㄚ", {13, 14}).word("我家", "ㄨㄛˇ ㄐㄧㄚ", {10, 10});
+    fixture.word("他家", "ㄊㄚ ㄐㄧㄚ", {10, 10}).word("一個", "ㄧ ㄍㄜ˙", {16, 16});
+    fixture.word("十月", "ㄕˊ ㄩㄝˋ", {12, 12}).word("月初", "ㄩㄝˋ ㄔㄨ", {10, 10});
+    return fixture;
+}
+
+TEST_CASE("a learned word does not win by cutting into a word that the user never rejected") {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> learned; // word and spelling, +3 each
+        const char* spelling;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"into the word on its left", {{"加一個", "ㄐㄧㄚ ㄧ ㄍㄜ˙"}}, "ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", "大家一個"},
+        {"into the word on its right", {{"月初", "ㄩㄝˋ ㄔㄨ"}}, "ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月出"},
+        {"where nothing is cut it wins", {{"加一個", "ㄐㄧㄚ ㄧ ㄍㄜ˙"}}, "ㄧ ㄐㄧㄚ ㄧ ㄍㄜ˙", "一加一個"},
+        {"one that holds the whole word wins",
+         {{"月初", "ㄩㄝˋ ㄔㄨ"}, {"十月初", "ㄕˊ ㄩㄝˋ ㄔㄨ"}},
+         "ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ",
+         "在十月初"},
+        {"so does one learned where the user rejected that word",
+         {{"加一個", "ㄐㄧㄚ ㄧ ㄍㄜ˙"}, {"大加", "ㄉㄚˋ ㄐㄧㄚ"}},
+         "ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙",
+         "大加一個"},
+    };
+    for (const Case& each : cases) {
+        const std::string name = each.name;
+        CAPTURE(name);
+        TestLine t(wordsToCut());
+        for (const auto& [word, spelling] : each.learned)
+            t.base.learned().learn({{t.word(word, spelling), 3}});
+        CHECK(t.convert(each.spelling) == std::string(each.expected));
+    }
+}
+
+TEST_CASE("a correction that keeps part of a word teaches nothing at once against that word elsewhere") {
+    TestLine t(wordsToCut());
+    // The user keeps 我 and 他 and replaces 家, twice.
+    t.convert("ㄨㄛˇ ㄐㄧㄚ ㄧ ㄍㄜ˙");
+    REQUIRE(t.correct(1, "加一") == "我加一個");
+    t.convert("ㄊㄚ ㄐㄧㄚ ㄧ ㄍㄜ˙");
+    REQUIRE(t.correct(1, "加一") == "他加一個");
+    CHECK(t.convert("ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙") == "大家一個");
+    CHECK(t.convert("ㄨㄛˇ ㄐㄧㄚ ㄧ ㄍㄜ˙") == "我加一個");
+    CHECK(t.convert("ㄊㄚ ㄐㄧㄚ ㄧ ㄍㄜ˙") == "他加一個");
+    CHECK((t.base.exist(t.word("加一個", "ㄐㄧㄚ ㄧ ㄍㄜ˙")) & known::asUserWord) == 0);
+    CHECK(t.convert("ㄧ ㄍㄜ˙") == "一個");
 }
 
 TEST_CASE("the shape-code engine chooses among the characters it is given") {
