@@ -184,20 +184,20 @@ bool Conclusion::goesOnFrom(int unit, const vocaInfo& rival, int start, Placed p
     return true;
 }
 
+// The votes may give less than the conversion asks, and what they gave is what a change takes back.
+void Conclusion::standTo(vocaInfo& node, std::int8_t standing) {
+    if (node.standing == standing)
+        return;
+    const int given =
+        lattice_.base().learned().accept({node.word, static_cast<std::int8_t>(standing - node.standing)});
+    node.standing = static_cast<std::int8_t>(node.standing + given);
+}
+
 void Conclusion::ruleOutRivals(int start, Placed placed) {
     vocaInfo& word = *placed.word;
     const int length = word.length() - placed.skipped;
     const auto isLearning = [&](const vocaInfo& node) {
         return node.wordClass == WordClass::learned && lattice_.isLearning();
-    };
-    // The votes may give less than the conversion asks, and what they gave is what a change takes back.
-    const auto standTo = [&](vocaInfo& node, std::int8_t standing) {
-        if (node.standing == standing)
-            return false;
-        const int given =
-            lattice_.base().learned().accept({node.word, static_cast<std::int8_t>(standing - node.standing)});
-        node.standing = static_cast<std::int8_t>(node.standing + given);
-        return true;
     };
     const auto isRest = [&](const vocaInfo& node) {
         return std::ranges::any_of(closureNodes_,
@@ -216,18 +216,36 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
                 continue;
             }
             rival.valid = false;
-            // A word that the winner writes whole is not set aside: what is accepted there shows it. Nor is
-            // the rest of a word that another has written in part, nor one over a character that the user
-            // picked, nor one that was set aside for what it cuts into: it was never weighed there.
-            const bool standsAside = isWrittenBy(unit, rival, start - placed.skipped, word) ||
-                                     isPicked(unit, rival) ||
-                                     std::ranges::find(setAside_, &rival) != setAside_.end();
-            if (isLearning(rival) && losers < maxLosers && !isRest(rival))
-                losers += standTo(rival, standsAside ? 0 : loserStanding);
+            // Nor is the rest of a word that another has written in part set aside.
+            if (!isLearning(rival) || losers >= maxLosers || isRest(rival))
+                continue;
+            // A word that the winner writes whole is not set aside: what is accepted there shows it. Nor
+            // does one lose over a character that the user picked, or one that was set aside for what it
+            // cuts into: it was never weighed there.
+            if (isWrittenBy(unit, rival, start - placed.skipped, word) || isPicked(unit, rival) ||
+                std::ranges::find(setAside_, &rival) != setAside_.end()) {
+                losers += rival.standing != 0;
+                standTo(rival, 0);
+                continue;
+            }
+            // One that only shares characters with the winner may yet be shown whole by its neighbours.
+            losers += rival.standing != loserStanding;
+            ruledOut_.push_back({unit, &rival});
         }
     }
     if (isLearning(word) && placed.skipped == 0)
         standTo(word, isPicked(start, word) ? 0 : winnerStanding);
+}
+
+// A learned word that lost loses a vote, unless the line that the user accepts shows it all the same.
+void Conclusion::settleLosers() {
+    for (const auto& [start, word] : ruledOut_) {
+        bool shown = start + word->length() <= sentence_.end;
+        for (int i = 0; shown && i < word->length(); ++i)
+            shown = lattice_.unit(start + i).character == word->word.chars[i];
+        standTo(*word, shown ? 0 : loserStanding);
+    }
+    ruledOut_.clear();
 }
 
 std::string Conclusion::marksOf(int length, const ruleInfo* reading) const {

@@ -15,6 +15,8 @@ public:
     void concludeOfLength(int shortest, int longest);
     // A unit that no word has taken shows its fixed character, or the default one.
     void fillDefaults();
+    // Once every unit shows its character: what the learned words that lost are to give.
+    void settleLosers();
 
 private:
     // A word that stands in the closure from a unit after its first: it writes only what follows that.
@@ -29,6 +31,7 @@ private:
     void trace(std::size_t winner) const;
     void nailVoc(int start, Placed placed);
     void ruleOutRivals(int start, Placed placed);
+    void standTo(vocaInfo& node, std::int8_t standing);
     bool goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const;
     std::string marksOf(int length, const ruleInfo* reading) const;
 
@@ -48,6 +51,8 @@ private:
     std::vector<Rest> rests_;
     // The learned words set aside for what they cut into, in this sentence.
     std::vector<const vocaInfo*> setAside_;
+    // The learned words that lost to a winner that they do not lie within, by where each starts.
+    std::vector<std::pair<int, vocaInfo*>> ruledOut_;
 };
 
 // Shows the user's own choice, under the code that it belongs to.

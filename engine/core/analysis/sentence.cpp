@@ -76,6 +76,7 @@ void Sentence::analyse() {
     runRulesOfLength(RulePass::score, {{1, 1, Turn::every}});
     conclusion.concludeOfLength(1, 1);
     conclusion.fillDefaults();
+    conclusion.settleLosers();
     markName(lattice_.units(stretch_));
 }
 

@@ -253,6 +253,34 @@ TEST_CASE("a learned word does not win by cutting into a word that the user neve
     }
 }
 
+TEST_CASE("a learned word that the line shows whole keeps its votes, though a word it agrees with wins") {
+    // Each pair shares a character, so only the one on the right wins there; the line shows both.
+    struct Case {
+        const char* left;
+        const char* leftSpelling;
+        const char* right;
+        const char* rightSpelling;
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Without 大加, 加一 would cut into 大家 and give way to it.
+        {"大加", "ㄉㄚˋ ㄐㄧㄚ", "加一", "ㄐㄧㄚ ㄧ", "ㄉㄚˋ ㄐㄧㄚ ㄧ", "大加一"},
+        {"在十", "ㄗㄞˋ ㄕˊ", "十月初", "ㄕˊ ㄩㄝˋ ㄔㄨ", "ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(std::string(each.expected));
+        TestLine t(wordsToCut());
+        const SpelledWord left = t.word(each.left, each.leftSpelling);
+        t.base.learned().learn({{t.word(each.right, each.rightSpelling), 3}, {left, 2}});
+        for (int pass = 0; pass < 6; ++pass) {
+            CAPTURE(pass);
+            CHECK(t.convert(each.typed) == std::string(each.expected));
+        }
+        CHECK((t.base.exist(left) & known::asLearned) != 0);
+    }
+}
+
 TEST_CASE("a correction that keeps part of a word teaches nothing at once against that word elsewhere") {
     TestLine t(wordsToCut());
     // The user keeps 我 and 他 and replaces 家, twice.
