@@ -102,8 +102,15 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     // What was confirmed as one word is learned whole or with its neighbours, never a piece of it that
     // leaves the rest out: such a piece would come out wherever its sound is typed.
     const Stretch confirmed{position, position + length};
+    // But a correction that changed a shown word only in part rejected that word, and what holds the
+    // whole of it with the neighbour that the user kept there is the user's own choice in its place.
+    const auto holdsRejected = [&](Stretch joined) {
+        return std::ranges::any_of(
+            cutWords, [&](Stretch word) { return joined.contains(word) && !confirmed.contains(word); });
+    };
     const auto cutsConfirmed = [&](Stretch joined) {
-        return vote > 0 && joined.overlaps(confirmed) && !joined.contains(confirmed);
+        return vote > 0 && joined.overlaps(confirmed) && !joined.contains(confirmed) &&
+               !holdsRejected(joined);
     };
     std::vector<learnRecord> lessons;
     const auto consider = [&](Stretch first, Stretch last) {
