@@ -26,8 +26,20 @@ bool isInk(COLORREF pixel) {
     return GetRValue(pixel) < darkest && GetGValue(pixel) < darkest && GetBValue(pixel) < darkest;
 }
 
+// The line may hold already what the pad has still to draw. A spoiled pixel that the pad has mended says
+// that it has begun to draw all that it was told to, and a message answered after that that it is done.
+void letPadDraw(HWND pad) {
+    const RECT pixel{0, 0, 1, 1};
+    InvalidateRect(pad, &pixel, FALSE);
+    REQUIRE(eventually([&] { return !GetUpdateRect(pad, nullptr, FALSE); }));
+    constexpr UINT patienceMs = 30'000;
+    SendMessageTimeoutW(pad, WM_NULL, 0, 0, SMTO_NORMAL, patienceMs, nullptr);
+}
+
+// What the pad draws of the line as it is now, or later.
 Glyph lastGlyph() {
     const HWND pad = waitForWindow(padWindowClass);
+    letPadDraw(pad);
     const SIZE size = sizeOf(pad);
     const Picture picture = pictureOf(pad);
     const auto hasInk = [&](LONG x) {
@@ -54,9 +66,10 @@ Glyph lastGlyph() {
 Glyph drawnLine(int characters) {
     Glyph glyph;
     const bool drawn = eventually([&] {
+        const std::size_t line = lineText().size();
         glyph = lastGlyph();
         const LONG middle = (glyph.left + glyph.right) / 2;
-        return lineText().size() == 2u * characters && middle / charWidth == characters - 1;
+        return line == 2u * characters && middle / charWidth == characters - 1;
     });
     if (!drawn)
         screenshot("turn-line");
