@@ -760,3 +760,51 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
             CHECK(type(typed.spelling) == typed.shown);
     }
 }
+
+// The character picked and the rest of the word that it cut into make that word's homophone, which
+// says nothing of where the user wants it; with a neighbour beside it, it holds where that comes again.
+TEST_CASE("a character picked into a word makes no homophone of that word elsewhere") {
+    struct Case {
+        const char* spelling;
+        short position;
+        const char* character;
+        const char* shownThen;
+        std::vector<std::pair<const char*, const char*>> typed;
+    };
+    const Case cases[] = {
+        {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ", 6, "雞", "我不要雞翼", {{"ㄈㄟ ㄐㄧ ㄉㄜ˙ ㄐㄧ ㄧˋ", "飛機的機翼"}}},
+        {"ㄋㄧˇ ㄓˇ ㄐㄧˋ ㄓㄜ˙ ㄧˋ ㄌㄧˋ ㄉㄨㄛ",
+         8,
+         "益",
+         "你只記著益力多",
+         {{"ㄋㄧˇ ㄓˇ ㄐㄧˋ ㄓㄜ˙ ㄧˋ ㄌㄧˋ ㄉㄨㄛ", "你只記著益力多"},
+          {"ㄧˋ ㄌㄧˋ ㄏㄣˇ ㄑㄧㄤˊ", "毅力很強"}}},
+        {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄇㄚ ㄇㄚ˙",
+         0,
+         "她",
+         "她是我媽媽",
+         {{"ㄊㄚ ㄕˋ ㄧ ㄍㄜ˙ ㄏㄠˇ ㄖㄣˊ", "他是一個好人"}}},
+    };
+    const std::string base = getAppFullPath("HOMOPHONE");
+    for (const Case& each : cases) {
+        CAPTURE(std::string(each.shownThen));
+        for (const char* extension : {".UDB", ".LRN"})
+            DeleteFileA((base + extension).c_str());
+        const PhoneticLine line(base);
+        const auto type = [&](const char* spelling) {
+            KVPH_clearBuffer(line);
+            for (const short code : syllableCodes(spelling)) {
+                KVPH_insertIcode11(line, &code, 1);
+                KVPH_updateKavelBuffer(line);
+            }
+            return line.text();
+        };
+        type(each.spelling);
+        KVPH_locateKavelCursor(line, each.position);
+        KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
+                               valueOf(Big5Char::at(std::string_view(each.character))));
+        CHECK(line.text() == std::string(each.shownThen));
+        for (const auto& [spelling, shown] : each.typed)
+            CHECK(type(spelling) == std::string(shown));
+    }
+}

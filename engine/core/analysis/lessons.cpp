@@ -122,8 +122,10 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             return;
         if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {
             // The user's choice is evidence against a word that it cut into where it stood, and so
-            // for what now stands over the whole of that word, not for what merely cuts into it.
-            const auto holds = [&](Stretch word) { return joined.contains(word); };
+            // for what now stands over the whole of that word, not for what merely cuts into it. What
+            // stands over that word and nothing more is only its homophone, with no neighbour to tell
+            // that place from any other: it waits for a second vote as any short word does.
+            const auto holds = [&](Stretch word) { return joined.contains(word) && joined != word; };
             const auto cutsInto = [&](Stretch word) {
                 return joined.overlaps(word) && !joined.contains(word) && !word.contains(joined);
             };

@@ -289,8 +289,10 @@ TEST_CASE("a correction that keeps part of a word teaches nothing at once agains
     t.convert("ㄊㄚ ㄐㄧㄚ ㄧ ㄍㄜ˙");
     REQUIRE(t.correct(1, "加一") == "他加一個");
     CHECK(t.convert("ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙") == "大家一個");
-    CHECK(t.convert("ㄨㄛˇ ㄐㄧㄚ ㄧ ㄍㄜ˙") == "我加一個");
-    CHECK(t.convert("ㄊㄚ ㄐㄧㄚ ㄧ ㄍㄜ˙") == "他加一個");
+    // 我加 and 他加 stand where 我家 and 他家 stood and hold nothing beside them: each waits for a
+    // second vote, so that 我家 keeps its place wherever it is typed.
+    CHECK(t.convert("ㄨㄛˇ ㄐㄧㄚ") == "我家");
+    CHECK(t.convert("ㄊㄚ ㄐㄧㄚ ㄉㄚˋ") == "他家大");
     CHECK((t.base.exist(t.word("加一個", "ㄐㄧㄚ ㄧ ㄍㄜ˙")) & known::asUserWord) == 0);
     CHECK(t.convert("ㄧ ㄍㄜ˙") == "一個");
 }
