@@ -110,11 +110,13 @@ Menu& Menu::enter(int row) {
     return *this;
 }
 
-// A click counts for the row only once the menu follows the mouse, and has lit the row under it.
+// A click counts for the row only once the menu follows the mouse, and has lit the row under it. A window
+// that lies over the row for a while, such as another program's menu, takes the move instead, and the menu
+// lights the row only when a move reaches it, so the mouse moves to the row again until it is lit.
 void Menu::point(int row) const {
     const POINT middle = middleOfRow(row);
-    moveMouse(window_, middle);
     const auto isLit = [&] {
+        moveMouse(window_, middle);
         const int x = sizeOf(window_).cx - 2 * menuBorder;
         const COLORREF colour = pictureOf(window_, {x, middle.y, x + 1, middle.y + 1})[0];
         // in the flat look, menus have a colour of their own
