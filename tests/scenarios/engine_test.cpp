@@ -658,7 +658,8 @@ TEST_CASE("a pick counts where its words come again, and not against a common ho
     // A rare homophone, picked twice.
     CHECK(pick("ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們") == "把它們放好");
     CHECK(pick("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們") == "它們的顏色");
-    CHECK(type("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ") == "它們的顏色");
+    // 的 goes beside anything, so 它們的 weighs what 它們 does, which two votes do not set above 他們.
+    CHECK(type("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ") == "他們的顏色");
     CHECK(type("ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ") == "他們是我的朋友");
     // A word picked where it was shown already.
     CHECK(pick("ㄇㄟˇ ㄘˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "每次加一個");
@@ -731,7 +732,7 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
          {{"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"}}},
         {{{"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們", "把它們放好"},
           {"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們", "它們的顏色"}},
-         {{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", "它們的顏色"},
+         {{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", "他們的顏色"},
           {"ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ", "他們是我的朋友"}}},
     };
     const std::string base = getAppFullPath("KEPT");
@@ -806,5 +807,54 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
         CHECK(line.text() == std::string(each.shownThen));
         for (const auto& [spelling, shown] : each.typed)
             CHECK(type(spelling) == std::string(shown));
+    }
+}
+
+// A learned phrase that the tables lack is no likelier than the word of the tables inside it, so that
+// a few picks of a rare word beside 的 do not turn its common homophone before every 的.
+TEST_CASE("a learned phrase weighs no more than the word it holds") {
+    struct Pick {
+        const char* spelling;
+        short position;
+        const char* word;
+        const char* shown;
+    };
+    struct Case {
+        std::vector<Pick> picks;
+        const char* spelling;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們", "它們的顏色"},
+          {"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄨㄟˇ ㄅㄚ˙", 0, "它們", "它們的尾巴"}},
+         "ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄏㄞˊ ㄗ˙",
+         "他們的孩子"},
+        // Also where the word was picked beside other neighbours before.
+        {{{"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們", "把它們放好"},
+          {"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄨㄟˇ ㄅㄚ˙", 0, "它們", "它們的尾巴"}},
+         "ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄏㄞˊ ㄗ˙",
+         "他們的孩子"},
+    };
+    const std::string base = getAppFullPath("HELD");
+    for (const Case& each : cases) {
+        CAPTURE(std::string(each.shown));
+        for (const char* extension : {".UDB", ".LRN"})
+            DeleteFileA((base + extension).c_str());
+        const PhoneticLine line(base);
+        const auto type = [&](const char* spelling) {
+            KVPH_clearBuffer(line);
+            for (const short code : syllableCodes(spelling)) {
+                KVPH_insertIcode11(line, &code, 1);
+                KVPH_updateKavelBuffer(line);
+            }
+            return line.text();
+        };
+        for (const Pick& pick : each.picks) {
+            type(pick.spelling);
+            KVPH_locateKavelCursor(line, pick.position);
+            KVPH_stabilizeKavelBreakVoc(line, pick.word);
+            CHECK(line.text() == std::string(pick.shown));
+        }
+        CHECK(type(each.spelling) == std::string(each.shown));
     }
 }

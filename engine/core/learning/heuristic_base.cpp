@@ -18,11 +18,12 @@ constexpr int mostVotes = 100;
 // Just above those of the user's own words.
 constexpr Weights characterWeights{3, 0};
 // What a word of two or more characters weighs at most. It starts from what the tables give it, or,
-// when they lack it, from the weight of a word exactly as likely as its characters apart. Its votes add
-// one each, and having any one more: so it is set against a common homophone by the evidence for each,
-// and where the two are even, as many votes as the tables weigh the homophone above it, the user's own
-// choices win over the text that the tables were counted from. With a vote fewer the weights are level,
-// and the tables' word, which comes first among words of one place and length, stays.
+// when they lack it, from that of the heaviest word of theirs that it holds, else from the weight of a
+// word exactly as likely as its characters apart. Its votes add one each, and having any one more: so
+// it is set against a common homophone by the evidence for each, and where the two are even, as many
+// votes as the tables weigh the homophone above it, the user's own choices win over the text that the
+// tables were counted from. With a vote fewer the weights are level, and the tables' word, which comes
+// first among words of one place and length, stays.
 constexpr Weights wordWeights{21, 22};
 constexpr Weights unlistedWordWeights{14, 14};
 // What the user merely accepts takes a word no further than a correction short of promotion.
@@ -294,15 +295,56 @@ void heuristicBase::getHeurVocs(std::span<const Alternatives> units, Candidates&
                 if (out[i].wordClass == WordClass::main && out[i].word == candidate->word)
                     twin = &out[i];
             }
-            const Weights own = twin ? twin->weights : unlistedWordWeights;
+            // A phrase that the tables lack is no likelier than the word of the tables that it holds,
+            // and stands only where the user's votes set that word above its homophones there, as they
+            // would the word alone: a phrase wins over a shorter word at its start whatever they weigh.
+            const std::optional<HeldWord> held = twin ? std::nullopt : heldWord(entry.word, units);
+            const Weights own = twin ? twin->weights : held ? held->weights : unlistedWordWeights;
             if (twin)
                 candidate->readings = twin->readings;
             const int gained = entry.vote + 1;
             candidate->weights = {weighed(own.baseWeight, gained, wordWeights.baseWeight),
                                   weighed(own.lengthWeight, gained, wordWeights.lengthWeight)};
+            if (held && (candidate->weights.baseWeight <= held->rival.baseWeight ||
+                         candidate->weights.lengthWeight <= held->rival.lengthWeight))
+                continue;
         }
         out.push_back(*candidate);
     }
+}
+
+std::optional<heuristicBase::HeldWord> heuristicBase::heldWord(const SpelledWord& word,
+                                                               std::span<const Alternatives> units) const {
+    const auto heaviestOf = [&](std::span<const Alternatives> span, const SpelledWord* only) {
+        std::optional<Weights> heaviest;
+        Candidates found;
+        user_.tables().getMainVocs(span, found);
+        for (const vocaIndexInfo& listed : found) {
+            if (listed.wordClass != WordClass::main || (only && listed.word != *only))
+                continue;
+            if (!heaviest || std::tie(listed.weights.baseWeight, listed.weights.lengthWeight) >
+                                 std::tie(heaviest->baseWeight, heaviest->lengthWeight))
+                heaviest = listed.weights;
+        }
+        return heaviest;
+    };
+    std::optional<HeldWord> held;
+    for (int length = word.length - 1; length >= 2; --length) {
+        for (int from = 0; from + length <= word.length; ++from) {
+            SpelledWord part;
+            for (int i = from; i < from + length; ++i)
+                part.append(word.codes[i], word.chars[i]);
+            std::vector<Alternatives> own;
+            for (int i = 0; i < length; ++i)
+                own.emplace_back(&part.codes[i], 1);
+            const std::optional<Weights> weights = heaviestOf(own, &part);
+            if (!weights || (held && std::tie(weights->baseWeight, weights->lengthWeight) <=
+                                         std::tie(held->weights.baseWeight, held->weights.lengthWeight)))
+                continue;
+            held = HeldWord{*weights, heaviestOf(units.subspan(from, length), nullptr).value_or(*weights)};
+        }
+    }
+    return held;
 }
 
 bool heuristicBase::existHeurVoc(const SpelledWord& word) const {

@@ -44,6 +44,13 @@ public:
     std::vector<learnRecord> offered() const;
 
 private:
+    // The heaviest word of the tables inside a learned word that they lack, and the heaviest of the
+    // tables' words over the same units as that word, where `units` are those of the learned word.
+    struct HeldWord {
+        Weights weights;
+        Weights rival;
+    };
+    std::optional<HeldWord> heldWord(const SpelledWord& word, std::span<const Alternatives> units) const;
     struct Entry : learnRecord {
         // The tables lack one of its readings. It is only kept for the file, its codes as they are there.
         bool foreign = false;
