@@ -1,6 +1,8 @@
 #include "engine/core/learning/heuristic_base.h"
 
 #include "engine/core/learning/room.h"
+#include "engine/core/rules/cluster.h"
+#include "engine/core/tables/rule_tables.h"
 
 #include "support/io/file.h"
 
@@ -295,9 +297,11 @@ void heuristicBase::getHeurVocs(std::span<const Alternatives> units, Candidates&
                 if (out[i].wordClass == WordClass::main && out[i].word == candidate->word)
                     twin = &out[i];
             }
-            // A phrase that the tables lack is no likelier than the word of the tables that it holds,
-            // and stands only where the user's votes set that word above its homophones there, as they
-            // would the word alone: a phrase wins over a shorter word at its start whatever they weigh.
+            // A phrase that the tables lack is no likelier than the word of the tables that it holds.
+            // Where all that it adds to that word is characters that go beside anything, it tells one
+            // place from another no better than the word alone, and stands only where the user's votes
+            // set that word above its homophones there, as they would the word alone: a phrase wins over
+            // a shorter word at its start whatever they weigh.
             const std::optional<HeldWord> held = twin ? std::nullopt : heldWord(entry.word, units);
             const Weights own = twin ? twin->weights : held ? held->weights : unlistedWordWeights;
             if (twin)
@@ -305,8 +309,9 @@ void heuristicBase::getHeurVocs(std::span<const Alternatives> units, Candidates&
             const int gained = entry.vote + 1;
             candidate->weights = {weighed(own.baseWeight, gained, wordWeights.baseWeight),
                                   weighed(own.lengthWeight, gained, wordWeights.lengthWeight)};
-            if (held && (candidate->weights.baseWeight <= held->rival.baseWeight ||
-                         candidate->weights.lengthWeight <= held->rival.lengthWeight))
+            if (held && held->addsNoContext &&
+                (candidate->weights.baseWeight <= held->rival.baseWeight ||
+                 candidate->weights.lengthWeight <= held->rival.lengthWeight))
                 continue;
         }
         out.push_back(*candidate);
@@ -341,10 +346,33 @@ std::optional<heuristicBase::HeldWord> heuristicBase::heldWord(const SpelledWord
             if (!weights || (held && std::tie(weights->baseWeight, weights->lengthWeight) <=
                                          std::tie(held->weights.baseWeight, held->weights.lengthWeight)))
                 continue;
-            held = HeldWord{*weights, heaviestOf(units.subspan(from, length), nullptr).value_or(*weights)};
+            bool addsNoContext = true;
+            for (int i = 0; i < word.length && addsNoContext; ++i) {
+                if (i < from || i >= from + length)
+                    addsNoContext = goesBesideAnything(word.codes[i], word.chars[i]);
+            }
+            held = HeldWord{*weights, heaviestOf(units.subspan(from, length), nullptr).value_or(*weights),
+                            addsNoContext};
         }
     }
     return held;
+}
+
+bool heuristicBase::goesBesideAnything(UnitCode code, Big5Char character) const {
+    const dataBase& tables = user_.tables();
+    const std::uint8_t besideAnything = tables.grammar().special(SpecialClass::besideAnything);
+    Candidates found;
+    tables.getMainChars({&code, 1}, found);
+    return std::ranges::any_of(found, [&](const vocaIndexInfo& listed) {
+        if (listed.word.chars[0] != character || listed.readings.count == 0)
+            return false;
+        ByteReader in(tables.ruleArea());
+        in.bytes(listed.readings.offset);
+        const std::vector<candidateInfo> readings = readSeveral<candidateInfo>(in, listed.readings.count);
+        return in.ok() && std::ranges::any_of(readings, [&](const candidateInfo& reading) {
+                   return reading.semantic == besideAnything;
+               });
+    });
 }
 
 bool heuristicBase::existHeurVoc(const SpelledWord& word) const {

@@ -49,8 +49,10 @@ private:
     struct HeldWord {
         Weights weights;
         Weights rival;
+        bool addsNoContext = false; // each character beside it goes beside anything
     };
     std::optional<HeldWord> heldWord(const SpelledWord& word, std::span<const Alternatives> units) const;
+    bool goesBesideAnything(UnitCode code, Big5Char character) const;
     struct Entry : learnRecord {
         // The tables lack one of its readings. It is only kept for the file, its codes as they are there.
         bool foreign = false;
