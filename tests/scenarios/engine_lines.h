@@ -76,6 +76,24 @@ struct PhoneticLine
             REQUIRE(KVPH_insertIcode11(*this, &code, 1));
         return text();
     }
+
+    // What the line shows once the syllables are typed key by key, as the control centre types them.
+    std::string type(std::string_view spelling) const {
+        KVPH_clearBuffer(*this);
+        for (const short code : syllableCodes(spelling)) {
+            KVPH_insertIcode11(*this, &code, 1);
+            KVPH_updateKavelBuffer(*this);
+        }
+        return text();
+    }
+
+    // What it shows once they are typed and the word at that place is picked from the list.
+    std::string pick(std::string_view spelling, short position, const char* word) const {
+        type(spelling);
+        KVPH_locateKavelCursor(*this, position);
+        KVPH_stabilizeKavelBreakVoc(*this, word);
+        return text();
+    }
 };
 
 struct ShapeLine : EngineLine<KVCJ_getDefaultKernelConfig, KVCJ_openKavelInputLine, KVCJ_customizeKavelBase,

@@ -577,6 +577,13 @@ TEST_CASE("the keyboard method decides what keys mean") {
     CHECK(KVCJ_keyToFullStrz("ab", text) == std::string("日月"));
 }
 
+// A line on a base of its own from which every word learned before is gone.
+PhoneticLine lineThatHasLearnedNothing(const std::string& base) {
+    for (const char* extension : {".UDB", ".LRN"})
+        DeleteFileA((base + extension).c_str());
+    return PhoneticLine(base);
+}
+
 TEST_CASE("a choice changes what it chooses, and leaves right what the user did not touch") {
     enum class Pick { fromWords, fromCharacters, ofAnotherSound, byItself };
     struct Case {
@@ -602,17 +609,10 @@ TEST_CASE("a choice changes what it chooses, and leaves right what the user did 
     // Also where the words are to be looked up again, and the line has not been analysed since.
     for (const bool looksUpAgain : {false, true}) {
         for (const Case& each : cases) {
-            for (const char* extension : {".UDB", ".LRN"})
-                DeleteFileA((base + extension).c_str());
-            const PhoneticLine line(base);
+            const PhoneticLine line = lineThatHasLearnedNothing(base);
             CAPTURE(each.expected);
             CAPTURE(looksUpAgain);
-            // Key by key, as the control centre types.
-            for (const short code : syllableCodes(each.spelling)) {
-                KVPH_insertIcode11(line, &code, 1);
-                KVPH_updateKavelBuffer(line);
-            }
-            REQUIRE(line.text() == each.shown);
+            REQUIRE(line.type(each.spelling) == each.shown);
             KVPH_locateKavelCursor(line, each.position);
             if (looksUpAgain)
                 KVPH_regetKavelLink(line, 0);
@@ -637,34 +637,17 @@ TEST_CASE("a choice changes what it chooses, and leaves right what the user did 
 }
 
 TEST_CASE("a pick counts where its words come again, and not against a common homophone elsewhere") {
-    const std::string base = getAppFullPath("PICKS");
-    for (const char* extension : {".UDB", ".LRN"})
-        DeleteFileA((base + extension).c_str());
-    const PhoneticLine line(base);
-    const auto type = [&](const char* spelling) {
-        KVPH_clearBuffer(line);
-        for (const short code : syllableCodes(spelling)) {
-            KVPH_insertIcode11(line, &code, 1);
-            KVPH_updateKavelBuffer(line);
-        }
-        return line.text();
-    };
-    const auto pick = [&](const char* spelling, short position, const char* word) {
-        type(spelling);
-        KVPH_locateKavelCursor(line, position);
-        KVPH_stabilizeKavelBreakVoc(line, word);
-        return line.text();
-    };
+    const PhoneticLine line = lineThatHasLearnedNothing(getAppFullPath("PICKS"));
     // A rare homophone, picked twice.
-    CHECK(pick("ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們") == "把它們放好");
-    CHECK(pick("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們") == "它們的顏色");
+    CHECK(line.pick("ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們") == "把它們放好");
+    CHECK(line.pick("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們") == "它們的顏色");
     // 的 goes beside anything, so 它們的 weighs what 它們 does, which two votes do not set above 他們.
-    CHECK(type("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ") == "他們的顏色");
-    CHECK(type("ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ") == "他們是我的朋友");
+    CHECK(line.type("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ") == "他們的顏色");
+    CHECK(line.type("ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ") == "他們是我的朋友");
     // A word picked where it was shown already.
-    CHECK(pick("ㄇㄟˇ ㄘˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "每次加一個");
-    CHECK(pick("ㄌㄧˇ ㄇㄧㄢˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "裡面加一個");
-    CHECK(type("ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙ ㄧ ㄍㄜ˙ ㄌㄞˊ") == "大家一個一個來");
+    CHECK(line.pick("ㄇㄟˇ ㄘˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "每次加一個");
+    CHECK(line.pick("ㄌㄧˇ ㄇㄧㄢˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "裡面加一個");
+    CHECK(line.type("ㄉㄚˋ ㄐㄧㄚ ㄧ ㄍㄜ˙ ㄧ ㄍㄜ˙ ㄌㄞˊ") == "大家一個一個來");
 }
 
 TEST_CASE(
@@ -687,22 +670,9 @@ TEST_CASE(
     const std::string base = getAppFullPath("BESIDE");
     for (const Case& each : cases) {
         CAPTURE(std::string(each.shownThen));
-        for (const char* extension : {".UDB", ".LRN"})
-            DeleteFileA((base + extension).c_str());
-        const PhoneticLine line(base);
-        const auto type = [&](const char* spelling) {
-            KVPH_clearBuffer(line);
-            for (const short code : syllableCodes(spelling)) {
-                KVPH_insertIcode11(line, &code, 1);
-                KVPH_updateKavelBuffer(line);
-            }
-            return line.text();
-        };
-        type(each.picked);
-        KVPH_locateKavelCursor(line, each.position);
-        KVPH_stabilizeKavelBreakVoc(line, each.word);
-        CHECK(line.text() == std::string(each.shownThen));
-        CHECK(type(each.typed) == std::string(each.expected));
+        const PhoneticLine line = lineThatHasLearnedNothing(base);
+        CHECK(line.pick(each.picked, each.position, each.word) == std::string(each.shownThen));
+        CHECK(line.type(each.typed) == std::string(each.expected));
     }
 }
 
@@ -737,28 +707,15 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
     };
     const std::string base = getAppFullPath("KEPT");
     for (const Case& each : cases) {
-        for (const char* extension : {".UDB", ".LRN"})
-            DeleteFileA((base + extension).c_str());
-        const PhoneticLine line(base);
-        const auto type = [&](const char* spelling) {
-            KVPH_clearBuffer(line);
-            for (const short code : syllableCodes(spelling)) {
-                KVPH_insertIcode11(line, &code, 1);
-                KVPH_updateKavelBuffer(line);
-            }
-            return line.text();
-        };
+        const PhoneticLine line = lineThatHasLearnedNothing(base);
         for (const Pick& pick : each.picks) {
             CAPTURE(std::string(pick.shown));
             // Where the line shows the word already, as a correction that holds at once makes it, the
             // pick only fixes it.
-            type(pick.spelling);
-            KVPH_locateKavelCursor(line, pick.position);
-            KVPH_stabilizeKavelBreakVoc(line, pick.word);
-            CHECK(line.text() == pick.shown);
+            CHECK(line.pick(pick.spelling, pick.position, pick.word) == pick.shown);
         }
         for (const Typed& typed : each.typed)
-            CHECK(type(typed.spelling) == typed.shown);
+            CHECK(line.type(typed.spelling) == typed.shown);
     }
 }
 
@@ -789,24 +746,14 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
     const std::string base = getAppFullPath("HOMOPHONE");
     for (const Case& each : cases) {
         CAPTURE(std::string(each.shownThen));
-        for (const char* extension : {".UDB", ".LRN"})
-            DeleteFileA((base + extension).c_str());
-        const PhoneticLine line(base);
-        const auto type = [&](const char* spelling) {
-            KVPH_clearBuffer(line);
-            for (const short code : syllableCodes(spelling)) {
-                KVPH_insertIcode11(line, &code, 1);
-                KVPH_updateKavelBuffer(line);
-            }
-            return line.text();
-        };
-        type(each.spelling);
+        const PhoneticLine line = lineThatHasLearnedNothing(base);
+        line.type(each.spelling);
         KVPH_locateKavelCursor(line, each.position);
         KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
                                valueOf(Big5Char::at(std::string_view(each.character))));
         CHECK(line.text() == std::string(each.shownThen));
         for (const auto& [spelling, shown] : each.typed)
-            CHECK(type(spelling) == std::string(shown));
+            CHECK(line.type(spelling) == std::string(shown));
     }
 }
 
@@ -838,23 +785,10 @@ TEST_CASE("a learned phrase weighs no more than the word it holds") {
     const std::string base = getAppFullPath("HELD");
     for (const Case& each : cases) {
         CAPTURE(std::string(each.shown));
-        for (const char* extension : {".UDB", ".LRN"})
-            DeleteFileA((base + extension).c_str());
-        const PhoneticLine line(base);
-        const auto type = [&](const char* spelling) {
-            KVPH_clearBuffer(line);
-            for (const short code : syllableCodes(spelling)) {
-                KVPH_insertIcode11(line, &code, 1);
-                KVPH_updateKavelBuffer(line);
-            }
-            return line.text();
-        };
+        const PhoneticLine line = lineThatHasLearnedNothing(base);
         for (const Pick& pick : each.picks) {
-            type(pick.spelling);
-            KVPH_locateKavelCursor(line, pick.position);
-            KVPH_stabilizeKavelBreakVoc(line, pick.word);
-            CHECK(line.text() == std::string(pick.shown));
+            CHECK(line.pick(pick.spelling, pick.position, pick.word) == std::string(pick.shown));
         }
-        CHECK(type(each.spelling) == std::string(each.shown));
+        CHECK(line.type(each.spelling) == std::string(each.shown));
     }
 }
