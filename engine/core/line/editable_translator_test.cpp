@@ -343,26 +343,43 @@ struct TheyLine : LineFixture {
         }
         return 0;
     }
+
+    // How much the learned 它們 outweighs 他們 where the line lists both at the unit.
+    std::optional<int> leadAt(int unit) {
+        std::optional<Weights> learned;
+        std::optional<Weights> main;
+        for (const vocaIndexInfo& word : line.analysis().getAllVocLink(unit)) {
+            if (word.word == spelled(*tables, "它們", "ㄊㄚ ㄇㄣ˙") && word.wordClass == WordClass::learned)
+                learned = word.weights;
+            if (word.word == spelled(*tables, "他們", "ㄊㄚ ㄇㄣ˙"))
+                main = word.weights;
+        }
+        if (!learned || !main)
+            return std::nullopt;
+        CHECK(learned->lengthWeight - main->lengthWeight == learned->baseWeight - main->baseWeight);
+        return learned->baseWeight - main->baseWeight;
+    }
 };
 
 // The pick votes for what it chooses and against what it replaces; the word it leaves there is not
-// also what the user accepted as shown.
+// also what the user accepted as shown: counted twice, three picks would give 它們 five votes.
 TEST_CASE("a pick counts once for the word it chooses, and a tie of weights keeps the dictionary's word") {
     struct Pick {
         const char* spelling;
         int position;
         const char* word;
         bool withBreaks;
-        const char* shown; // before the pick
-        int votes;         // for 它們, after it
+        const char* shown;       // before the pick
+        std::optional<int> lead; // of 它們 over 他們 where the line lists it then
+        int votes;               // for 它們, after the pick
     };
     // Picks of 它們 with no 他們 between them: the first one waits for the second, which brings 它們 level
-    // with 他們, and the third tips it.
+    // with 他們, so that the line still shows 他們, and the third tips it.
     const Pick picks[] = {
-        {"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ", 2, "它們", true, "把 他 們 放 ^", 0},
-        {"ㄊㄚ ㄇㄣ˙ ㄏㄠˇ", 0, "它們", false, "他 們 好 ^", 2},
-        {"ㄊㄚ ㄇㄣ˙ ㄌㄞˊ", 0, "它們", true, "他 們 來 ^", 4},
-        {"ㄗㄡˇ ㄊㄚ ㄇㄣ˙", 2, "他們", false, "走 它 們 ^", 2},
+        {"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ", 2, "它們", true, "把 他 們 放 ^", std::nullopt, 0},
+        {"ㄊㄚ ㄇㄣ˙ ㄏㄠˇ", 0, "它們", false, "他 們 好 ^", std::nullopt, 2},
+        {"ㄊㄚ ㄇㄣ˙ ㄌㄞˊ", 0, "它們", true, "他 們 來 ^", 0, 4},
+        {"ㄗㄡˇ ㄊㄚ ㄇㄣ˙", 2, "他們", false, "走 它 們 ^", 2, 2},
     };
     TheyLine they;
     for (const Pick& each : picks) {
@@ -372,6 +389,7 @@ TEST_CASE("a pick counts once for the word it chooses, and a tie of weights keep
         they.type(each.spelling);
         CHECK(they.units() == shown);
         they.line.locate(each.position);
+        CHECK(they.leadAt(*they.line.focusPos()) == each.lead);
         each.withBreaks ? they.line.stabilizeEx(each.word) : they.line.stabilize(each.word);
         they.units(); // the pick's vote comes with the next analysis
         CHECK(they.votesFor("它們") == each.votes);
