@@ -97,8 +97,10 @@ bool editableTranslator::isShown(int unit, std::string_view word) const {
     return word.empty();
 }
 
+// What the user puts in by itself, such as a character typed by its code, is not what the conversion
+// offered there, though the line may have shown that already.
 void editableTranslator::stabilizeNoLearn(std::string_view word) {
-    fix(word, false);
+    fix(word, true);
 }
 
 // What the user puts in place of what the line showed is no longer what the user accepts as it was shown.
@@ -135,7 +137,7 @@ void editableTranslator::stabilizeEx(std::string_view word) {
     }
     setBreakHere(true, false);
     cursor_ = start;
-    stabilizeNoLearn(word);
+    fix(word, false);
 }
 
 void editableTranslator::stableModify(UnitCode code, Big5Char character) {

@@ -66,7 +66,8 @@ public:
     bool insKey(std::uint16_t key);
     bool insBig5(Big5Char character);
     bool insert(std::string_view text);
-    // A character unit with one code or more. The answer is its first candidate.
+    // A character unit with one code or more. The answer is its first candidate. A `fixed` character is
+    // the user's own, put in by itself.
     Big5Char insert(std::vector<UnitCode> codes, std::string_view strokes, Big5Char fixed = {});
     void dupCursor();
 
@@ -77,6 +78,8 @@ public:
 
     // The user's corrections. All but toggleDisconnect need a character unit at the focus.
     void stabilize(std::string_view word);
+    // Fixes the word as the user's own, as when its characters were typed by their codes, and teaches
+    // nothing.
     void stabilizeNoLearn(std::string_view word);
     // Sets the word off with breaks, and leaves the cursor at its start.
     void stabilizeEx(std::string_view word);
@@ -133,7 +136,8 @@ private:
     void setBreakHere(bool wanted, bool learns = true);
     void keepWhatTheChoiceLeaves(int length);
     void fixAndLearn(std::string_view word);
-    // Fixes the word from the focus on; `picked` when the user chose it over what the conversion wrote.
+    // Fixes the word from the focus on; `picked` when the user chose it over what the conversion wrote,
+    // or put it in by itself.
     void fix(std::string_view word, bool picked);
     // Whether the characters from the unit on are those of the word.
     bool isShown(int unit, std::string_view word) const;

@@ -325,11 +325,11 @@ TEST_CASE_FIXTURE(LineFixture, "the words around the focus are listed, and plain
 
 // 他們 is far commoner than 它們: three points apart, as in the real tables.
 struct TheyLine : LineFixture {
-    TheyLine() : LineFixture(theyTables()) {}
+    explicit TheyLine(std::string_view ta = "他它") : LineFixture(theyTables(ta)) {}
 
-    static std::unique_ptr<PhoneticBase> theyTables() {
+    static std::unique_ptr<PhoneticBase> theyTables(std::string_view ta) {
         TableFixture fixture;
-        fixture.homophones("ㄊㄚ", "他它").homophones("ㄇㄣ˙", "們").homophones("ㄅㄚˇ", "把");
+        fixture.homophones("ㄊㄚ", ta).homophones("ㄇㄣ˙", "們").homophones("ㄅㄚˇ", "把");
         fixture.homophones("ㄈㄤˋ", "放").homophones("ㄏㄠˇ", "好");
         fixture.homophones("ㄌㄞˊ", "來").homophones("ㄗㄡˇ", "走");
         fixture.word("他們", "ㄊㄚ ㄇㄣ˙", {13, 15}).word("它們", "ㄊㄚ ㄇㄣ˙", {10, 12});
@@ -358,6 +358,20 @@ struct TheyLine : LineFixture {
             return std::nullopt;
         CHECK(learned->lengthWeight - main->lengthWeight == learned->baseWeight - main->baseWeight);
         return learned->baseWeight - main->baseWeight;
+    }
+
+    // Two picks of 它們 over 他們: the first waits for the second, which gives it two votes.
+    void pickTwice() {
+        const std::pair<const char*, int> picks[] = {{"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ", 2}, {"ㄊㄚ ㄇㄣ˙ ㄏㄠˇ", 0}};
+        for (const auto& [spelling, position] : picks) {
+            line.reset();
+            type(spelling);
+            line.locate(position);
+            line.stabilize("它們");
+            units();
+        }
+        REQUIRE(votesFor("它們") == 2);
+        line.reset();
     }
 };
 
@@ -393,5 +407,30 @@ TEST_CASE("a pick counts once for the word it chooses, and a tie of weights keep
         each.withBreaks ? they.line.stabilizeEx(each.word) : they.line.stabilize(each.word);
         they.units(); // the pick's vote comes with the next analysis
         CHECK(they.votesFor("它們") == each.votes);
+    }
+}
+
+// What the user puts in by its own character is the user's choice there, not what the line showed: a
+// learned word over it gains nothing by it, as over a character picked from the list.
+TEST_CASE("a character that the user puts in by itself gives a learned word over it no vote") {
+    enum class Way { withItsCode, fixedAsShown };
+    for (const Way way : {Way::withItsCode, Way::fixedAsShown}) {
+        CAPTURE(static_cast<int>(way));
+        TheyLine they("它他"); // 它 shows where it stands alone
+        they.pickTwice();
+        for (const auto& [syllable, character] : {std::pair{"ㄊㄚ", "它"}, std::pair{"ㄇㄣ˙", "們"}}) {
+            if (way == Way::withItsCode) {
+                they.line.insert({they.code(syllable)}, "", Big5Char::at(std::string_view(character)));
+                continue;
+            }
+            // As a character typed by its code goes in: it shows what the sound gives first, then is fixed.
+            they.type(syllable);
+            CHECK(they.units().ends_with(std::string(character) + " ^"));
+            they.line.proceed(-1);
+            they.line.stabilizeNoLearn(character);
+            they.line.proceed(1);
+        }
+        CHECK(they.units() == "它 們 ^");
+        CHECK(they.votesFor("它們") == 2);
     }
 }

@@ -110,7 +110,7 @@ bool editableTranslator::insert(std::string_view text) {
 }
 
 Big5Char editableTranslator::insert(std::vector<UnitCode> codes, std::string_view strokes, Big5Char fixed) {
-    insertUnitHere({.codes = std::move(codes), .fixed = fixed});
+    insertUnitHere({.codes = std::move(codes), .fixed = fixed, .picked = static_cast<bool>(fixed)});
     setStrokes(cursor_.unit, strokes);
     const Big5Char firstCandidate = at(cursor_.unit).character;
     stepRight();
