@@ -56,7 +56,7 @@ void Lattice::setCodes(int index, std::vector<UnitCode> codes) {
 }
 
 void Lattice::getAuLink(int index) {
-    words(index).clear();
+    dropWords(index, [](const vocaInfo&) { return true; });
     if (isCharacter(index)) {
         link(index, base_.getChrIndices(units_[index].codes, flags_));
         getVocLink(index, 2);
@@ -82,7 +82,7 @@ void Lattice::getRelatedLink(int index) {
 // Looks up again the words that start before the unit and reach it.
 void Lattice::getAdjacentLink(int index) {
     for (int start = std::max(0, index - (maxWordLength - 1)); start < index; ++start) {
-        words(start).remove_if([&](const vocaInfo& word) { return start + word.length() > index; });
+        dropWords(start, [&](const vocaInfo& word) { return start + word.length() > index; });
         getVocLink(start, index - start + 1);
     }
 }
@@ -98,11 +98,37 @@ void Lattice::getVocLink(int index, int minLength) {
         link(index, base_.getVocIndices(std::span(codes).first(length), flags_));
 }
 
+// A word counts once for how it stands last in the line, so a learned word that is looked up again at
+// the same place stands as it did: else it would vote once more for the same text.
+void Lattice::dropWords(int index, const std::function<bool(const vocaInfo&)>& drops) {
+    std::vector<Standing>& standings = nodes_[index].standings;
+    words(index).remove_if([&](const vocaInfo& word) {
+        if (!drops(word))
+            return false;
+        if (word.standing == 0)
+            return true;
+        const auto stood = std::ranges::find(standings, word.word, &Standing::first);
+        if (stood == standings.end())
+            standings.emplace_back(word.word, word.standing);
+        else
+            stood->second = word.standing;
+        return true;
+    });
+}
+
 void Lattice::link(int index, const Candidates& candidates) {
     std::list<vocaInfo>& list = words(index);
+    std::vector<Standing>& standings = nodes_[index].standings;
     const auto shorterWords = list.begin();
     for (const vocaIndexInfo& candidate : candidates) {
         vocaInfo& word = *list.insert(shorterWords, vocaInfo{{}, candidate});
+        if (word.wordClass == WordClass::learned) {
+            const auto stood = std::ranges::find(standings, word.word, &Standing::first);
+            if (stood != standings.end()) {
+                word.standing = stood->second;
+                standings.erase(stood);
+            }
+        }
         for (const candidateInfo& reading : base_.rules().getCamnInfo(candidate.readings))
             word.records.push_back({.semantic = reading.semantic, .rules = &reading});
         if (word.records.empty())

@@ -5,6 +5,7 @@
 #include "engine/core/analysis/super_base.h"
 #include "engine/core/analysis/unit.h"
 
+#include <functional>
 #include <list>
 
 namespace kavel::engine {
@@ -57,9 +58,13 @@ public:
     void getAuLink(int index);
 
 private:
+    using Standing = std::pair<SpelledWord, std::int8_t>;
     struct Nodes {
         std::list<vocaInfo> words;
         std::list<phraseInfo> phrases;
+        // What the conversion gave the learned words that started here and were looked up again, for
+        // them to take back once they are listed here again.
+        std::vector<Standing> standings;
     };
 
     bool isInside(int index) const { return index >= 0 && index < size(); }
@@ -69,6 +74,8 @@ private:
     void getAdjacentLink(int index);
     void getVocLink(int index, int minLength);
     void link(int index, const Candidates& candidates);
+    // Drops the words at the unit that `drops` picks, and keeps what the conversion gave them.
+    void dropWords(int index, const std::function<bool(const vocaInfo&)>& drops);
 
     superBase& base_;
     std::uint16_t flags_;

@@ -434,3 +434,25 @@ TEST_CASE("a character that the user puts in by itself gives a learned word over
         CHECK(they.votesFor("它們") == 2);
     }
 }
+
+// A word counts once for how it stands last in a line, also where its place is looked up again.
+TEST_CASE("a learned word keeps what the line gave it when the words of its place are looked up again") {
+    enum class Again { lookedUp, retyped };
+    for (const Again again : {Again::lookedUp, Again::retyped}) {
+        CAPTURE(static_cast<int>(again));
+        TheyLine they;
+        they.pickTwice();
+        they.type("ㄊㄚ ㄇㄣ˙ ㄌㄞˊ");
+        CHECK(they.units() == "他 們 來 ^");
+        CHECK(they.votesFor("它們") == 1); // level with 他們, it lost to it
+        if (again == Again::lookedUp) {
+            they.line.regetLink(0);
+        } else {
+            they.line.locate(4);
+            they.line.backDelCursor();
+            they.type("ㄇㄣ˙");
+        }
+        CHECK(they.units().starts_with("他 們 "));
+        CHECK(they.votesFor("它們") == 1);
+    }
+}
