@@ -33,8 +33,12 @@ void TextEvidence::count(const Sentence& sentence) {
     for (const Segment& segment : sentence.segments) {
         if (segment.place.start != segment.word.start || isInRun(segment))
             continue;
-        if (std::optional<Sound> sound = soundOf(sentence, segment.word))
-            ++counts_[std::move(*sound)][std::string(sentence.textOf(segment.word))];
+        if (std::optional<Sound> sound = soundOf(sentence, segment.word)) {
+            const std::string word(sentence.textOf(segment.word));
+            if (segment.standsAlone())
+                wordsAlone_.insert(word);
+            ++counts_[std::move(*sound)][word];
+        }
     }
     for (const std::span<const Segment> run : runs) {
         runs_.push_back({std::string(textOfPiece(sentence, run)), soundOfPiece(run)});
@@ -63,8 +67,13 @@ void TextEvidence::count(const Sentence& sentence) {
 void TextEvidence::finishCounting() {
     for (const Run& run : runs_) {
         for (std::size_t character = 0; character < run.sound.size(); ++character) {
-            if (!isPartOfRepeat(run, character))
-                ++counts_[{run.sound[character]}][run.text.substr(character * characterSize, characterSize)];
+            std::string text = run.text.substr(character * characterSize, characterSize);
+            if (isPartOfRepeat(run, character))
+                continue;
+            if (wordsAlone_.contains(text))
+                ++counts_[{run.sound[character]}][std::move(text)];
+            else
+                ++runCharacters_[{run.sound[character]}];
         }
     }
     runs_ = {};
@@ -152,10 +161,12 @@ int TextEvidence::countOf(const Sound& sound, std::string_view form) const {
 }
 
 int TextEvidence::allOf(const Sound& sound) const {
+    const auto pieces = runCharacters_.find(sound);
+    const int all = pieces == runCharacters_.end() ? 0 : pieces->second;
     const auto forms = counts_.find(sound);
     if (forms == counts_.end())
-        return 0;
-    return std::accumulate(forms->second.begin(), forms->second.end(), 0,
+        return all;
+    return std::accumulate(forms->second.begin(), forms->second.end(), all,
                            [](int sum, const auto& other) { return sum + other.second; });
 }
 

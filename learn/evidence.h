@@ -7,10 +7,15 @@
 // with the same character beside them, nor with the same word where the run ends: else they are only
 // part of something longer.
 //
-// A character of a run says what its sound is alone only where the text does not write it as part of
-// something: of a word of the text that it favours, of more characters than a word holds that the
-// text repeats as they stand, or of characters that it repeats always beside the same word. There it speaks
-// for that, and for no other use of its sound.
+// A character of a run may as well be a piece of a name that the table lacks as a word of its own. It
+// says what its sound is alone only where it is not part of something: of a word of the text that it
+// favours, of more characters than a word holds that the text repeats as they stand, or of characters
+// that it repeats always beside the same word. There it speaks for that, and for no other use of its
+// sound. Elsewhere it speaks for itself only if the text also writes it as a word of its own, alone
+// between words of the table; else it is a piece of something that the table lacks, and counts for no
+// character of its sound, while it still counts against them all, since a character learned for that
+// sound would take it over. So the 尼 of many foreign names, each too rare to be a word of the text,
+// does not make 尼 the user's word for ㄋㄧˊ, nor does 利 in them let 立 take ㄌㄧˋ over.
 #pragma once
 
 #include "learn/sentence.h"
@@ -70,6 +75,10 @@ private:
     // For a piece that begins or ends a run: how often each word stands beside it there, after < or >.
     std::map<std::string, std::map<std::string, int>, std::less<>> wordsBeside_;
     std::map<Sound, int> piecesOfSound_;
+    // The characters that the text writes alone outside runs, between words or marks.
+    std::set<std::string, std::less<>> wordsAlone_;
+    // Of each sound: the characters of runs that the text writes nowhere alone.
+    std::map<Sound, int> runCharacters_;
     // Till they are weighed.
     std::vector<Run> runs_;
 };

@@ -65,8 +65,13 @@ struct FakeLine : LearningLine {
         return kavelCensor(*this, odds).testAndModify(sentence, evidence);
     }
 
-    const v2pLexicon lexicon =
-        lexiconOf({{"是", "ㄕˋ"}, {"市", "ㄕˋ"}, {"人", "ㄖㄣˊ"}, {"世事", "ㄕˋ ㄕˋ"}});
+    const v2pLexicon lexicon = lexiconOf({{"是", "ㄕˋ"},
+                                          {"市", "ㄕˋ"},
+                                          {"人", "ㄖㄣˊ"},
+                                          {"世事", "ㄕˋ ㄕˋ"},
+                                          {"甲", "ㄐㄧㄚˇ"},
+                                          {"乙", "ㄧˇ"},
+                                          {"丙", "ㄅㄧㄥˇ"}});
 };
 
 Texts sentencesOf(Reader reader, std::string_view text) {
@@ -121,6 +126,12 @@ TEST_CASE("the engine learns a correction where the text writes the sound so mor
         {"人人市人人人\n人人市人人人\n市，\n市，\n是，\n", {"+4市", "+4市", "+0市", "+0市"}},
         // Nor is a run that the text always writes beside the same word: it is part of something longer.
         {"人市人世事\n人市人世事\n", {"+6世事", "2市", "+6世事", "2市"}},
+        // A character that the text writes only in runs, each of them too rare to be a word, may be a
+        // piece of names that the table lacks: it speaks for its sound alone only where the text also
+        // writes it alone, between words. It still speaks against the other characters of its sound.
+        {"甲市乙，\n乙市丙，\n丙市甲，\n是，\n", {"2市", "2市", "2市"}},
+        {"甲市乙，\n乙市丙，\n丙市甲，\n是，\n市，\n", {"+2市", "+2市", "+2市", "+0市"}},
+        {"市，\n市，\n甲是乙，\n乙是丙，\n", {"0市", "0市"}},
         // A word counts apart from the characters of its sound, and is confirmed whole.
         {"世事\n世事\n是\n市\n", {"+0世事", "+0世事", "0市"}},
         {"世事是\n世事市\n", {"+0世事", "4市", "+0世事"}},

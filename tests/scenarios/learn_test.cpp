@@ -137,6 +137,27 @@ TEST_CASE("a name of four characters teaches no piece of it") {
     }
 }
 
+// Foreign names that the table lacks, each too rare to be a word of the text: the character that they
+// share is a piece of each, and no word of its own.
+TEST_CASE("a character that the text writes only inside names is not learned alone") {
+    Program (*start)() = startTutor;
+    SUBCASE("the program") {}
+    SUBCASE("the library") {
+        start = startLibrary;
+    }
+    const NewUser user;
+    writeText("C:\\names.txt", "我們看了狄俄尼索斯的神廟。\r\n他在格拉尼庫斯河打仗。\r\n"
+                               "她住在印度尼西亞。\r\n老師說巴尼很好。\r\n");
+    constexpr char spelling[] = "ㄋㄧˊ";
+    const std::string before = PhoneticLine().convert(spelling);
+    REQUIRE(before != "尼");
+
+    const Wizard wizard(start);
+    wizard.learnFrom(L"C:\\names.txt");
+    answerBox(L"工作完成");
+    CHECK(PhoneticLine().convert(spelling) == before);
+}
+
 TEST_CASE("the bar moves, and Cancel stops the run") {
     const NewUser user;
     std::string novel;
