@@ -579,7 +579,7 @@ TEST_CASE("the keyboard method decides what keys mean") {
 
 // A line on a base of its own from which every word learned before is gone.
 PhoneticLine lineThatHasLearnedNothing(const std::string& base) {
-    for (const char* extension : {".UDB", ".LRN"})
+    for (const char* extension : {".UDB", ".LRN", ".DIC"})
         DeleteFileA((base + extension).c_str());
     return PhoneticLine(base);
 }
@@ -700,6 +700,13 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
         // 十 is kept both times, and 月初 holds with it.
         {{{"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", 4, "月初", "在十月初"}, {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", 4, "月初", "在十月初"}},
          {{"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"}}},
+        // 十月初 holds 十月 whole, but cuts into each word that comes after 十月 instead.
+        {{{"ㄨㄛˇ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄏㄨㄟˊ ㄌㄞˊ", 6, "月初", "我在十月初回來"}},
+         {{"ㄨㄛˇ ㄕˊ ㄩㄝˋ ㄔㄨ ㄈㄚ", "我十月出發"},
+          {"ㄕㄨ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄅㄢˇ", "書在十月出版"},
+          {"ㄨㄛˇ ㄇㄣ˙ ㄕˊ ㄩㄝˋ ㄔㄨ ㄍㄨㄛˊ", "我們十月出國"},
+          {"ㄨㄛˇ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄏㄨㄟˊ ㄌㄞˊ", "我在十月初回來"},
+          {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"}}},
         {{{"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們", "把它們放好"},
           {"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們", "它們的顏色"}},
          {{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", "他們的顏色"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace kavel::engine {
 namespace {
@@ -113,14 +114,17 @@ void Conclusion::addToClosure(int start, Placed placed) {
 
 // A learned word holds what the user chose where it was learned, not what the user thought of the words
 // that it merely cuts into elsewhere. So where it would win by cutting into a word that is not learned
-// and that wins there without it, it is set aside, and what is left competes again. A learned word that
-// holds the whole of that word wins as before, and so does one where the user has rejected that word, as
-// the user then fixed a character that rules the word out.
+// and that wins there without it, it is set aside, and what is left competes again. That is any of the
+// words that would win one after another over its units, not only the first: 十月初 holds 十月 whole
+// but cuts into the 出發 after it. A learned word that holds the whole of such a word wins as before, and
+// so does one where the user has rejected that word, as the user then fixed a character that rules the
+// word out.
 std::size_t Conclusion::pickOnEvidence() {
     std::vector<std::size_t> left(closure_.size());
     for (std::size_t i = 0; i < left.size(); ++i)
         left[i] = i;
     std::vector<competingVoc> words;
+    std::vector<std::size_t> rest;
     const auto pickAmong = [&](std::span<const std::size_t> indices) {
         words.clear();
         for (const std::size_t i : indices)
@@ -135,8 +139,20 @@ std::size_t Conclusion::pickOnEvidence() {
         if (!isLearned(winner) || left.size() == 1)
             return winner;
         std::erase(left, winner);
-        const std::size_t without = pickAmong(left);
-        if (isLearned(without) || !cutsInto(closure_[winner], closure_[without]))
+        // What starts before the end of a word that wins is ruled out by it, or stands before it.
+        bool cutsIntoOne = false;
+        for (int past = closure_.front().start; !cutsIntoOne && past < closure_[winner].end();) {
+            rest.clear();
+            std::ranges::copy_if(left, std::back_inserter(rest),
+                                 [&](std::size_t i) { return closure_[i].start >= past; });
+            if (rest.empty())
+                break;
+            const std::size_t next = pickAmong(rest);
+            cutsIntoOne = closure_[next].start < closure_[winner].end() && !isLearned(next) &&
+                          cutsInto(closure_[winner], closure_[next]);
+            past = closure_[next].end();
+        }
+        if (!cutsIntoOne)
             return winner;
         setAside_.push_back(closureNodes_[winner].word);
     }
