@@ -707,6 +707,11 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
           {"ㄨㄛˇ ㄇㄣ˙ ㄕˊ ㄩㄝˋ ㄔㄨ ㄍㄨㄛˊ", "我們十月出國"},
           {"ㄨㄛˇ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄏㄨㄟˊ ㄌㄞˊ", "我在十月初回來"},
           {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"}}},
+        // 權力 learned inside 的權力, then picked back: the pick takes its votes too.
+        {{{"ㄖㄣˊ ㄇㄧㄣˊ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", 6, "權力", "人民的權力"},
+          {"ㄓㄥˋ ㄈㄨˇ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ ㄊㄞˋ ㄉㄚˋ", 6, "權力", "政府的權力太大"},
+          {"ㄐㄧㄠˋ ㄩˋ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", 6, "權利", "教育的權利"}},
+         {{"ㄐㄧㄠˋ ㄩˋ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", "教育的權利"}}},
         {{{"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們", "把它們放好"},
           {"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們", "它們的顏色"}},
          {{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", "他們的顏色"},
@@ -749,6 +754,8 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
          "她",
          "她是我媽媽",
          {{"ㄊㄚ ㄕˋ ㄧ ㄍㄜ˙ ㄏㄠˇ ㄖㄣˊ", "他是一個好人"}}},
+        // The word picked into stands alone beside the word before it, and holds with that.
+        {"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", 8, "飽", "他吃得很飽", {{"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", "他吃得很飽"}}},
     };
     const std::string base = getAppFullPath("HOMOPHONE");
     for (const Case& each : cases) {

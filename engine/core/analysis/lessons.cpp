@@ -113,13 +113,25 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
                !holdsRejected(joined);
     };
     std::vector<learnRecord> lessons;
-    const auto consider = [&](Stretch first, Stretch last) {
+    // Four characters that are no word hold what the user chose with its neighbours only where nothing
+    // shorter holds it with a neighbour and counts at once: 吃得很飽, where 很飽 waits as a homophone of
+    // 很保 and 得 lies inside 吃得.
+    const auto holdsWithNeighbour = [&](Stretch joined) {
+        return vote > 0 && joined.contains(confirmed) && joined != confirmed;
+    };
+    std::vector<std::pair<Stretch, Stretch>> longContexts;
+    bool heldAtOnce = false;
+    const auto consider = [&](Stretch first, Stretch last, bool asContext = false) {
         const Stretch joined{first.start, last.end};
         if (joined.end <= position || (joined.length() == 1 && !learnsAlone) || cutsConfirmed(joined) ||
-            (joined.length() == maxWordLength && !(vote > 0 && joined == confirmed) &&
-             !mayBeLongWord(lattice, first, last)) ||
             waitsForItsWords(lattice, joined, position, length))
             return;
+        if (joined.length() == maxWordLength && !(vote > 0 && joined == confirmed) && !asContext &&
+            !mayBeLongWord(lattice, first, last)) {
+            if (holdsWithNeighbour(joined))
+                longContexts.emplace_back(first, last);
+            return;
+        }
         if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {
             // The user's choice is evidence against a word that it cut into where it stood, and so
             // for what now stands over the whole of that word, not for what merely cuts into it. What
@@ -131,6 +143,7 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             };
             record->weak = (isDoubtful(first, last) && !std::ranges::any_of(cutWords, holds)) ||
                            std::ranges::any_of(cutWords, cutsInto);
+            heldAtOnce |= !record->weak && holdsWithNeighbour(joined);
             lessons.push_back(*record);
         }
     };
@@ -145,6 +158,21 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             consider(first, last);
         }
         start = first.end;
+    }
+    for (const auto& [first, last] : longContexts) {
+        if (!heldAtOnce)
+            consider(first, last, true);
+    }
+    // A correction replaces each learned word within what it replaces, also one that the line showed
+    // inside a longer word (權力 in 的權力), which no stretch of whole words above is.
+    for (int start = position; vote < 0 && start < position + length; ++start) {
+        for (int end = start + 2; end <= position + length; ++end) {
+            const auto record = setLearnRecord(lattice, {start, end}, vote);
+            const auto isRecord = [&](const learnRecord& lesson) { return lesson.word == record->word; };
+            if (record && lessons.size() < maxLessons && lattice.base().learned().isListed(record->word) &&
+                std::ranges::none_of(lessons, isRecord))
+                lessons.push_back(*record);
+        }
     }
     return lessons;
 }
