@@ -333,6 +333,21 @@ std::optional<heuristicBase::HeldWord> heuristicBase::heldWord(const SpelledWord
         }
         return heaviest;
     };
+    // Each weight of the heaviest on that side among the words of the tables over the units.
+    const auto weightsToBeat = [&](std::span<const Alternatives> span) {
+        std::optional<Weights> toBeat;
+        Candidates found;
+        user_.tables().getMainVocs(span, found);
+        for (const vocaIndexInfo& listed : found) {
+            if (listed.wordClass != WordClass::main)
+                continue;
+            if (!toBeat)
+                toBeat = listed.weights;
+            toBeat->baseWeight = std::max(toBeat->baseWeight, listed.weights.baseWeight);
+            toBeat->lengthWeight = std::max(toBeat->lengthWeight, listed.weights.lengthWeight);
+        }
+        return toBeat;
+    };
     std::optional<HeldWord> held;
     for (int length = word.length - 1; length >= 2; --length) {
         for (int from = 0; from + length <= word.length; ++from) {
@@ -351,7 +366,7 @@ std::optional<heuristicBase::HeldWord> heuristicBase::heldWord(const SpelledWord
                 if (i < from || i >= from + length)
                     addsNoContext = goesBesideAnything(word.codes[i], word.chars[i]);
             }
-            held = HeldWord{*weights, heaviestOf(units.subspan(from, length), nullptr).value_or(*weights),
+            held = HeldWord{*weights, weightsToBeat(units.subspan(from, length)).value_or(*weights),
                             addsNoContext};
         }
     }

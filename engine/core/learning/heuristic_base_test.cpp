@@ -71,6 +71,46 @@ TEST_CASE("votes add up, and a contrary one counts double towards forgetting") {
     }
 }
 
+// 它們的 adds to 它們 only 的, which goes beside anything: it stands where its votes set it above each
+// weight of every word of the tables over 他們's units, as 它們 alone would have to.
+TEST_CASE_FIXTURE(UserFiles, "a learned phrase that adds only what goes beside anything beats each rival") {
+    struct Case {
+        engine::Weights heavy;
+        engine::Weights long_;
+        bool stands;
+    };
+    // 它們 weighs {13, 13}, so two votes give 它們的 {16, 16}.
+    const Case cases[] = {
+        {{15, 5}, {10, 15}, true},
+        // The heaviest by base weight is light on its right, but another word is heavier there.
+        {{15, 5}, {10, 17}, false},
+        {{17, 5}, {10, 5}, false},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(each.long_.lengthWeight);
+        const std::uint8_t besideAnything =
+            engine::gnRuleManager{}.special(engine::SpecialClass::besideAnything);
+        const char reading[] = {static_cast<char>(besideAnything), 0};
+        TableFixture fixture;
+        fixture.word("他們", "ㄊㄚ ㄇㄣ˙", each.heavy)
+            .word("她們", "ㄊㄚ ㄇㄣ˙", each.long_)
+            .word("它們", "ㄊㄚ ㄇㄣ˙", {13, 13})
+            .word("的", "ㄉㄜ˙")
+            .reading(asBytes({reading, 2}));
+        const UserFiles files;
+        Learner learner(files.name, fixture);
+        const engine::SpelledWord phrase = spelled(*learner.tables, "它們的", "ㄊㄚ ㄇㄣ˙ ㄉㄜ˙");
+        learner.learned.learn({{phrase, 2}});
+        const std::vector<engine::UnitCode> codes = codesOf(*learner.tables, "ㄊㄚ ㄇㄣ˙ ㄉㄜ˙");
+        std::vector<engine::Alternatives> units;
+        for (const engine::UnitCode& code : codes)
+            units.emplace_back(&code, 1);
+        engine::Candidates offered;
+        learner.learned.getHeurVocs(units, offered);
+        CHECK(offered.size() == (each.stands ? 1U : 0U));
+    }
+}
+
 TEST_CASE_FIXTURE(UserFiles, "four votes change the user's base") {
     Learner learner(name);
     const auto twice = [&](std::string_view word, std::int8_t vote) {
