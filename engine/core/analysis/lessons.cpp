@@ -141,7 +141,10 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             const auto cutsInto = [&](Stretch word) {
                 return joined.overlaps(word) && !joined.contains(word) && !word.contains(joined);
             };
-            record->weak = (isDoubtful(first, last) && !std::ranges::any_of(cutWords, holds)) ||
+            // Four characters made of shorter words are doubted where three of them are.
+            const bool doubtful =
+                asContext ? rules.doubt != LessonRules::Doubt::shortWords : isDoubtful(first, last);
+            record->weak = (doubtful && !std::ranges::any_of(cutWords, holds)) ||
                            std::ranges::any_of(cutWords, cutsInto);
             heldAtOnce |= !record->weak && holdsWithNeighbour(joined);
             lessons.push_back(*record);

@@ -325,6 +325,34 @@ TEST_CASE("the shape-code engine chooses among the characters it is given") {
     CHECK(type({"日", "孑子"}) == "日子");
 }
 
+// Three characters made of shorter words wait for their second vote there, and so do four.
+TEST_CASE("the shape-code engine doubts a correction's neighbours as far as four characters") {
+    TableFixture fixture;
+    fixture.cangjie("B", "月").cangjie("A", "日").word("金木").word("銀林");
+    const auto tables = fixture.shape();
+    customBase user(*tables);
+    superBase base(user);
+    translator line(base, lineFlags::all);
+    for (const std::string_view characters : {"月", "日", "金銀", "木林"}) {
+        analysisUnit unit;
+        for (const std::string_view character : splitChars(characters))
+            unit.codes.push_back(Big5Char::at(character).memoryOrder());
+        line.insertUnit(line.unitCount(), unit);
+    }
+    REQUIRE(line.getResult(true).text == "月日金木");
+    line.learnInclude(2, 2, translator::rejectVote);
+    line.unit(2).fixed = "銀"_b5;
+    line.unit(3).fixed = "林"_b5;
+    line.markUpdate(2);
+    line.requestLearnInclude(2, 2, translator::confirmVote);
+    line.translate();
+    const TempFolder scratch;
+    REQUIRE(base.learned().dump(scratch / "votes"));
+    const std::string votes = fileText(scratch / "votes");
+    CHECK(votes.find("(+0)D  日銀林") != std::string::npos);
+    CHECK(votes.find("(+0)D  月日銀林") != std::string::npos);
+}
+
 TEST_CASE("a trace names the words that competed for the unit") {
     TestLine t(everydayWords());
     t.convert("ㄉㄜ˙ ㄔㄥˊ ㄕˋ");
