@@ -642,7 +642,7 @@ TEST_CASE("a pick counts where its words come again, and not against a common ho
     CHECK(line.pick("ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們") == "把它們放好");
     CHECK(line.pick("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們") == "它們的顏色");
     // 的 goes beside anything, so 它們的 weighs what 它們 does, which two votes do not set above 他們.
-    CHECK(line.type("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ") == "他們的顏色");
+    CHECK(line.type("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄏㄞˊ ㄗ˙") == "他們的孩子");
     CHECK(line.type("ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ") == "他們是我的朋友");
     // A word picked where it was shown already.
     CHECK(line.pick("ㄇㄟˇ ㄘˋ ㄐㄧㄚ ㄧ ㄍㄜ˙", 4, "加一") == "每次加一個");
@@ -671,6 +671,11 @@ TEST_CASE(
     for (const Case& each : cases) {
         CAPTURE(std::string(each.shownThen));
         const PhoneticLine line = lineThatHasLearnedNothing(base);
+        CHECK(line.pick(each.picked, each.position, each.word) == std::string(each.shownThen));
+        CHECK(line.type(each.typed) == std::string(each.expected));
+        // Its sentence typed again shows the choice, and picking it there again only fixes it: the
+        // word takes its sound over nowhere else for that.
+        CHECK(line.type(each.picked) == std::string(each.shownThen));
         CHECK(line.pick(each.picked, each.position, each.word) == std::string(each.shownThen));
         CHECK(line.type(each.typed) == std::string(each.expected));
     }
@@ -706,7 +711,9 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
           {"ㄕㄨ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄅㄢˇ", "書在十月出版"},
           {"ㄨㄛˇ ㄇㄣ˙ ㄕˊ ㄩㄝˋ ㄔㄨ ㄍㄨㄛˊ", "我們十月出國"},
           {"ㄨㄛˇ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄏㄨㄟˊ ㄌㄞˊ", "我在十月初回來"},
-          {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"}}},
+          // One pick holds where 十月初回 comes again; 在十月初 alone is another place, and waits for
+          // the pick to be made there.
+          {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月出"}}},
         // 權力 learned inside 的權力, then picked back: the pick takes its votes too.
         {{{"ㄖㄣˊ ㄇㄧㄣˊ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", 6, "權力", "人民的權力"},
           {"ㄓㄥˋ ㄈㄨˇ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ ㄊㄞˋ ㄉㄚˋ", 6, "權力", "政府的權力太大"},
@@ -714,7 +721,7 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
          {{"ㄐㄧㄠˋ ㄩˋ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", "教育的權利"}}},
         {{{"ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ ㄏㄠˇ", 2, "它們", "把它們放好"},
           {"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", 0, "它們", "它們的顏色"}},
-         {{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ", "他們的顏色"},
+         {{"ㄊㄚ ㄇㄣ˙ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ", "他們的朋友"},
           {"ㄊㄚ ㄇㄣ˙ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ", "他們是我的朋友"}}},
     };
     const std::string base = getAppFullPath("KEPT");
@@ -742,7 +749,11 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
         std::vector<std::pair<const char*, const char*>> typed;
     };
     const Case cases[] = {
-        {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ", 6, "雞", "我不要雞翼", {{"ㄈㄟ ㄐㄧ ㄉㄜ˙ ㄐㄧ ㄧˋ", "飛機的機翼"}}},
+        {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ",
+         6,
+         "雞",
+         "我不要雞翼",
+         {{"ㄈㄟ ㄐㄧ ㄉㄜ˙ ㄐㄧ ㄧˋ", "飛機的機翼"}, {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ", "我不要雞翼"}}},
         {"ㄋㄧˇ ㄓˇ ㄐㄧˋ ㄓㄜ˙ ㄧˋ ㄌㄧˋ ㄉㄨㄛ",
          8,
          "益",
@@ -753,7 +764,10 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
          0,
          "她",
          "她是我媽媽",
-         {{"ㄊㄚ ㄕˋ ㄧ ㄍㄜ˙ ㄏㄠˇ ㄖㄣˊ", "他是一個好人"}}},
+         {{"ㄊㄚ ㄕˋ ㄧ ㄍㄜ˙ ㄏㄠˇ ㄖㄣˊ", "他是一個好人"},
+          // 她是我 says no more of the place than 她 alone: what the user chose is 她是我媽.
+          {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄅㄚˋ ㄅㄚ˙", "他是我爸爸"},
+          {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄇㄚ ㄇㄚ˙", "她是我媽媽"}}},
         // The word picked into stands alone beside the word before it, and holds with that.
         {"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", 8, "飽", "他吃得很飽", {{"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", "他吃得很飽"}}},
     };
@@ -805,4 +819,18 @@ TEST_CASE("a learned phrase weighs no more than the word it holds") {
         }
         CHECK(line.type(each.spelling) == std::string(each.shown));
     }
+}
+// Each pick teaches the sentence as it then stands, still wrong beside the pick; the next pick takes
+// that over, and none of the sentences in between is counted twice.
+TEST_CASE("a name mended one character at a time comes back as the user left it") {
+    const PhoneticLine line = lineThatHasLearnedNothing(getAppFullPath("MENDED"));
+    const char* spelling = "ㄕˇ ㄌㄞˊ ㄇㄨˇ ㄕˋ ㄧㄡˊ ㄋㄧㄠˇ ㄕㄢ ㄇㄧㄥˊ ㄨㄟˊ";
+    REQUIRE(line.type(spelling) == "使來母是由鳥山名為");
+    for (const short at : {0, 2, 4}) {
+        KVPH_locateKavelCursor(line, at);
+        KVPH_stabilizeKavelVoc(line, std::string("史萊姆").substr(at, 2).c_str());
+    }
+    REQUIRE(line.text() == "史萊姆是由鳥山名為");
+    for (int pass = 0; pass < 3; ++pass)
+        CHECK(line.type(spelling) == "史萊姆是由鳥山名為");
 }

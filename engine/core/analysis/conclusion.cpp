@@ -88,8 +88,11 @@ void Conclusion::getVocClosure(int from, int shortest, int longest) {
                 addRests(length);
             if (length < shortest || length > longest || !word.confirmValid())
                 continue;
-            addToClosure(unit, {&word, 0});
-            reach = std::max(reach, unit + length);
+            const auto head = std::ranges::find_if(
+                heads_, [&](const Head& each) { return each.start == unit && each.word == &word; });
+            const int cut = head == heads_.end() ? 0 : head->cut;
+            addToClosure(unit, {&word, 0, cut});
+            reach = std::max(reach, unit + length - cut);
             if (closure_.size() >= maxCompetingVocs)
                 return;
         }
@@ -105,7 +108,7 @@ void Conclusion::getVocClosure(int from, int shortest, int longest) {
 
 void Conclusion::addToClosure(int start, Placed placed) {
     const vocaInfo& word = *placed.word;
-    const int length = word.length() - placed.skipped;
+    const int length = word.length() - placed.skipped - placed.cut;
     const int score = word.execScore();
     closure_.push_back({start, length, score + word.weights.lengthWeight,
                         word.weights.baseWeight + (word.length() > 1 ? score : 0)});
@@ -118,7 +121,8 @@ void Conclusion::addToClosure(int start, Placed placed) {
 // words that would win one after another over its units, not only the first: 十月初 holds 十月 whole
 // but cuts into the 出發 after it. A learned word that holds the whole of such a word wins as before, and
 // so does one where the user has rejected that word, as the user then fixed a character that rules the
-// word out.
+// word out. Nor does one break a word that starts within it and writes what it writes there: that word
+// goes on from it with the rest of its characters.
 std::size_t Conclusion::pickOnEvidence() {
     std::vector<std::size_t> left(closure_.size());
     for (std::size_t i = 0; i < left.size(); ++i)
@@ -134,12 +138,35 @@ std::size_t Conclusion::pickOnEvidence() {
     const auto isLearned = [&](std::size_t i) {
         return closureNodes_[i].word->wordClass == WordClass::learned;
     };
+    // A word that starts within a learned word and writes what that writes there goes on from it, so
+    // where such a word wins, the learned word is nailed first and the line shows both (教人們如 before
+    // 如何應對): unless that would cut into a word on its left that is not learned.
+    const auto learnedBefore = [&](std::size_t winner) {
+        std::optional<std::size_t> found;
+        const competingVoc& won = closure_[winner];
+        if (closureNodes_[winner].skipped > 0)
+            return found;
+        for (const std::size_t i : left) {
+            const competingVoc& word = closure_[i];
+            const auto cutsItsStart = [&](std::size_t j) {
+                return !isLearned(j) && closure_[j].start < word.start && closure_[j].end() > word.start;
+            };
+            if (isLearned(i) && word.start < won.start && closureNodes_[i].skipped == 0 &&
+                goesOnFrom(won.start, *closureNodes_[winner].word, word.start, closureNodes_[i]) &&
+                std::ranges::none_of(left, cutsItsStart) && (!found || word.length > closure_[*found].length))
+                found = i;
+        }
+        return found;
+    };
     for (;;) {
         const std::size_t winner = pickAmong(left);
-        if (!isLearned(winner) || left.size() == 1)
+        if (!isLearned(winner))
+            return learnedBefore(winner).value_or(winner);
+        if (left.size() == 1)
             return winner;
         std::erase(left, winner);
-        // What starts before the end of a word that wins is ruled out by it, or stands before it.
+        // What starts before the end of a word that wins is ruled out by it, or stands before it. A
+        // word that starts within the winner and writes what it writes there is not cut: it goes on.
         bool cutsIntoOne = false;
         for (int past = closure_.front().start; !cutsIntoOne && past < closure_[winner].end();) {
             rest.clear();
@@ -148,8 +175,12 @@ std::size_t Conclusion::pickOnEvidence() {
             if (rest.empty())
                 break;
             const std::size_t next = pickAmong(rest);
+            const Placed other = closureNodes_[next];
+            const bool goesOn =
+                other.skipped == 0 &&
+                goesOnFrom(closure_[next].start, *other.word, closure_[winner].start, closureNodes_[winner]);
             cutsIntoOne = closure_[next].start < closure_[winner].end() && !isLearned(next) &&
-                          cutsInto(closure_[winner], closure_[next]);
+                          cutsInto(closure_[winner], closure_[next]) && !goesOn;
             past = closure_[next].end();
         }
         if (!cutsIntoOne)
@@ -171,7 +202,7 @@ void Conclusion::trace(std::size_t winner) const {
 void Conclusion::nailVoc(int start, Placed placed) {
     ruleOutRivals(start, placed);
     const vocaInfo& word = *placed.word;
-    const int length = word.length() - placed.skipped;
+    const int length = word.length() - placed.skipped - placed.cut;
     const std::span<analysisUnit> units = lattice_.units({start, start + length});
     for (std::size_t i = 0; i < units.size(); ++i) {
         units[i].character = word.word.chars[placed.skipped + i];
@@ -184,14 +215,36 @@ void Conclusion::nailVoc(int start, Placed placed) {
 }
 
 // Whether the word at the unit starts within the learned word nailed, writes there what that writes,
-// and reaches past it, and is learned too: what the user taught in two pieces that overlap.
+// and reaches past it: what the user taught in two pieces that overlap, or a word that a learned run of
+// characters holds only the start of (媽媽 after 她是我媽), whose rest is no less right for that.
 bool Conclusion::goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const {
     const vocaInfo& word = *placed.word;
-    const int end = start + word.length() - placed.skipped;
-    if (word.wordClass != WordClass::learned || rival.wordClass != WordClass::learned || unit < start ||
-        unit + rival.length() <= end)
+    const int end = start + word.length() - placed.skipped - placed.cut;
+    if (word.wordClass != WordClass::learned || unit < start || unit + rival.length() <= end)
         return false;
     for (int at = unit; at < end; ++at) {
+        const int own = placed.skipped + at - start;
+        if (rival.word.chars[at - unit] != word.word.chars[own] ||
+            rival.alternatives[at - unit] != word.alternatives[own])
+            return false;
+    }
+    return true;
+}
+
+// Whether the word at the unit starts before the learned word nailed, ends within it, writes there what
+// that writes, and nothing of it is nailed yet: a learned run of characters that starts inside a word
+// (民的權力 of 人民) leaves the start of that word no less right.
+bool Conclusion::endsIn(int unit, const vocaInfo& rival, int start, Placed placed) const {
+    const vocaInfo& word = *placed.word;
+    const int end = start + word.length() - placed.skipped - placed.cut;
+    if (word.wordClass != WordClass::learned || unit >= start || unit < sentence_.start ||
+        unit + rival.length() > end)
+        return false;
+    for (int at = unit; at < start; ++at) {
+        if (lattice_.unit(at).character)
+            return false;
+    }
+    for (int at = start; at < unit + rival.length(); ++at) {
         const int own = placed.skipped + at - start;
         if (rival.word.chars[at - unit] != word.word.chars[own] ||
             rival.alternatives[at - unit] != word.alternatives[own])
@@ -211,7 +264,7 @@ void Conclusion::standTo(vocaInfo& node, std::int8_t standing) {
 
 void Conclusion::ruleOutRivals(int start, Placed placed) {
     vocaInfo& word = *placed.word;
-    const int length = word.length() - placed.skipped;
+    const int length = word.length() - placed.skipped - placed.cut;
     const auto isLearning = [&](const vocaInfo& node) {
         return node.wordClass == WordClass::learned && lattice_.isLearning();
     };
@@ -229,6 +282,10 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
                 continue;
             if (goesOnFrom(unit, rival, start, placed)) {
                 rests_.push_back({start + length, unit, &rival});
+                continue;
+            }
+            if (endsIn(unit, rival, start, placed)) {
+                heads_.push_back({unit, &rival, unit + rival.length() - start});
                 continue;
             }
             rival.valid = false;

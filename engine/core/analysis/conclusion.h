@@ -23,6 +23,7 @@ private:
     struct Placed {
         vocaInfo* word = nullptr;
         int skipped = 0; // of its units, which a word that agrees with it has taken already
+        int cut = 0;     // of its last units, which a learned word that agrees with it has taken
     };
 
     void getVocClosure(int from, int shortest, int longest);
@@ -33,6 +34,7 @@ private:
     void ruleOutRivals(int start, Placed placed);
     void standTo(vocaInfo& node, std::int8_t standing);
     bool goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const;
+    bool endsIn(int unit, const vocaInfo& rival, int start, Placed placed) const;
     std::string marksOf(int length, const ruleInfo* reading) const;
 
     Lattice& lattice_;
@@ -49,6 +51,14 @@ private:
         vocaInfo* word = nullptr;
     };
     std::vector<Rest> rests_;
+    // Words that a learned word nailed after their start agrees with: they may yet write what lies
+    // before it, in this pass or a later one.
+    struct Head {
+        int start = 0;
+        vocaInfo* word = nullptr;
+        int cut = 0;
+    };
+    std::vector<Head> heads_;
     // The learned words set aside for what they cut into, in this sentence.
     std::vector<const vocaInfo*> setAside_;
     // The learned words that lost to a winner that they do not lie within, by where each starts.

@@ -23,6 +23,14 @@ int learnLB(const Lattice& lattice, int unit) {
     return unit;
 }
 
+// Where the unbroken row of characters from the unit ends.
+int learnRB(const Lattice& lattice, int unit) {
+    const bool overSymbols = rulesOf(lattice).learnsAcrossSymbols;
+    while (isInSentence(lattice, unit) && (overSymbols || !lattice.isSymbol(unit)))
+        ++unit;
+    return unit;
+}
+
 // The word or name that starts at the unit.
 Stretch wordAt(const Lattice& lattice, int unit) {
     return {unit, unit + lattice.unit(unit).maxPosLength()};
@@ -112,7 +120,54 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
         return vote > 0 && joined.overlaps(confirmed) && !joined.contains(confirmed) &&
                !holdsRejected(joined);
     };
+    // The user's choice is evidence against a word that it cut into where it stood, and so for what now
+    // stands over the whole of that word, not for what merely cuts into it.
+    const auto cutsIntoRejected = [&](Stretch joined) {
+        return std::ranges::any_of(cutWords, [&](Stretch word) {
+            return joined.overlaps(word) && !joined.contains(word) && !word.contains(joined);
+        });
+    };
+    // A choice is sure only of the place where it was made. What tells that place from others is the
+    // whole run of characters around it, as far as a record reaches: those runs count at once, and what
+    // reaches less far than they do (a word beside a common verb, or beside 的) says no more of the place
+    // than the bare word, and waits for the choice to be made again elsewhere. Runs that start where a
+    // word starts, and cut into no word that the user rejected, stand for the others when there are any:
+    // they hold as much of the place, a run that starts inside a word would also come back where only
+    // the end of that word comes again, and fewer records leave room for more corrections.
+    std::vector<Stretch> windows;
+    if (rules.learnsItsSentence && vote > 0 && length > 0) {
+        const Stretch sentence{learnLB(lattice, position), learnRB(lattice, position)};
+        const int size = std::min(maxWordLength, sentence.length());
+        if (size > longestShortWord && size >= length && sentence.contains(confirmed)) {
+            std::vector<int> wordStarts;
+            for (int start = sentence.start; start < sentence.end; start = wordAt(lattice, start).end)
+                wordStarts.push_back(start);
+            std::vector<Stretch> aligned;
+            for (int start = std::max(sentence.start, confirmed.end - size);
+                 start <= std::min(confirmed.start, sentence.end - size); ++start) {
+                windows.push_back({start, start + size});
+                if (std::ranges::find(wordStarts, start) != wordStarts.end() &&
+                    !cutsIntoRejected({start, start + size}))
+                    aligned.push_back({start, start + size});
+            }
+            if (!aligned.empty())
+                windows = aligned;
+        }
+    }
+    // But what holds a word that the user rejected there, and adds to it only what the choice brought
+    // about (我加一 for 我家), is the user's own choice in the place of that word.
+    const auto replacesRejected = [&](Stretch joined) {
+        return std::ranges::any_of(cutWords, [&](Stretch word) {
+            const Stretch both{std::min(word.start, confirmed.start), std::max(word.end, confirmed.end)};
+            return joined.contains(word) && !confirmed.contains(word) && both.contains(joined);
+        });
+    };
+    const auto reachesLess = [&](Stretch joined) {
+        return !windows.empty() && joined.length() < windows.front().length() && !replacesRejected(joined);
+    };
+
     std::vector<learnRecord> lessons;
+    std::vector<Stretch> learned;
     // Four characters that are no word hold what the user chose with its neighbours only where nothing
     // shorter holds it with a neighbour and counts at once: 吃得很飽, where 很飽 waits as a homophone of
     // 很保 and 得 lies inside 吃得.
@@ -121,6 +176,19 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     };
     std::vector<std::pair<Stretch, Stretch>> longContexts;
     bool heldAtOnce = false;
+    const auto keep = [&](Stretch joined, bool weak) {
+        if (std::ranges::find(learned, joined) != learned.end() || lessons.size() >= maxLessons)
+            return;
+        if (auto record = setLearnRecord(lattice, joined, vote)) {
+            record->weak = weak;
+            heldAtOnce |= !weak && holdsWithNeighbour(joined);
+            lessons.push_back(*record);
+            learned.push_back(joined);
+        }
+    };
+    for (const Stretch window : windows)
+        keep(window, cutsIntoRejected(window));
+
     const auto consider = [&](Stretch first, Stretch last, bool asContext = false) {
         const Stretch joined{first.start, last.end};
         if (joined.end <= position || (joined.length() == 1 && !learnsAlone) || cutsConfirmed(joined) ||
@@ -132,23 +200,14 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
                 longContexts.emplace_back(first, last);
             return;
         }
-        if (auto record = setLearnRecord(lattice, joined, vote); record && lessons.size() < maxLessons) {
-            // The user's choice is evidence against a word that it cut into where it stood, and so
-            // for what now stands over the whole of that word, not for what merely cuts into it. What
-            // stands over that word and nothing more is only its homophone, with no neighbour to tell
-            // that place from any other: it waits for a second vote as any short word does.
-            const auto holds = [&](Stretch word) { return joined.contains(word) && joined != word; };
-            const auto cutsInto = [&](Stretch word) {
-                return joined.overlaps(word) && !joined.contains(word) && !word.contains(joined);
-            };
-            // Four characters made of shorter words are doubted where three of them are.
-            const bool doubtful =
-                asContext ? rules.doubt != LessonRules::Doubt::shortWords : isDoubtful(first, last);
-            record->weak = (doubtful && !std::ranges::any_of(cutWords, holds)) ||
-                           std::ranges::any_of(cutWords, cutsInto);
-            heldAtOnce |= !record->weak && holdsWithNeighbour(joined);
-            lessons.push_back(*record);
-        }
+        // What stands over a rejected word and nothing more is only its homophone, with no neighbour
+        // to tell that place from any other: it waits for a second vote as any short word does. Four
+        // characters made of shorter words are doubted where three of them are.
+        const auto holds = [&](Stretch word) { return joined.contains(word) && joined != word; };
+        const bool doubtful =
+            asContext ? rules.doubt != LessonRules::Doubt::shortWords : isDoubtful(first, last);
+        keep(joined, (doubtful && !std::ranges::any_of(cutWords, holds)) || cutsIntoRejected(joined) ||
+                         reachesLess(joined));
     };
 
     for (int start = learnLB(lattice, position); start < position + length && isInSentence(lattice, start);) {

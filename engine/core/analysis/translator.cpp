@@ -109,9 +109,11 @@ struct translator::State {
         if (request.length && *request.length > 0 && request.vote < 0)
             cut = {request.position,
                    wordsReachingOut(lattice, {request.position, request.position + *request.length})};
-        learned.learn(request.length ? lessonsAround(lattice, request.position, *request.length, request.vote,
-                                                     changedWords(lattice, request.cutWords))
-                                     : lessonsBesideBreak(lattice, request.position, request.vote));
+        const std::vector<learnRecord> lessons =
+            request.length ? lessonsAround(lattice, request.position, *request.length, request.vote,
+                                           changedWords(lattice, request.cutWords))
+                           : lessonsBesideBreak(lattice, request.position, request.vote);
+        learned.learn(lessons);
         if (!request.length || *request.length == 0)
             return;
         if (request.vote < 0) {
@@ -135,7 +137,15 @@ struct translator::State {
             std::vector<int> units;
             for (const int place : places)
                 units.push_back(request.position + place);
-            if (const auto record = lessonOfUnits(lattice, units, vote))
+            // What the correction teaches of the same place already holds the choice made there
+            // before: the votes carried over only make up what it gives less, so that a word mended
+            // one character at a time is not counted once for each character.
+            auto record = lessonOfUnits(lattice, units, vote);
+            const auto same =
+                record ? std::ranges::find(lessons, record->word, &learnRecord::word) : lessons.end();
+            if (record && same != lessons.end() && same->vote > 0)
+                record->vote = static_cast<std::int8_t>(std::max(0, record->vote - same->vote));
+            if (record && record->vote > 0)
                 carried.push_back(*record);
         }
         learned.learn(std::move(carried));

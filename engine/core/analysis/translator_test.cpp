@@ -139,10 +139,11 @@ TEST_CASE("corrections are learned") {
         CHECK(t.convert("ㄊㄚ ㄇㄣ˙ ㄉㄜ˙") == "它們的");
         CHECK(t.convert("ㄊㄚ ㄇㄣ˙") == "他們");
     }
-    SUBCASE("a character is learned with its neighbours: at once with two, the second time with one") {
+    SUBCASE("a character is learned with its sentence at once, with less of it the second time") {
         t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ");
         t.correct(2, "得");
-        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市得");
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙ ㄉㄚˋ") == "城市得大");
+        CHECK(t.convert("ㄔㄥˊ ㄕˋ ㄉㄜ˙") == "城市的");
         CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "的大");
         t.correct(0, "得");
         CHECK(t.convert("ㄉㄜ˙ ㄉㄚˋ") == "得大");

@@ -34,6 +34,14 @@ public:
         customize(std::string(userBase_.name()));
     }
 
+    // A word of the user's own, so that the user's file of words is there whatever the edits taught.
+    void addUserWord() {
+        SpelledWord word;
+        for (const std::size_t at : {0, 2})
+            word.append(centre_.unitCodesOf(Big5Char::at(material, at)).front(), Big5Char::at(material, at));
+        REQUIRE(userBase_.addCustVoc(word, WordType::added) == UserStatus::done);
+    }
+
     void edit(int times) {
         for (; times > 0; --times)
             edit();
@@ -192,6 +200,7 @@ void editOnDamagedUserFiles(const dataBase& tables) {
     RandomEditor editor(tables, lineFlags::all);
     editor.customize(folder / "GOOD");
     editor.edit(2000);
+    editor.addUserWord();
     editor.saveAll();
     for (const std::string extension : {".UDB", ".LRN"}) {
         forEachDamagedCopy(asBytes(fileText(folder / "GOOD" + extension)), [&](ByteView damaged) {

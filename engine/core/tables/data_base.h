@@ -27,6 +27,11 @@ struct LessonRules {
         joinedWords,
     };
     Doubt doubt;
+    // A choice also leaves the runs of as many characters as a record holds (or of its whole sentence,
+    // if shorter) that hold what it brought about, which count at once; what reaches less far waits
+    // for a second vote. So a choice holds where its sentence comes again, and teaches its word more
+    // widely only when it is made again elsewhere.
+    bool learnsItsSentence;
     // What is learned reaches back over the symbols of the sentence. Else it stops at one.
     bool learnsAcrossSymbols;
     // Votes against a word of the tables can suppress it. Else they only take back votes for it.

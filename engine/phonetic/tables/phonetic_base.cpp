@@ -71,6 +71,7 @@ const LessonRules& PhoneticBase::lessonRules() const {
     static constexpr LessonRules rules{
         .breakTeachesJoinedWords = true,
         .doubt = LessonRules::Doubt::shortWords,
+        .learnsItsSentence = true,
         .learnsAcrossSymbols = true,
         .suppressesMainWords = false,
     };

@@ -52,6 +52,7 @@ const LessonRules& ShapeBase::lessonRules() const {
     static constexpr LessonRules rules{
         .breakTeachesJoinedWords = false,
         .doubt = LessonRules::Doubt::joinedWords,
+        .learnsItsSentence = false,
         .learnsAcrossSymbols = false,
         .suppressesMainWords = true,
     };
