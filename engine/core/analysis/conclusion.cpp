@@ -216,11 +216,14 @@ void Conclusion::nailVoc(int start, Placed placed) {
 
 // Whether the word at the unit starts within the learned word nailed, writes there what that writes,
 // and reaches past it: what the user taught in two pieces that overlap, or a word that a learned run of
-// characters holds only the start of (媽媽 after 她是我媽), whose rest is no less right for that.
+// as many characters as a record holds has only the start of (媽媽 after 她是我媽): such a run ends
+// where a record's reach does, not where a word does, and the rest of that word is no less right for
+// it. A shorter learned word ends where the word that the user chose ends.
 bool Conclusion::goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const {
     const vocaInfo& word = *placed.word;
     const int end = start + word.length() - placed.skipped - placed.cut;
-    if (word.wordClass != WordClass::learned || unit < start || unit + rival.length() <= end)
+    if (word.wordClass != WordClass::learned || unit < start || unit + rival.length() <= end ||
+        (rival.wordClass != WordClass::learned && word.length() < maxWordLength))
         return false;
     for (int at = unit; at < end; ++at) {
         const int own = placed.skipped + at - start;
@@ -232,13 +235,13 @@ bool Conclusion::goesOnFrom(int unit, const vocaInfo& rival, int start, Placed p
 }
 
 // Whether the word at the unit starts before the learned word nailed, ends within it, writes there what
-// that writes, and nothing of it is nailed yet: a learned run of characters that starts inside a word
-// (民的權力 of 人民) leaves the start of that word no less right.
+// that writes, and nothing of it is nailed yet: a learned run of as many characters as a record holds
+// may start inside a word (民的權力 of 人民), and leaves the start of that word no less right.
 bool Conclusion::endsIn(int unit, const vocaInfo& rival, int start, Placed placed) const {
     const vocaInfo& word = *placed.word;
     const int end = start + word.length() - placed.skipped - placed.cut;
-    if (word.wordClass != WordClass::learned || unit >= start || unit < sentence_.start ||
-        unit + rival.length() > end)
+    if (word.wordClass != WordClass::learned || word.length() < maxWordLength || unit >= start ||
+        unit < sentence_.start || unit + rival.length() > end)
         return false;
     for (int at = unit; at < start; ++at) {
         if (lattice_.unit(at).character)
