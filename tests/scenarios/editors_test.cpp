@@ -286,8 +286,11 @@ TEST_CASE("lexforge converts and imports word lists, and will not save over what
     editor.open(IDC_CONVERT, "C:\\words.text", utf16File(L"翠嵐\r\n許功蓋 ㄅ\r\n一二三四五\r\n"));
     answerBox(L"line 3, 不合法的自定詞長度");
     const std::string converted = "翠嵐 ㄘㄨㄟˋ ㄌㄢˊ \r\n許功蓋 ㄒㄩˇ ㄍㄨㄥ ㄍㄞˋ \r\n";
-    REQUIRE(eventually([] { return fileExists("C:\\words.DIC"); }));
-    CHECK(fileText("C:\\words.DIC") == converted);
+    // The file may show up before the editor has let go of it.
+    REQUIRE(eventually([&] {
+        const std::optional<Bytes> bytes = readFile("C:\\words.DIC");
+        return bytes && asText(*bytes) == converted;
+    }));
     editor.open(IDC_CONVERT, "C:\\words.DIC", converted);
     answerBox(L"轉換的結果不可覆蓋");
     editor.open(IDC_CONVERT, base + ".TXT", "翠嵐");
