@@ -101,6 +101,8 @@ short PhoneticLine::confirmAt(std::size_t position, std::string_view word) {
     short result = locate(position);
     if (result == status::ok) {
         // The rest of a word that this one cuts into keeps what it showed, as when a user picks a word.
+        // Made while the line does not learn, this choice is counted by the confirmation below, though
+        // the line shows the word by then.
         KVPH_setLearning(handle_, 0);
         result = KVPH_stabilizeKavelVoc(handle_, text.c_str());
         KVPH_setLearning(handle_, 1);

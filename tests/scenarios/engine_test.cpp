@@ -741,12 +741,16 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
 // The character picked and the rest of the word that it cut into make that word's homophone, which
 // says nothing of where the user wants it; with a neighbour beside it, it holds where that comes again.
 TEST_CASE("a character picked into a word makes no homophone of that word elsewhere") {
+    // Then the rest, which the first pick left as it was shown, is picked too, as it stands.
+    enum class Then { nothing, fromCharacters, fromWords, byItself };
     struct Case {
         const char* spelling;
         short position;
         const char* character;
         const char* shownThen;
         std::vector<std::pair<const char*, const char*>> typed;
+        short restPosition = 0;
+        const char* rest = nullptr;
     };
     const Case cases[] = {
         {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ",
@@ -754,6 +758,13 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
          "雞",
          "我不要雞翼",
          {{"ㄈㄟ ㄐㄧ ㄉㄜ˙ ㄐㄧ ㄧˋ", "飛機的機翼"}, {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ", "我不要雞翼"}}},
+        {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ",
+         6,
+         "雞",
+         "我不要雞翼",
+         {{"ㄈㄟ ㄐㄧ ㄉㄜ˙ ㄐㄧ ㄧˋ", "飛機的機翼"}, {"ㄨㄛˇ ㄅㄨˋ ㄧㄠˋ ㄐㄧ ㄧˋ", "我不要雞翼"}},
+         8,
+         "翼"},
         {"ㄋㄧˇ ㄓˇ ㄐㄧˋ ㄓㄜ˙ ㄧˋ ㄌㄧˋ ㄉㄨㄛ",
          8,
          "益",
@@ -773,15 +784,51 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
     };
     const std::string base = getAppFullPath("HOMOPHONE");
     for (const Case& each : cases) {
-        CAPTURE(std::string(each.shownThen));
-        const PhoneticLine line = lineThatHasLearnedNothing(base);
-        line.type(each.spelling);
-        KVPH_locateKavelCursor(line, each.position);
-        KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
-                               valueOf(Big5Char::at(std::string_view(each.character))));
-        CHECK(line.text() == std::string(each.shownThen));
-        for (const auto& [spelling, shown] : each.typed)
-            CHECK(line.type(spelling) == std::string(shown));
+        for (const Then then : {Then::nothing, Then::fromCharacters, Then::fromWords, Then::byItself}) {
+            if ((then == Then::nothing) != !each.rest)
+                continue;
+            CAPTURE(std::string(each.shownThen));
+            CAPTURE(static_cast<int>(then));
+            const PhoneticLine line = lineThatHasLearnedNothing(base);
+            line.type(each.spelling);
+            KVPH_locateKavelCursor(line, each.position);
+            KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
+                                   valueOf(Big5Char::at(std::string_view(each.character))));
+            CHECK(line.text() == std::string(each.shownThen));
+            if (each.rest) {
+                KVPH_locateKavelCursor(line, each.restPosition);
+                if (then == Then::fromCharacters)
+                    KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
+                                           valueOf(Big5Char::at(std::string_view(each.rest))));
+                else if (then == Then::fromWords)
+                    KVPH_stabilizeKavelBreakVoc(line, each.rest);
+                else
+                    KVPH_stabilizeKavelVoc(line, each.rest);
+                CHECK(line.text() == std::string(each.shownThen));
+            }
+            for (const auto& [spelling, shown] : each.typed)
+                CHECK(line.type(spelling) == std::string(shown));
+        }
+    }
+}
+
+// As the learner of texts makes it: the first choice sets the rest of the line as it should stand, and
+// the second is the vote.
+TEST_CASE("a choice made while the line does not learn counts when it is made again") {
+    constexpr char spelling[] = "ㄌㄧㄣˊ ㄩˋ ㄒㄩㄢˊ";
+    const PhoneticLine line = lineThatHasLearnedNothing(getAppFullPath("UNWEIGHED"));
+    REQUIRE(line.type(spelling) != "林鈺璇");
+    for (const bool again : {false, true}) {
+        CAPTURE(again);
+        line.type(spelling);
+        KVPH_locateKavelCursor(line, 0);
+        KVPH_setLearning(line, 0);
+        KVPH_stabilizeKavelVoc(line, "林鈺璇");
+        KVPH_setLearning(line, 1);
+        if (again)
+            KVPH_stabilizeKavelVoc(line, "林鈺璇");
+        CHECK(line.text() == "林鈺璇");
+        CHECK((line.type(spelling) == "林鈺璇") == again);
     }
 }
 

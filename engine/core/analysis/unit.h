@@ -35,6 +35,7 @@ struct analysisUnit {
     std::vector<UnitCode> codes{}; // 1 to maxUnitCodes alternatives, the default first
     Big5Char fixed{};              // the user's own choice, if any
     bool picked = false;           // the user put it there in place of what the line showed
+    bool unweighed = false;        // fixed by a choice made while the line did not learn
 
     // A character unit, as the analysis leaves it.
     Big5Char character{};

@@ -25,21 +25,43 @@ void editableTranslator::stabilize(std::string_view word) {
 void editableTranslator::fixAndLearn(std::string_view word) {
     const int focus = *focusPos();
     const int length = std::min(characterCount(word), unitCount() - focus);
-    // Choosing what is shown replaces nothing. What the conversion wrote there of itself only gets fixed:
-    // a vote would set it against its homophones everywhere else.
+    const std::vector<int> units = chosenUnits(focus, length);
     const bool isShownAlready = isShown(focus, word);
-    bool isConversionsOwn = isShownAlready;
-    for (int unit = focus, left = length; isConversionsOwn && hasUnit(unit) && left > 0; ++unit) {
-        if (at(unit).isWordBreak())
-            continue;
-        isConversionsOwn = !at(unit).fixed;
-        --left;
+    // A choice that the line cannot count now, as it does not learn, counts when it is made again.
+    if (!(analysis_.flags() & lineFlags::learning)) {
+        fix(word, !isShownAlready);
+        for (const int unit : units)
+            analysis_.unit(unit).unweighed = true;
+        return;
+    }
+    // Choosing what is shown replaces nothing, and only fixes it: the line wrote it there already, and a
+    // vote would set it against its homophones everywhere else. So it is also where an earlier choice
+    // fixed it as it stood, or the user put it there.
+    const bool waitsForItsVote = std::ranges::any_of(units, [&](int unit) { return at(unit).unweighed; });
+    if (isShownAlready && !waitsForItsVote) {
+        fix(word, false);
+        return;
     }
     if (!isShownAlready)
         analysis_.learnInclude(focus, length, translator::rejectVote);
-    fix(word, !isConversionsOwn);
-    if (!isConversionsOwn)
-        analysis_.requestLearnInclude(focus, length, translator::confirmVote);
+    fix(word, true);
+    for (const int unit : units)
+        analysis_.unit(unit).unweighed = false;
+    analysis_.requestLearnInclude(focus, length, translator::confirmVote);
+}
+
+// The character units of a word of that many characters from the unit on.
+std::vector<int> editableTranslator::chosenUnits(int unit, int length) const {
+    std::vector<int> units;
+    for (; hasUnit(unit) && length > 0; ++unit) {
+        if (at(unit).isWordBreak())
+            continue;
+        if (!at(unit).isCharacter())
+            break;
+        units.push_back(unit);
+        --length;
+    }
+    return units;
 }
 
 // A choice changes what it chooses, and the words that it sets against one another, but no word that

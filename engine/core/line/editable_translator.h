@@ -136,6 +136,7 @@ private:
     void setBreakHere(bool wanted, bool learns = true);
     void keepWhatTheChoiceLeaves(int length);
     void fixAndLearn(std::string_view word);
+    std::vector<int> chosenUnits(int unit, int length) const;
     // Fixes the word from the focus on; `picked` when the user chose it over what the conversion wrote,
     // or put it in by itself.
     void fix(std::string_view word, bool picked);
