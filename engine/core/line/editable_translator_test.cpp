@@ -336,6 +336,14 @@ struct TheyLine : LineFixture {
         return fixture.phonetic();
     }
 
+    // Every word learned, with its votes.
+    std::string records() const {
+        std::string all;
+        for (const learnRecord& record : bases.learned().offered())
+            all += record.word.text() + " " + std::to_string(record.vote) + (record.weak ? "D; " : "; ");
+        return all;
+    }
+
     int votesFor(std::string_view text) const {
         for (const learnRecord& record : bases.learned().offered()) {
             if (record.word == spelled(*tables, text, "ㄊㄚ ㄇㄣ˙"))
@@ -407,6 +415,51 @@ TEST_CASE("a pick counts once for the word it chooses, and a tie of weights keep
         each.withBreaks ? they.line.stabilizeEx(each.word) : they.line.stabilize(each.word);
         they.units(); // the pick's vote comes with the next analysis
         CHECK(they.votesFor("它們") == each.votes);
+    }
+}
+
+// A pick of what the line shows changes nothing there, and so teaches nothing, also where an earlier
+// pick fixed it: whether that pick chose it or left it as it stood beside what it chose.
+TEST_CASE("a pick that changes no character of the line teaches nothing, also where a pick fixed it") {
+    enum class Way { byItself, withBreaks, fromCharacters };
+    struct Case {
+        int firstAt;
+        const char* first;
+        int againAt;
+        const char* again;
+    };
+    const Case cases[] = {
+        {2, "它", 4, "們"}, // 們 left as it stood, the rest of the 他們 that the pick cut into
+        {2, "它們", 2, "它們"},
+        {2, "它們", 4, "們"},
+        {2, "它", 2, "它"},
+    };
+    for (const Case& each : cases) {
+        for (const Way way : {Way::byItself, Way::withBreaks, Way::fromCharacters}) {
+            const bool isCharacter = std::string_view(each.again).size() == 2;
+            if (way == Way::fromCharacters && !isCharacter)
+                continue;
+            CAPTURE(std::string(each.first) + " " + each.again);
+            CAPTURE(static_cast<int>(way));
+            TheyLine they;
+            they.type("ㄅㄚˇ ㄊㄚ ㄇㄣ˙ ㄈㄤˋ");
+            they.line.locate(each.firstAt);
+            they.line.stabilize(each.first);
+            they.units();
+            REQUIRE(they.line.display().text == "把它們放");
+            const std::string records = they.records();
+            they.line.locate(each.againAt);
+            if (way == Way::byItself)
+                they.line.stabilize(each.again);
+            else if (way == Way::withBreaks)
+                they.line.stabilizeEx(each.again);
+            else
+                they.line.stableModify(they.line.focusCharacter()->codes.front(),
+                                       Big5Char::at(std::string_view(each.again)));
+            they.units();
+            CHECK(they.line.display().text == "把它們放");
+            CHECK(they.records() == records);
+        }
     }
 }
 
