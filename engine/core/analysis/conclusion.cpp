@@ -324,6 +324,72 @@ void Conclusion::settleLosers() {
     ruledOut_.clear();
 }
 
+// A word that waits for its second pick is no candidate, so the line never weighs it; but where the
+// user accepts, unpicked, its homophone over its units, its one pick says nothing for it there, and it
+// is no more a word that the user wants for that sound wherever it goes. So it loses its first vote:
+// the next pick puts it on the list to wait again, and two picks teach it only where no homophone was
+// accepted between them. A word with votes keeps them: what corrections taught holds. The line is
+// concluded again after every key, so a change of heart puts back what this took away, before the
+// pick that comes of it counts.
+void Conclusion::settleWaitingWords() {
+    if (!lattice_.isLearning())
+        return;
+    heuristicBase& learned = lattice_.base().learned();
+    const std::vector<SpelledWord> waiting = learned.waiting();
+    std::vector<SpelledWord>& dropped = lattice_.dropped();
+    // Where the words that the line shows start, and the end of the last: the homophone counts only as
+    // whole words, since a word that the line shows across those units (大家 before 一個, for 加一) is
+    // another word there, and says nothing of this one.
+    std::vector<bool> bounds(sentence_.length() + 1);
+    for (int at = sentence_.start; at < sentence_.end; at += std::max(1, lattice_.unit(at).span))
+        bounds[at - sentence_.start] = true;
+    bounds.back() = true;
+    for (int start = sentence_.start; start < sentence_.end; ++start) {
+        std::vector<SpelledWord>& doubted = lattice_.doubted(start);
+        doubted.clear();
+        for (const auto& words : {std::cref(waiting), std::cref(dropped)}) {
+            for (const SpelledWord& word : words.get()) {
+                const int end = start + word.length;
+                if (end <= sentence_.end && bounds[start - sentence_.start] &&
+                    bounds[end - sentence_.start] && showsHomophone(start, word) &&
+                    std::ranges::find(doubted, word) == doubted.end())
+                    doubted.push_back(word);
+            }
+        }
+    }
+    const auto isDoubted = [&](const SpelledWord& word) {
+        for (int unit = 0; unit < lattice_.size(); ++unit) {
+            if (std::ranges::find(lattice_.doubted(unit), word) != lattice_.doubted(unit).end())
+                return true;
+        }
+        return false;
+    };
+    std::erase_if(dropped, [&](const SpelledWord& word) {
+        if (isDoubted(word))
+            return false;
+        learned.undoubt(word);
+        return true;
+    });
+    for (const SpelledWord& word : waiting) {
+        if (isDoubted(word) && learned.doubt(word))
+            dropped.push_back(word);
+    }
+}
+
+// Whether the units from `start` on show other characters of the word's sounds, none of them picked.
+bool Conclusion::showsHomophone(int start, const SpelledWord& word) const {
+    if (start + word.length > sentence_.end)
+        return false;
+    bool differs = false;
+    for (int i = 0; i < word.length; ++i) {
+        const analysisUnit& unit = lattice_.unit(start + i);
+        if (!unit.isCharacter() || unit.picked || !unit.character || unit.chosenCode() != word.codes[i])
+            return false;
+        differs = differs || unit.character != word.chars[i];
+    }
+    return differs;
+}
+
 std::string Conclusion::marksOf(int length, const ruleInfo* reading) const {
     const auto is = [&](SpecialClass role) {
         return reading && lattice_.isUnder(reading->semantic, lattice_.special(role));
