@@ -714,6 +714,10 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
           // One pick holds where 十月初回 comes again; 在十月初 alone is another place, and waits for
           // the pick to be made there.
           {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月出"}}},
+        // 在十月初 picked as a clause of its own: its 初 starts no other word (初版) in place of the 出版
+        // that the line shows there without it.
+        {{{"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", 4, "月初", "在十月初"}},
+         {{"ㄕㄨ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄅㄢˇ", "書在十月出版"}, {"ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "在十月初"}}},
         // 權力 learned inside 的權力, then picked back: the pick takes its votes too.
         {{{"ㄖㄣˊ ㄇㄧㄣˊ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", 6, "權力", "人民的權力"},
           {"ㄓㄥˋ ㄈㄨˇ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ ㄊㄞˋ ㄉㄚˋ", 6, "權力", "政府的權力太大"},
@@ -830,6 +834,13 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
           // 她是我 says no more of the place than 她 alone: what the user chose is 她是我媽.
           {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄅㄚˋ ㄅㄚ˙", "他是我爸爸"},
           {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄇㄚ ㄇㄚ˙", "她是我媽媽"}}},
+        // 她是我的 comes again whole and holds, but hands 的 to no homophone of 我的 (的歌) that
+        // would cut into the 哥哥 after it.
+        {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄐㄧㄝˇ ㄐㄧㄝ˙",
+         0,
+         "她",
+         "她是我的姐姐",
+         {{"ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄍㄜ ㄍㄜ˙", "她是我的哥哥"}}},
         // The word picked into stands alone beside the word before it, and holds with that.
         {"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", 8, "飽", "他吃得很飽", {{"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", "他吃得很飽"}}},
     };

@@ -51,15 +51,56 @@ Conclusion::Conclusion(Lattice& lattice, Stretch sentence, const AnalysisSetting
 
 void Conclusion::concludeOfLength(int shortest, int longest) {
     rests_.clear();
+    // The runs of four that waited for these words are nailed first, as they would have been, unless
+    // they cut into a word that the line would show without them.
+    std::vector<std::pair<int, vocaInfo*>> runs;
+    std::swap(runs, postponed_);
+    for (const auto& [start, run] : runs) {
+        if (!run->confirmValid())
+            continue;
+        waiting_ = {run};
+        getVocClosure(std::max(start - (maxWordLength - 1), sentence_.start), shortest, longest);
+        if (std::ranges::none_of(closureNodes_, [&](Placed each) { return each.word == run; }))
+            getVocClosure(start, shortest, longest);
+        const std::optional<std::size_t> winner = pickOnEvidence(false);
+        if (winner && closureNodes_[*winner].word == run)
+            nailVoc(closure_[*winner].start, closureNodes_[*winner]);
+    }
+    waiting_.clear();
     for (int from = sentence_.start;;) {
         getVocClosure(from, shortest, longest);
         if (closure_.empty())
             return;
-        const std::size_t winner = pickOnEvidence();
+        const std::optional<std::size_t> winner = pickOnEvidence(longest == maxWordLength);
         trace(winner);
-        nailVoc(closure_[winner].start, closureNodes_[winner]);
-        from = closure_[winner].end();
+        if (!winner) {
+            // Each word here waits for the next pass, was set aside, or lost to one that waits.
+            from = std::ranges::max(closure_, {}, &competingVoc::end).end();
+            continue;
+        }
+        nailVoc(closure_[*winner].start, closureNodes_[*winner]);
+        from = closure_[*winner].end();
     }
+}
+
+// Whether the learned run of four is crossed at either end by a shorter word of the tables. Rules have
+// not weighed such words yet, so the run waits to compete with them in the next pass: only there can
+// it be seen whether the line would show that word without it, and whether it goes on from the run or
+// the run cuts into it (出版 after 在十月初).
+bool Conclusion::crossedByShorter(int start, Placed placed) const {
+    const vocaInfo& word = *placed.word;
+    if (word.wordClass != WordClass::learned || word.length() < maxWordLength || placed.skipped > 0)
+        return false;
+    const Stretch run{start, start + word.length() - placed.cut};
+    for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < run.end; ++unit) {
+        for (const vocaInfo& other : lattice_.words(unit)) {
+            const Stretch stretch{unit, unit + other.length()};
+            if (other.length() > 1 && other.length() < maxWordLength && other.valid &&
+                other.wordClass != WordClass::learned && stretch.overlaps(run) && !run.contains(stretch))
+                return true;
+        }
+    }
+    return false;
 }
 
 // The first words after `from`, and all that are chained to them by overlapping. A learned word that
@@ -86,7 +127,8 @@ void Conclusion::getVocClosure(int from, int shortest, int longest) {
             const int length = word.length();
             if (unit == from)
                 addRests(length);
-            if (length < shortest || length > longest || !word.confirmValid())
+            const bool waits = std::ranges::find(waiting_, &word) != waiting_.end();
+            if ((!waits && (length < shortest || length > longest)) || !word.confirmValid())
                 continue;
             const auto head = std::ranges::find_if(
                 heads_, [&](const Head& each) { return each.start == unit && each.word == &word; });
@@ -123,7 +165,8 @@ void Conclusion::addToClosure(int start, Placed placed) {
 // so does one where the user has rejected that word, as the user then fixed a character that rules the
 // word out. Nor does one break a word that starts within it and writes what it writes there: that word
 // goes on from it with the rest of its characters.
-std::size_t Conclusion::pickOnEvidence() {
+std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
+    shown_.clear();
     std::vector<std::size_t> left(closure_.size());
     for (std::size_t i = 0; i < left.size(); ++i)
         left[i] = i;
@@ -158,16 +201,40 @@ std::size_t Conclusion::pickOnEvidence() {
         }
         return found;
     };
+    // A run of four that won among the words of four and waited for these goes first, as it would have.
+    const auto waits = [&](std::size_t i) {
+        return std::ranges::find(waiting_, closureNodes_[i].word) != waiting_.end();
+    };
     for (;;) {
-        const std::size_t winner = pickAmong(left);
-        if (!isLearned(winner))
-            return learnedBefore(winner).value_or(winner);
+        const auto waiting = std::ranges::find_if(left, waits);
+        const std::size_t winner = waiting != left.end() ? *waiting : pickAmong(left);
+        if (!isLearned(winner)) {
+            const std::optional<std::size_t> before = learnedBefore(winner);
+            if (!before)
+                return winner;
+            shown_ = {{closure_[winner].start, closureNodes_[winner].word}};
+            return *before;
+        }
+        if (mayPostpone && crossedByShorter(closure_[winner].start, closureNodes_[winner])) {
+            const std::pair<int, vocaInfo*> run{closure_[winner].start, closureNodes_[winner].word};
+            if (std::ranges::find(postponed_, run) == postponed_.end())
+                postponed_.push_back(run);
+            // What it won over among the words of four stays beaten.
+            std::erase_if(left, [&](std::size_t i) {
+                return i == winner || (!isLearned(i) && closure_[i].start < closure_[winner].end() &&
+                                       closure_[winner].start < closure_[i].end());
+            });
+            if (left.empty())
+                return std::nullopt;
+            continue;
+        }
         if (left.size() == 1)
             return winner;
         std::erase(left, winner);
         // What starts before the end of a word that wins is ruled out by it, or stands before it. A
         // word that starts within the winner and writes what it writes there is not cut: it goes on.
         bool cutsIntoOne = false;
+        shown_.clear();
         for (int past = closure_.front().start; !cutsIntoOne && past < closure_[winner].end();) {
             rest.clear();
             std::ranges::copy_if(left, std::back_inserter(rest),
@@ -178,10 +245,14 @@ std::size_t Conclusion::pickOnEvidence() {
             const Placed other = closureNodes_[next];
             const bool goesOn =
                 other.skipped == 0 &&
-                goesOnFrom(closure_[next].start, *other.word, closure_[winner].start, closureNodes_[winner]);
+                (goesOnFrom(closure_[next].start, *other.word, closure_[winner].start,
+                            closureNodes_[winner]) ||
+                 endsIn(closure_[next].start, *other.word, closure_[winner].start, closureNodes_[winner]));
             cutsIntoOne = closure_[next].start < closure_[winner].end() && !isLearned(next) &&
                           cutsInto(closure_[winner], closure_[next]) && !goesOn;
             past = closure_[next].end();
+            if (closure_[next].start < closure_[winner].end() && other.skipped == 0)
+                shown_.emplace_back(closure_[next].start, other.word);
         }
         if (!cutsIntoOne)
             return winner;
@@ -189,7 +260,7 @@ std::size_t Conclusion::pickOnEvidence() {
     }
 }
 
-void Conclusion::trace(std::size_t winner) const {
+void Conclusion::trace(std::optional<std::size_t> winner) const {
     if (!settings_.log || !settings_.traced.overlaps({closure_.front().start, closure_.back().end()}))
         return;
     for (std::size_t i = 0; i < closure_.size(); ++i) {
@@ -278,12 +349,22 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
     const auto isPicked = [&](int unit, const vocaInfo& node) {
         return std::ranges::any_of(lattice_.units({unit, unit + node.length()}), &analysisUnit::picked);
     };
+    // A word of the tables goes on from a learned run only where the line would show it there without the
+    // run: never a homophone that merely agrees with it where they overlap.
+    const auto mayJoin = [&](int unit, const vocaInfo& rival) {
+        const Stretch stretch{unit, unit + rival.length()};
+        return rival.wordClass == WordClass::learned ||
+               std::ranges::none_of(shown_, [&](const std::pair<int, const vocaInfo*>& other) {
+                   return other.second != &rival &&
+                          stretch.overlaps({other.first, other.first + other.second->length()});
+               });
+    };
     std::size_t losers = 0;
     for (int unit = std::max(start - (maxWordLength - 1), sentence_.start); unit < start + length; ++unit) {
         for (vocaInfo& rival : lattice_.words(unit)) {
             if (&rival == &word || !rival.valid || unit + rival.length() <= start)
                 continue;
-            if (goesOnFrom(unit, rival, start, placed)) {
+            if (goesOnFrom(unit, rival, start, placed) && mayJoin(unit, rival)) {
                 rests_.push_back({start + length, unit, &rival});
                 continue;
             }

@@ -4,6 +4,10 @@
 #include "engine/core/analysis/sentence.h"
 #include "support/analysis/overlap.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace kavel::engine {
 
 class Conclusion {
@@ -31,14 +35,15 @@ private:
 
     void getVocClosure(int from, int shortest, int longest);
     void addToClosure(int start, Placed placed);
-    std::size_t pickOnEvidence();
-    void trace(std::size_t winner) const;
+    std::optional<std::size_t> pickOnEvidence(bool mayPostpone);
+    void trace(std::optional<std::size_t> winner) const;
     void nailVoc(int start, Placed placed);
     void ruleOutRivals(int start, Placed placed);
     void standTo(vocaInfo& node, std::int8_t standing);
     bool goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const;
     bool endsIn(int unit, const vocaInfo& rival, int start, Placed placed) const;
     bool showsHomophone(int start, const SpelledWord& word) const;
+    bool crossedByShorter(int start, Placed placed) const;
     std::string marksOf(int length, const ruleInfo* reading) const;
 
     Lattice& lattice_;
@@ -63,6 +68,13 @@ private:
         int cut = 0;
     };
     std::vector<Head> heads_;
+    // The words that would win one after another over the units of the learned word picked last, were
+    // it not there.
+    std::vector<std::pair<int, const vocaInfo*>> shown_;
+    // Learned runs of four that wait for the shorter words, by where each starts, and the one that the
+    // pass at work weighs first.
+    std::vector<std::pair<int, vocaInfo*>> postponed_;
+    std::vector<const vocaInfo*> waiting_;
     // The learned words set aside for what they cut into, in this sentence.
     std::vector<const vocaInfo*> setAside_;
     // The learned words that lost to a winner that they do not lie within, by where each starts.
