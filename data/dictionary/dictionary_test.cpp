@@ -47,10 +47,8 @@ struct LoneUnit {
         line.insert(codes, "");
         return line.analysis().getResult(false).text;
     }
-    // Picks in the line as it was typed last, then types the unit again.
     std::string typeAfterPicking(std::string_view character) {
-        if (line.analysis().unitCount() == 0)
-            type();
+        type();
         line.stabilize(character);
         line.analysis().translate();
         return type();
@@ -148,9 +146,8 @@ TEST_CASE("a corrected character wins on its own, unless it is up against one of
     const auto& phonetic = builtTables<PhoneticBase>("PHTAB");
     LoneUnit syllable{phonetic, codesOf(phonetic, "ㄌㄧㄣˊ")};
     REQUIRE(syllable.type() == "林");
-    // In the phonetic engine a character is doubted at first, and wins from its second correction, here
-    // made where the line shows its homophone again after the first. One that wins is forgotten as soon
-    // as another is chosen, and choosing it while it is shown keeps it.
+    // In the phonetic engine a character is doubted at first, and wins from its second correction. One
+    // that wins is forgotten as soon as another is chosen, and choosing it while it is shown keeps it.
     const std::pair<const char*, const char*> picks[] = {
         {"琳", "林"}, {"琳", "琳"}, {"鱗", "林"}, {"鱗", "鱗"},
         {"林", "林"}, {"琳", "林"}, {"琳", "琳"}, {"琳", "琳"},

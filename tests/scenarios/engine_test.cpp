@@ -742,57 +742,6 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
     }
 }
 
-// A word picked once waits for a second pick elsewhere before it takes its sound over; where the user
-// accepts its homophone in between, the next pick is a first one again.
-TEST_CASE("a word waiting for its second pick loses its first where the user accepts its homophone") {
-    struct Step {
-        const char* spelling;
-        const char* shown;
-        short position = 0;
-        const char* pick = nullptr; // a character, or else a word from the list
-        bool ofCharacters = false;
-    };
-    struct Case {
-        std::vector<Step> steps;
-        std::vector<std::pair<const char*, const char*>> typed;
-    };
-    const Case cases[] = {
-        {{{"ㄊㄚ ㄉㄜ˙ ㄨㄟˇ ㄅㄚ ㄏㄣˇ ㄔㄤˊ", "它的尾巴很長", 0, "它", true},
-          {"ㄊㄚ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ ㄌㄞˊ ㄌㄜ˙", "他的朋友來了"},
-          {"ㄊㄚ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ ㄏㄣˇ ㄏㄨㄥˊ", "它的顏色很紅", 0, "它", true}},
-         {{"ㄊㄚ ㄉㄜ˙ ㄧ ㄍㄜ˙ ㄦˊ ㄗ˙", "他的一個兒子"},
-          {"ㄊㄚ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ ㄌㄞˊ ㄌㄜ˙", "他的朋友來了"}}},
-        {{{"ㄖㄣˊ ㄇㄧㄣˊ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", "人民的權力", 6, "權力"},
-          {"ㄨㄛˇ ㄇㄣ˙ ㄧㄡˇ ㄑㄩㄢˊ ㄌㄧˋ ㄓ ㄉㄠˋ", "我們有權利知道"},
-          {"ㄓㄥˋ ㄈㄨˇ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ ㄊㄞˋ ㄉㄚˋ", "政府的權力太大", 6, "權力"}},
-         {{"ㄇㄟˇ ㄍㄜ˙ ㄖㄣˊ ㄉㄡ ㄧㄡˇ ㄑㄩㄢˊ ㄌㄧˋ", "每個人都有權利"}}},
-        // With no homophone accepted between, two picks in two places teach the word, also where the
-        // second line showed the homophone until the pick.
-        {{{"ㄊㄚ ㄉㄜ˙ ㄨㄟˇ ㄅㄚ ㄏㄣˇ ㄔㄤˊ", "它的尾巴很長", 0, "它", true},
-          {"ㄊㄚ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ ㄏㄣˇ ㄏㄨㄥˊ", "它的顏色很紅", 0, "它", true}},
-         {{"ㄊㄚ ㄉㄜ˙ ㄧ ㄍㄜ˙ ㄦˊ ㄗ˙", "它的一個兒子"}}},
-    };
-    const std::string base = getAppFullPath("WAITING");
-    for (const Case& each : cases) {
-        const PhoneticLine line = lineThatHasLearnedNothing(base);
-        for (const Step& step : each.steps) {
-            CAPTURE(std::string(step.shown));
-            line.type(step.spelling);
-            if (step.pick) {
-                KVPH_locateKavelCursor(line, step.position);
-                if (step.ofCharacters)
-                    KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
-                                           valueOf(Big5Char::at(std::string_view(step.pick))));
-                else
-                    KVPH_stabilizeKavelBreakVoc(line, step.pick);
-            }
-            CHECK(line.text() == std::string(step.shown));
-        }
-        for (const auto& [spelling, shown] : each.typed)
-            CHECK(line.type(spelling) == std::string(shown));
-    }
-}
-
 // The character picked and the rest of the word that it cut into make that word's homophone, which
 // says nothing of where the user wants it; with a neighbour beside it, it holds where that comes again.
 TEST_CASE("a character picked into a word makes no homophone of that word elsewhere") {

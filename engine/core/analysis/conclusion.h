@@ -21,9 +21,6 @@ public:
     void fillDefaults();
     // Once every unit shows its character: what the learned words that lost are to give.
     void settleLosers();
-    // Then: a word that waits for its second pick loses its first where the line that the user accepts
-    // shows its homophone over its units.
-    void settleWaitingWords();
 
 private:
     // A word that stands in the closure from a unit after its first: it writes only what follows that.
@@ -42,7 +39,6 @@ private:
     void standTo(vocaInfo& node, std::int8_t standing);
     bool goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const;
     bool endsIn(int unit, const vocaInfo& rival, int start, Placed placed) const;
-    bool showsHomophone(int start, const SpelledWord& word) const;
     bool crossedByShorter(int start, Placed placed) const;
     std::string marksOf(int length, const ruleInfo* reading) const;
 

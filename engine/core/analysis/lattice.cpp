@@ -34,7 +34,6 @@ std::vector<Alternatives> Lattice::codesFrom(int index, int count) const {
 void Lattice::clear() {
     units_.clear();
     nodes_.clear();
-    dropped_.clear();
 }
 
 void Lattice::insert(int index, analysisUnit unit) {

@@ -36,11 +36,6 @@ public:
     std::list<phraseInfo>& phrases(int index) { return nodes_[index].phrases; }
     const std::list<phraseInfo>& phrases(int index) const { return nodes_[index].phrases; }
 
-    // The waiting learned words that start at the unit and whose homophone the line shows there.
-    std::vector<SpelledWord>& doubted(int index) { return nodes_[index].doubted; }
-    // The waiting words that this line has taken off the list, for a change of heart to put back.
-    std::vector<SpelledWord>& dropped() { return dropped_; }
-
     // These are false outside the line.
     bool isCharacter(int index) const { return isInside(index) && units_[index].isCharacter(); }
     bool isWordBreak(int index) const { return isInside(index) && units_[index].isWordBreak(); }
@@ -70,7 +65,6 @@ private:
         // What the conversion gave the learned words that started here and were looked up again, for
         // them to take back once they are listed here again.
         std::vector<Standing> standings;
-        std::vector<SpelledWord> doubted;
     };
 
     bool isInside(int index) const { return index >= 0 && index < size(); }
@@ -87,7 +81,6 @@ private:
     std::uint16_t flags_;
     std::vector<analysisUnit> units_;
     std::vector<Nodes> nodes_;
-    std::vector<SpelledWord> dropped_;
 };
 
 } // namespace kavel::engine

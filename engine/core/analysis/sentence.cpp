@@ -77,7 +77,6 @@ void Sentence::analyse() {
     conclusion.concludeOfLength(1, 1);
     conclusion.fillDefaults();
     conclusion.settleLosers();
-    conclusion.settleWaitingWords();
     markName(lattice_.units(stretch_));
 }
 

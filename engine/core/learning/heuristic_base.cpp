@@ -410,40 +410,4 @@ std::vector<learnRecord> heuristicBase::offered() const {
     return words;
 }
 
-std::vector<SpelledWord> heuristicBase::waiting() const {
-    std::vector<SpelledWord> words;
-    for (const Entry& entry : entries_) {
-        if (entry.isWaiting())
-            words.push_back(entry.word);
-    }
-    return words;
-}
-
-bool heuristicBase::doubt(const SpelledWord& word) {
-    const auto stored = std::ranges::find_if(
-        entries_, [&](const Entry& entry) { return entry.isWaiting() && entry.word == word; });
-    if (stored == entries_.end())
-        return false;
-    stored->dead = true;
-    changed_ = true;
-    return true;
-}
-
-// Where the list still holds it, it goes back to its place among the others, as old as it was.
-void heuristicBase::undoubt(const SpelledWord& word) {
-    if (std::ranges::any_of(entries_,
-                            [&](const Entry& entry) { return entry.isLive() && entry.word == word; }))
-        return;
-    changed_ = true;
-    const auto dropped = std::ranges::find_if(entries_, [&](const Entry& entry) {
-        return entry.dead && !entry.foreign && entry.vote == 0 && entry.weak && entry.word == word;
-    });
-    if (dropped != entries_.end()) {
-        dropped->dead = false;
-        return;
-    }
-    demandExtraLearn(1);
-    entries_.push_back({{.word = word, .vote = 0, .weak = true}});
-}
-
 } // namespace kavel::engine
