@@ -681,19 +681,25 @@ TEST_CASE(
     }
 }
 
+namespace {
+
+// A word picked from the list at a byte of the spelling, and what the line shows after it.
+struct WordPick {
+    const char* spelling;
+    short position;
+    const char* word;
+    const char* shown;
+};
+
+} // namespace
+
 TEST_CASE("a learned word holds where the user chose it, and does not cut into a word the user kept") {
-    struct Pick {
-        const char* spelling;
-        short position;
-        const char* word;
-        const char* shown;
-    };
     struct Typed {
         const char* spelling;
         const char* shown;
     };
     struct Case {
-        std::vector<Pick> picks;
+        std::vector<WordPick> picks;
         std::vector<Typed> typed;
     };
     const Case cases[] = {
@@ -731,7 +737,7 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
     const std::string base = getAppFullPath("KEPT");
     for (const Case& each : cases) {
         const PhoneticLine line = lineThatHasLearnedNothing(base);
-        for (const Pick& pick : each.picks) {
+        for (const WordPick& pick : each.picks) {
             CAPTURE(std::string(pick.shown));
             // Where the line shows the word already, as a correction that holds at once makes it, the
             // pick only fixes it.
@@ -846,14 +852,8 @@ TEST_CASE("a choice made while the line does not learn counts when it is made ag
 // A learned phrase that the tables lack is no likelier than the word of the tables inside it, so that
 // a few picks of a rare word beside 的 do not turn its common homophone before every 的.
 TEST_CASE("a learned phrase weighs no more than the word it holds") {
-    struct Pick {
-        const char* spelling;
-        short position;
-        const char* word;
-        const char* shown;
-    };
     struct Case {
-        std::vector<Pick> picks;
+        std::vector<WordPick> picks;
         const char* spelling;
         const char* shown;
     };
@@ -872,7 +872,7 @@ TEST_CASE("a learned phrase weighs no more than the word it holds") {
     for (const Case& each : cases) {
         CAPTURE(std::string(each.shown));
         const PhoneticLine line = lineThatHasLearnedNothing(base);
-        for (const Pick& pick : each.picks) {
+        for (const WordPick& pick : each.picks) {
             CHECK(line.pick(pick.spelling, pick.position, pick.word) == std::string(pick.shown));
         }
         CHECK(line.type(each.spelling) == std::string(each.shown));
