@@ -4,6 +4,9 @@
 #include "support/win/registry.h"
 #include "tests/scenarios/engine_lines.h"
 
+#include <cstring>
+#include <optional>
+
 using namespace kavel;
 using namespace kavel::test;
 
@@ -745,6 +748,123 @@ TEST_CASE("a learned word holds where the user chose it, and does not cut into a
         }
         for (const Typed& typed : each.typed)
             CHECK(line.type(typed.spelling) == typed.shown);
+    }
+}
+
+// A word picked once waits for a second pick elsewhere before it takes its sound over. Where the user
+// sends out its homophone in between, the next pick is a first one again; a line that only showed the
+// homophone for a while, and the line of the pick itself, take nothing from it.
+TEST_CASE("a word waiting for its second pick loses its first where the user sends out its homophone") {
+    // How the line goes once it shows what the step expects.
+    enum class Then { sent, cleared, emptied, headSent, reloaded };
+    struct Step {
+        const char* spelling;
+        const char* shown;
+        Then then = Then::sent;
+        short position = 0;
+        const char* pick = nullptr; // a character, or else a word from the list
+        bool ofCharacters = false;
+    };
+    struct Case {
+        std::vector<Step> steps;
+        std::vector<std::pair<const char*, const char*>> typed;
+    };
+    const Step tail1{"ㄊㄚ ㄉㄜ˙ ㄨㄟˇ ㄅㄚ ㄏㄣˇ ㄔㄤˊ", "它的尾巴很長", Then::sent, 0, "它", true};
+    const Step tail2{"ㄊㄚ ㄉㄜ˙ ㄧㄢˊ ㄙㄜˋ ㄏㄣˇ ㄏㄨㄥˊ", "它的顏色很紅", Then::sent, 0, "它", true};
+    const auto friends = [](Then then) {
+        return Step{"ㄊㄚ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ ㄌㄞˊ ㄌㄜ˙", "他的朋友來了", then};
+    };
+    const std::pair son{"ㄊㄚ ㄉㄜ˙ ㄧ ㄍㄜ˙ ㄦˊ ㄗ˙", "他的一個兒子"};
+    const std::pair sonOfIt{"ㄊㄚ ㄉㄜ˙ ㄧ ㄍㄜ˙ ㄦˊ ㄗ˙", "它的一個兒子"};
+    const Case cases[] = {
+        {{tail1, friends(Then::sent), tail2}, {son, {"ㄊㄚ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ ㄌㄞˊ ㄌㄜ˙", "他的朋友來了"}}},
+        {{{"ㄖㄣˊ ㄇㄧㄣˊ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ", "人民的權力", Then::sent, 6, "權力"},
+          {"ㄨㄛˇ ㄇㄣ˙ ㄧㄡˇ ㄑㄩㄢˊ ㄌㄧˋ ㄓ ㄉㄠˋ", "我們有權利知道"},
+          {"ㄓㄥˋ ㄈㄨˇ ㄉㄜ˙ ㄑㄩㄢˊ ㄌㄧˋ ㄊㄞˋ ㄉㄚˋ", "政府的權力太大", Then::sent, 6, "權力"}},
+         {{"ㄇㄟˇ ㄍㄜ˙ ㄖㄣˊ ㄉㄡ ㄧㄡˇ ㄑㄩㄢˊ ㄌㄧˋ", "每個人都有權利"}}},
+        {{{"ㄑㄧˊ ㄊㄚ ㄉㄜ˙ ㄉㄨㄥ ㄒㄧ", "其它的東西", Then::sent, 0, "其它"},
+          {"ㄑㄧˊ ㄊㄚ ㄉㄜ˙ ㄖㄣˊ ㄉㄡ ㄗㄡˇ ㄌㄜ˙", "其他的人都走了"},
+          {"ㄑㄧˊ ㄊㄚ ㄉㄜ˙ ㄨㄣˋ ㄊㄧˊ", "其它的問題", Then::sent, 0, "其它"}},
+         {{"ㄑㄧˊ ㄊㄚ ㄉㄜ˙ ㄊㄨㄥˊ ㄒㄩㄝˊ", "其他的同學"}}},
+        // The head of a long line is sent out as the line grows.
+        {{tail1, friends(Then::headSent), tail2}, {son}},
+        // What is sent out is gone from the line: the drop holds in the file.
+        {{tail1, friends(Then::reloaded), tail2}, {son}},
+        // With no homophone sent out between, two picks in two places teach the word: also where a line
+        // showed it and was cleared or emptied, or the base was saved and read again.
+        {{tail1, tail2}, {sonOfIt}},
+        {{tail1, friends(Then::cleared), tail2}, {sonOfIt}},
+        {{tail1, friends(Then::emptied), tail2}, {sonOfIt}},
+        {{{tail1.spelling, tail1.shown, Then::reloaded, 0, "它", true}, friends(Then::cleared), tail2},
+         {sonOfIt}},
+        // The homophone that the line of the pick shows elsewhere was there when the user made it.
+        {{{"ㄊㄚ ㄉㄜ˙ ㄨㄟˇ ㄅㄚ ㄏㄣˇ ㄔㄤˊ ㄊㄚ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ ㄌㄞˊ ㄌㄜ˙", "它的尾巴很長他的朋友來了",
+           Then::sent, 0, "它", true},
+          tail2},
+         {sonOfIt}},
+    };
+    const std::string base = getAppFullPath("WAITING");
+    Collector application;
+    std::optional<PhoneticLine> line;
+    const auto open = [&](const std::string& name, bool fresh) {
+        line.reset();
+        for (const char* extension : {".UDB", ".LRN", ".DIC"}) {
+            if (fresh)
+                DeleteFileA((name + extension).c_str());
+        }
+        line.emplace(name, &application);
+    };
+    for (const Case& each : cases) {
+        open(base, true);
+        for (const Step& step : each.steps) {
+            CAPTURE(std::string(step.shown));
+            application.text.clear();
+            if (step.then == Then::headSent)
+                REQUIRE(KVPH_adjustKavelBufSize(*line, static_cast<short>(std::strlen(step.shown) - 1)) ==
+                        status::ok);
+            line->type(step.spelling);
+            if (step.pick) {
+                KVPH_locateKavelCursor(*line, step.position);
+                if (step.ofCharacters)
+                    KVPH_stableModifyFocus(*line, KVPH_getFocusIcode11(*line),
+                                           valueOf(Big5Char::at(std::string_view(step.pick))));
+                else
+                    KVPH_stabilizeKavelBreakVoc(*line, step.pick);
+            }
+            if (step.then != Then::headSent)
+                CHECK(line->text() == std::string(step.shown));
+            switch (step.then) {
+            case Then::sent:
+                KVPH_moveKavelBufToQue(*line);
+                KVPH_clearBuffer(*line);
+                CHECK(application.text == step.shown + std::string("/"));
+                break;
+            case Then::cleared:
+                KVPH_clearBuffer(*line);
+                break;
+            case Then::emptied:
+                KVPH_moveKavelCursorEnd(*line);
+                while (!line->text().empty())
+                    KVPH_backDelKavelCursor(*line);
+                break;
+            case Then::headSent: {
+                CAPTURE(application.text);
+                CHECK(application.text.starts_with(Big5Char::at(std::string_view(step.shown)).text()));
+                KVPH_clearBuffer(*line);
+                REQUIRE(KVPH_adjustKavelBufSize(*line, defaultLineLength) == status::ok);
+                break;
+            }
+            case Then::reloaded:
+                KVPH_moveKavelBufToQue(*line);
+                // Another user's base is read in between, so that this one is read from its file again.
+                CHECK(line->closeNow() == status::ok);
+                open(base + "2", true);
+                open(base, false);
+                break;
+            }
+        }
+        for (const auto& [spelling, shown] : each.typed)
+            CHECK(line->type(spelling) == std::string(shown));
     }
 }
 

@@ -405,6 +405,38 @@ void Conclusion::settleLosers() {
     ruledOut_.clear();
 }
 
+// A word that waits for its second pick is no candidate, so the line never weighs it; but where the
+// user accepts, unpicked, its homophone over its units, as whole words, its one pick says nothing for it
+// there. The line notes such places at each conclusion, and the word loses its first vote only when the
+// line sends that homophone out: a change of heart, a line cleared or emptied, take nothing away. A
+// word that the line shows across those units (大家 before 一個, where 加一 waits) is another word there
+// and says nothing of this one.
+void Conclusion::settleWaitingWords() {
+    for (int start = sentence_.start; start < sentence_.end; ++start)
+        lattice_.doubted(start).clear();
+    if (!lattice_.isLearning())
+        return;
+    const std::vector<SpelledWord> waiting = lattice_.base().learned().waiting();
+    if (waiting.empty())
+        return;
+    // Where the words that the line shows start, and the end of the last.
+    std::vector<bool> bounds(sentence_.length() + 1);
+    for (int at = sentence_.start; at < sentence_.end; at += std::max(1, lattice_.unit(at).span))
+        bounds[at - sentence_.start] = true;
+    bounds.back() = true;
+    for (int start = sentence_.start; start < sentence_.end; ++start) {
+        if (!bounds[start - sentence_.start])
+            continue;
+        std::vector<SpelledWord>& doubted = lattice_.doubted(start);
+        for (const SpelledWord& word : waiting) {
+            const int end = start + word.length;
+            if (end <= sentence_.end && bounds[end - sentence_.start] &&
+                lattice_.showsHomophone(start, word) && std::ranges::find(doubted, word) == doubted.end())
+                doubted.push_back(word);
+        }
+    }
+}
+
 std::string Conclusion::marksOf(int length, const ruleInfo* reading) const {
     const auto is = [&](SpecialClass role) {
         return reading && lattice_.isUnder(reading->semantic, lattice_.special(role));

@@ -21,6 +21,9 @@ public:
     void fillDefaults();
     // Once every unit shows its character: what the learned words that lost are to give.
     void settleLosers();
+    // Then: the words that wait for their second pick and whose homophone the line shows over their
+    // units, for the line to take their first vote back once it sends that homophone out.
+    void settleWaitingWords();
 
 private:
     // A word that stands in the closure from a unit after its first: it writes only what follows that.

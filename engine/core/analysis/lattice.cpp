@@ -23,6 +23,19 @@ bool Lattice::isFixedSection(Stretch stretch) const {
                                [](const analysisUnit& unit) { return static_cast<bool>(unit.fixed); });
 }
 
+bool Lattice::showsHomophone(int start, const SpelledWord& word) const {
+    if (start < 0 || start + word.length > size())
+        return false;
+    bool differs = false;
+    for (int i = 0; i < word.length; ++i) {
+        const analysisUnit& unit = units_[start + i];
+        if (!unit.isCharacter() || unit.picked || !unit.character || unit.chosenCode() != word.codes[i])
+            return false;
+        differs = differs || unit.character != word.chars[i];
+    }
+    return differs;
+}
+
 std::vector<Alternatives> Lattice::codesFrom(int index, int count) const {
     std::vector<Alternatives> codes;
     codes.reserve(count);

@@ -35,6 +35,9 @@ public:
     const std::list<vocaInfo>& words(int index) const { return nodes_[index].words; }
     std::list<phraseInfo>& phrases(int index) { return nodes_[index].phrases; }
     const std::list<phraseInfo>& phrases(int index) const { return nodes_[index].phrases; }
+    // The waiting learned words that start at the unit and whose homophone the line shows there.
+    std::vector<SpelledWord>& doubted(int index) { return nodes_[index].doubted; }
+    const std::vector<SpelledWord>& doubted(int index) const { return nodes_[index].doubted; }
 
     // These are false outside the line.
     bool isCharacter(int index) const { return isInside(index) && units_[index].isCharacter(); }
@@ -43,6 +46,8 @@ public:
     bool isSymbol(int index) const;
 
     bool isFixedSection(Stretch stretch) const;
+    // Whether the units from `start` on show other characters of the word's sounds, none of them picked.
+    bool showsHomophone(int start, const SpelledWord& word) const;
     bool isUnder(int semantic, int ancestor) const {
         return base_.grammar().semantics.branchTo(ancestor, semantic);
     }
@@ -65,6 +70,7 @@ private:
         // What the conversion gave the learned words that started here and were looked up again, for
         // them to take back once they are listed here again.
         std::vector<Standing> standings;
+        std::vector<SpelledWord> doubted;
     };
 
     bool isInside(int index) const { return index >= 0 && index < size(); }

@@ -77,6 +77,7 @@ void Sentence::analyse() {
     conclusion.concludeOfLength(1, 1);
     conclusion.fillDefaults();
     conclusion.settleLosers();
+    conclusion.settleWaitingWords();
     markName(lattice_.units(stretch_));
 }
 

@@ -75,6 +75,9 @@ struct translator::State {
     // What the last correction took back, at its position, for the request that confirms it.
     std::optional<std::pair<int, std::vector<std::pair<std::vector<int>, int>>>> replaced{};
     std::optional<std::pair<int, std::vector<ShownWord>>> cut{};
+    // The words that the picks of this line voted for, since it was last empty: the homophone that the
+    // line shows elsewhere was there when the user made the pick, and takes nothing from it.
+    std::vector<SpelledWord> picked{};
 
     void erase(Stretch stretch) {
         lattice.erase(stretch);
@@ -113,6 +116,10 @@ struct translator::State {
             request.length ? lessonsAround(lattice, request.position, *request.length, request.vote,
                                            changedWords(lattice, request.cutWords))
                            : lessonsBesideBreak(lattice, request.position, request.vote);
+        for (const learnRecord& lesson : lessons) {
+            if (lesson.vote > 0 && std::ranges::find(picked, lesson.word) == picked.end())
+                picked.push_back(lesson.word);
+        }
         learned.learn(lessons);
         if (!request.length || *request.length == 0)
             return;
@@ -178,6 +185,7 @@ void translator::reset() {
     state_->changed.reset();
     state_->pending.reset();
     state_->replaced.reset();
+    state_->picked.clear();
 }
 
 void translator::insertUnit(int index, analysisUnit unit) {
@@ -196,6 +204,22 @@ void translator::eraseUnits(int first, int count) {
 
 void translator::dropFromHead(int count) {
     state_->erase({0, count});
+}
+
+// Only what is sent out is final: a line that the user clears or empties, or changes before it goes,
+// takes no vote away. The units still show what the last conclusion noted there, or the note is stale.
+void translator::sendOut(int count) {
+    Lattice& lattice = state_->lattice;
+    if (!lattice.isLearning())
+        return;
+    heuristicBase& learned = lattice.base().learned();
+    for (int unit = 0; unit < std::min(count, unitCount()); ++unit) {
+        for (const SpelledWord& word : std::exchange(lattice.doubted(unit), {})) {
+            if (lattice.showsHomophone(unit, word) &&
+                std::ranges::find(state_->picked, word) == state_->picked.end())
+                learned.doubt(word);
+        }
+    }
 }
 
 void translator::setCodes(int index, std::vector<UnitCode> codes) {

@@ -52,6 +52,9 @@ public:
     void eraseUnits(int first, int count);
     // For text that has been sent out: what remains is not analysed again for that.
     void dropFromHead(int count);
+    // Before the first `count` units are sent out: what the user accepts there unpicked counts against
+    // the learned words that wait for their second pick over the same units.
+    void sendOut(int count);
     // Gives a character unit other codes.
     void setCodes(int index, std::vector<UnitCode> codes);
     // Looks up again the words that start at the unit, after the vocabulary has changed.

@@ -410,4 +410,23 @@ std::vector<learnRecord> heuristicBase::offered() const {
     return words;
 }
 
+std::vector<SpelledWord> heuristicBase::waiting() const {
+    std::vector<SpelledWord> words;
+    for (const Entry& entry : entries_) {
+        if (entry.isWaiting())
+            words.push_back(entry.word);
+    }
+    return words;
+}
+
+bool heuristicBase::doubt(const SpelledWord& word) {
+    const auto stored = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.isWaiting() && entry.word == word; });
+    if (stored == entries_.end())
+        return false;
+    stored->dead = true;
+    changed_ = true;
+    return true;
+}
+
 } // namespace kavel::engine

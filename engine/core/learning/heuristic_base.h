@@ -42,6 +42,11 @@ public:
     bool isListed(const SpelledWord& word) const;
     // The words with a positive vote, the oldest first.
     std::vector<learnRecord> offered() const;
+    // The words that wait at no votes for their second pick.
+    std::vector<SpelledWord> waiting() const;
+    // Takes a waiting word off the list, as the user sent out its homophone over its units: the next
+    // pick of it is a first vote again. False when it does not wait on the list.
+    bool doubt(const SpelledWord& word);
 
 private:
     // The heaviest word of the tables inside a learned word that they lack, and the heaviest of the
@@ -58,6 +63,7 @@ private:
         bool foreign = false;
 
         bool isLive() const { return !dead && !foreign; }
+        bool isWaiting() const { return isLive() && vote == 0 && weak; }
     };
 
     struct Tally {

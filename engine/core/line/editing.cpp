@@ -237,6 +237,7 @@ int editableTranslator::sendOutSize() {
 void editableTranslator::sendOneVocOut() {
     const int count = sendOutSize();
     const std::vector word(analysis_.units().begin(), analysis_.units().begin() + count);
+    analysis_.sendOut(count);
     analysis_.dropFromHead(count);
     if (getTotal() == 0)
         reset();
@@ -248,6 +249,7 @@ void editableTranslator::sendOneVocOut() {
 }
 
 void editableTranslator::sendAllOut() {
+    analysis_.sendOut(unitCount());
     output_.sendAuOut(std::vector(analysis_.units().begin(), analysis_.units().end()), endOfLineCode);
 }
 
