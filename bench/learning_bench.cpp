@@ -59,6 +59,8 @@ public:
 
     // Key by key, as a user types.
     void type(const Clause& clause) { typeSyllables(handle_, clause); }
+    // Sends what the line shows to the application, as Enter does.
+    void send() { KVPH_moveKavelBufToQue(handle_); }
 
     std::string text() const {
         char text[longestClause + 1];
@@ -164,6 +166,7 @@ Typed typeAll(Line& line, std::span<const Clause> clauses, bool correcting) {
             if (!corrected || firstWrong(line.text(), clause, *wrong) == wrong)
                 from = *wrong + 2;
         }
+        line.send();
     }
     return typed;
 }

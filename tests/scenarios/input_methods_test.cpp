@@ -164,6 +164,47 @@ TEST_CASE("a new word that the user chose twice is chosen again, also by the nex
     removeFile(getAppFullPath("PHTAB\\USER.UDB"));
 }
 
+TEST_CASE("a word picked once waits again where the user sends its homophone out, not where it is erased") {
+    // 人民的權力, then 我們有權利知道, then 政府的權力太大, 權力 picked in the first and the last.
+    const auto pick = [](const char* keys, const wchar_t* expected, const Notepad& notepad) {
+        type(keys);
+        REQUIRE(eventually([] { return lineText().size() >= 10; }));
+        press(VK_HOME);
+        for (int i = 0; i < 3; ++i)
+            press(VK_RIGHT);
+        mapMem block;
+        const auto* words = block.open<KavelImeSameVc>();
+        press(VK_DOWN);
+        REQUIRE(eventually([&] { return sendCommand(Command::sameSound) && words->count > 0; }));
+        const std::string slots(words->slots);
+        const std::size_t found = slots.find("權力");
+        REQUIRE(found != std::string::npos);
+        type(std::string(1, static_cast<char>('1' + found / KavelImeSameVc::slotSize)));
+        checkTyping(notepad, "\n", expected);
+    };
+    for (const bool sent : {true, false}) {
+        CAPTURE(sent);
+        removeFile(getAppFullPath("PHTAB\\USER.LRN"));
+        removeFile(getAppFullPath("PHTAB\\USER.UDB"));
+        const Typist notepad;
+        pick("bp6aup62k7fm06xu4", L"人民的權力", notepad);
+        type("ji3ap7u.3fm06xu45 2l4");
+        REQUIRE(lineBecomes("我們有權利知道"));
+        if (sent) {
+            checkTyping(notepad, "\n", L"我們有權利知道");
+        } else {
+            for (int i = 0; i < 7; ++i)
+                press(VK_BACK);
+            REQUIRE(lineBecomes(""));
+        }
+        pick("5/4zj32k7fm06xu4w94284", L"政府的權力太大", notepad);
+        checkTyping(notepad, "ao3ek7bp62. u.3fm06xu4\n", sent ? L"每個人都有權利" : L"每個人都有權力");
+        quitCentre();
+    }
+    removeFile(getAppFullPath("PHTAB\\USER.LRN"));
+    removeFile(getAppFullPath("PHTAB\\USER.UDB"));
+}
+
 TEST_CASE("learning that the centre cannot save is shown to the user, and saved once it can be") {
     const Typist notepad;
     const TempFolder folder;
