@@ -136,9 +136,17 @@ bool Centre::syncTalk() {
     if (isQuitting())
         return false;
     const WaitCursor wait;
-    if (const std::optional<std::string> failure = link().openInputLine(parts_->client)) {
-        // The next start may do better with the other engine.
-        setting::ImeID.remove();
+    std::optional<std::string> failure = link().openInputLine(parts_->client);
+    // Where the shape-code engine opens no line, the phonetic one serves in Zhuyin for the time being.
+    // The choice stays as the user made it, for when its engine opens again.
+    if (failure && !usesPhoneticEngine(inputKind()) && !switchInputKind(InputKind::zhuyin)) {
+        const std::string reason = "輸入行開啟失敗（" + std::string(parts_->shapeLink.dllName()) + "）：" +
+                                   std::string(trimBlanks(shownEngineMessages(*failure)));
+        failure = link().openInputLine(parts_->client);
+        if (!failure)
+            parts_->noteForTalk = reason + "，這次先用注音輸入";
+    }
+    if (failure) {
         showMessageAndQuit("\n\n輸入行開啟失敗（" + std::string(link().dllName()) + "）\n\n" + *failure);
         return false;
     }

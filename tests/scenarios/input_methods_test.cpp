@@ -369,6 +369,25 @@ TEST_CASE("the phrase method follows its file, and gives way to Zhuyin when that
     checkTyping(notepad, "hi \n", L"再見");
 }
 
+TEST_CASE("Cangjie gives way to Zhuyin while its engine cannot open a line, and comes back with its tables") {
+    const Typist notepad({{"ImeID", 3}});
+    {
+        const MissingFile tables("B5TAB\\KAVEL.TAB");
+        notepad.restartCentre();
+        type("su3");
+        CHECK(eventually([] {
+            return std::ranges::any_of(visibleWindows(L"KavelInfoMsg"), [](HWND window) {
+                const std::wstring note = textOf(window);
+                return note.starts_with(L"輸入行開啟失敗") && note.ends_with(L"，這次先用注音輸入");
+            });
+        }));
+        checkTyping(notepad, "\n", L"你");
+        CHECK(getRegInt("ImeID", 0) == 3);
+    }
+    notepad.restartCentre();
+    checkTyping(notepad, "onf \n", L"你");
+}
+
 TEST_CASE("a damaged base of the user's words is named to the user, and typing goes on") {
     const std::string base = getAppFullPath("PHTAB\\USER.UDB");
     const std::string damaged("\1\0\0\0\0\0\0\0\x10\0\0\0", 12);
