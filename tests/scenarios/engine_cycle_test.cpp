@@ -40,8 +40,8 @@ TEST_CASE("a cycled character takes turns wherever it stands, its neighbours sta
             CHECK(shape.text() == turned(typed, each.focus));
             KVCJ_setKavelCyclicChar(shape, sameKeys);
             CHECK(shape.text() == typed);
+            // Released at once, with no update of the line in between.
             KVCJ_setKavelCyclicChar(shape, sameKeys);
-            REQUIRE(shape.text() == turned(typed, each.focus));
             KVCJ_setRealTimeMode(shape, realTimeOff);
             KVCJ_moveKavelBufToQue(shape);
             char released[releaseBufferSize] = {};

@@ -248,7 +248,9 @@ void editableTranslator::sendOneVocOut() {
     output_.sendAuOut(word, hasUnit(0) ? publicCodeOf(at(0)) : endOfLineCode);
 }
 
+// As the line shows it once it is up to date: an edit since the last analysis counts.
 void editableTranslator::sendAllOut() {
+    analysis_.translate();
     analysis_.sendOut(unitCount());
     output_.sendAuOut(std::vector(analysis_.units().begin(), analysis_.units().end()), endOfLineCode);
 }
