@@ -143,6 +143,20 @@ HWND controlWithText(HWND parent, std::wstring_view start) {
     return waitFor([&] { return findControl(parent, start); }, start);
 }
 
+bool isMessageBox(HWND dialog) {
+    if (!GetDlgItem(dialog, messageBoxTextId))
+        return false;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        wchar_t className[16] = {};
+        GetClassNameW(control, className, std::size(className));
+        const int id = GetDlgCtrlID(control);
+        const bool answers = _wcsicmp(className, L"Button") == 0 && id >= IDOK && id <= IDCONTINUE;
+        if (!answers && _wcsicmp(className, L"Static") != 0)
+            return false;
+    }
+    return true;
+}
+
 void pushByMessage(HWND button) {
     PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));

@@ -51,6 +51,10 @@ void pushByMessage(HWND button);
 
 inline constexpr int messageBoxTextId = 0xFFFF;
 
+// Whether a dialog is a message box, which holds its text, perhaps an icon, and the buttons that answer
+// it: a program's own form has more. Both may have the program's name for their title.
+bool isMessageBox(HWND dialog);
+
 // Waits for a message box whose text starts so, presses one of its buttons (by default the first),
 // and returns the whole text once the box has closed.
 std::wstring answerBox(std::wstring_view start, int button = 0);

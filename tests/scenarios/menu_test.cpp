@@ -331,15 +331,18 @@ TEST_CASE("the application goes on while a hot key's message box is open") {
 
 TEST_CASE("the menu starts the utilities, and says so when one is missing") {
     const Typist notepad;
+    // A utility that cannot go on says why in a box under its own title: that is no start.
     const auto closeStarted = [&](const wchar_t* inTitle) {
         INFO(std::wstring(inTitle));
-        HWND started = nullptr;
+        HWND shown = nullptr;
         REQUIRE(eventually([&] {
             for (const HWND window : visibleWindows(L"#32770"))
-                started = textOf(window).find(inTitle) != std::wstring::npos ? window : started;
-            return started != nullptr;
+                shown = textOf(window).find(inTitle) != std::wstring::npos ? window : shown;
+            return shown != nullptr;
         }));
-        killOwnerOf(started);
+        const bool complains = isMessageBox(shown);
+        CHECK_MESSAGE(!complains, textOf(GetDlgItem(shown, messageBoxTextId)));
+        killOwnerOf(shown);
         returnTo(notepad);
     };
     Menu().choose(Row::reminder);
