@@ -4,6 +4,7 @@
 #include "data/sources/compiler.h"
 #include "data/speech/taiwan_readings.h"
 #include "data/speech/word_readings.h"
+#include "speech/analysis/clause.h"
 #include "speech/analysis/senses.h"
 #include "speech/analysis/units.h"
 
@@ -226,6 +227,8 @@ struct ContextRule {
     std::string_view after{};    // words of which one follows; "。" is the end of the clause
     int gap = 0;                 // how far away they may be, see windowOfGap()
     std::string_view notAfter{}; // words that may not follow it
+    // Of a character: its readings that the longer words beginning with it lose where the rule holds.
+    std::string_view overrules{};
 };
 
 constexpr ContextRule contextRules[] = {
@@ -264,12 +267,15 @@ constexpr ContextRule contextRules[] = {
     // For someone (為他加油); 為 "to be" stands in words of its own (成為, 認為, 以為).
     {"為", "ㄨㄟˋ", {}, "他 你 我 她 您 它 他們 你們 我們 她們 大家 國家 人民 自己 此"},
     // "Must" after its subject (你得早點睡), unless something is got (他得了獎) or it is a complement.
+    // The particle never follows a subject, so a word that begins with it gives way (我們得快一點); a
+    // word of getting (他得到) does not.
     {"得",
      "ㄉㄟˇ",
      "你 我 他 她 您 我們 你們 他們 她們 大家 就 還 也 都 總",
      {},
      0,
-     "了 很 的 太 更 最 不 。"},
+     "了 很 的 太 更 最 不 。",
+     "ㄉㄜ˙"},
     // A complement after a verb of the senses or of doing (看得入迷).
     {"得", "ㄉㄜ˙", "看 聽 說 寫 唱 跑 走 吃 玩 做 睡 哭 笑 學 想 長 變 氣 急 忙 累"},
     // Days off, counted (請了三天假, 兩週的假).
@@ -360,21 +366,23 @@ bool endsClause(std::string_view words) {
 // particle that the rule steps over, and reads it otherwise, would hold it against the rule: 為他,
 // 中了, 載滿, 看得. So would a word that ends in a character that a rule reads at the end of a clause
 // (要還), and a phrase of three or four that ends in a character read by what follows it (老師教).
-bool contradictsRule(std::string_view word, std::span<const Pcode14> codes) {
-    const auto hasUnit = [](std::string_view words, std::string_view text, bool atStart) {
-        return std::ranges::any_of(unitsOf(words), [&](const patternUnit& unit) {
-            if (unit.form != patternUnit::Form::characters || text.empty())
+// Whether the text begins (or ends) with one of the words, or with a part of one that the text cuts off.
+bool hasUnit(std::string_view words, std::string_view text, bool atStart) {
+    return std::ranges::any_of(unitsOf(words), [&](const patternUnit& unit) {
+        if (unit.form != patternUnit::Form::characters || text.empty())
+            return false;
+        const std::size_t count = std::min(unit.characters.size(), text.size() / 2);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = atStart ? i : text.size() / 2 - count + i;
+            const std::size_t of = atStart ? i : unit.characters.size() - count + i;
+            if (Big5Char::at(text, 2 * at) != unit.characters[of])
                 return false;
-            const std::size_t count = std::min(unit.characters.size(), text.size() / 2);
-            for (std::size_t i = 0; i < count; ++i) {
-                const std::size_t at = atStart ? i : text.size() / 2 - count + i;
-                const std::size_t of = atStart ? i : unit.characters.size() - count + i;
-                if (Big5Char::at(text, 2 * at) != unit.characters[of])
-                    return false;
-            }
-            return true;
-        });
-    };
+        }
+        return true;
+    });
+}
+
+bool contradictsRule(std::string_view word, std::span<const Pcode14> codes) {
     return std::ranges::any_of(contextRules, [&](const ContextRule& rule) {
         if (rule.reading.empty())
             return false;
@@ -391,6 +399,53 @@ bool contradictsRule(std::string_view word, std::span<const Pcode14> codes) {
                    (last >= 2 && !rule.after.empty());
         return false;
     });
+}
+
+// A sense that drops out where one of the words stands before the word, and holds elsewhere with the
+// least score that keeps it: a score found on the left.
+constexpr int scoreNotAfter = 1;
+constexpr int meritNotAfter = meritOf(senseValue(scoreNotAfter, true), 0);
+
+Bytes senseNotAfter(std::uint8_t senseClass, std::string_view words, int gap) {
+    ByteWriter out;
+    out.u8(senseClass);
+    out.u8(0); // no prosody
+    out.u8(static_cast<std::uint8_t>(requiredBit.with(1) | itemCount.with(1)));
+    out.u8(itemScore.with(scoreNotAfter));
+    out.u8(static_cast<std::uint8_t>(leftCount.with(1)));
+    patternSet{.exclusions = unitsOf(words), .gap = gap}.write(out);
+    return out.take();
+}
+
+// A longer word that begins with a character that a rule reads in its own way, and reads it in a way
+// that the rule overrules, drops out where the rule holds, unless the word itself holds what may not
+// follow the character there. Elsewhere it weighs what it weighed without the sense.
+void giveWayToRules(WordTable& table, const ReadingLists& lists, std::uint8_t senseClass) {
+    for (const ContextRule& rule : contextRules) {
+        if (rule.overrules.empty())
+            continue;
+        const auto ordinal = static_cast<std::uint16_t>(Big5Char::at(rule.word).ordinal());
+        const std::vector<Pcode14> overruled = parseSyllables(rule.overrules);
+        std::optional<std::uint32_t> sense; // one for them all
+        for (int length = 2; length <= maxWordLength; ++length) {
+            for (WordRow& row : table.rows[length - 1]) {
+                if (row.characters[0] != ordinal || row.senseCount != 0 ||
+                    std::ranges::find(overruled, lists[ordinal][row.readings[0]]) == overruled.end())
+                    continue;
+                std::string rest;
+                for (int i = 1; i < length; ++i)
+                    rest += Big5Char::fromOrdinal(row.characters[i]).text();
+                if (hasUnit(rule.notAfter, rest, true))
+                    continue;
+                if (!sense)
+                    sense = addSense(table, senseNotAfter(senseClass, rule.before, rule.gap));
+                row.senseCount = 1;
+                row.senseOffset = *sense;
+                for (std::uint8_t* weight : {&row.leftWeight, &row.rightWeight})
+                    *weight = static_cast<std::uint8_t>(std::max(*weight - meritNotAfter, 0));
+            }
+        }
+    }
 }
 
 void addContextRules(WordTable& table, const ReadingLists& lists, std::uint8_t senseClass) {
@@ -410,6 +465,7 @@ void addContextRules(WordTable& table, const ReadingLists& lists, std::uint8_t s
             }
         }
     }
+    giveWayToRules(table, lists, senseClass);
     // A character with rules is a word of the tables in each of its readings, the main one without them.
     std::set<std::size_t> characters;
     for (const auto& [reading, rules] : byReading) {

@@ -35,7 +35,7 @@ bool lateSenses(const wordEntry&, const senseRecord& sense) {
 }
 
 int valueOf(const senseRecord& sense) {
-    return sense.active ? 2 * sense.score + sense.matched : -1;
+    return sense.active ? senseValue(sense.score, sense.matched) : -1;
 }
 
 // Null for a word that has no senses.
@@ -45,7 +45,7 @@ const senseRecord* bestSense(const wordEntry& word) {
 
 competingVoc standingOf(const wordEntry& word) {
     const senseRecord* sense = bestSense(word);
-    const int merit = ((sense ? valueOf(*sense) : 0) + 2 * word.bonus) * 3 / 2;
+    const int merit = meritOf(sense ? valueOf(*sense) : 0, word.bonus);
     return {word.start, word.length, word.leftWeight + merit,
             word.rightWeight + (word.length > 1 ? merit : 0)};
 }
