@@ -229,6 +229,8 @@ struct ContextRule {
     std::string_view notAfter{}; // words that may not follow it
     // Of a character: its readings that the longer words beginning with it lose where the rule holds.
     std::string_view overrules{};
+    std::string_view andThen{}; // words of which one follows the word that follows it
+    int thenGap = 0;
 };
 
 constexpr ContextRule contextRules[] = {
@@ -237,8 +239,14 @@ constexpr ContextRule contextRules[] = {
     // to, it is too (我還給你).
     {"還給", {}, "把", {}, 3},
     {"還給", {}, {}, "你 我 他 她 您 你們 我們 他們 她們 人家 大家 老師 媽媽 爸爸"},
-    // The adverb 還 never ends a clause, and money, books and debts are given back.
+    // The adverb 還 never ends a clause, and money, books and debts are given back, also to someone
+    // (還你錢, 還他一百塊); "still" comes before a verb (還欠錢).
     {"還", "ㄏㄨㄢˊ", {}, "。 錢 債 書 款 貸款"},
+    {.word = "還",
+     .reading = "ㄏㄨㄢˊ",
+     .after = "你 我 他 她 您 你們 我們 他們 她們",
+     .andThen = "錢 債 書 款 貸款 東西 塊 元",
+     .thenGap = 2},
     // Strings are played: ㄊㄢˊ before an instrument, with a measure or an aspect between (彈一首鋼琴).
     {"彈", "ㄊㄢˊ", {}, "琴 鋼琴 吉他 琵琶 古箏 豎琴 風琴 曲子", 1},
     {"彈", "ㄊㄢˊ", "會 在 愛 學"},
@@ -315,6 +323,8 @@ void writeSubRule(const ContextRule& rule, ByteWriter& out) {
         right.push_back({.alternatives = unitsOf(rule.after),
                          .exclusions = unitsOf(rule.notAfter),
                          .gap = rule.after.empty() ? 0 : rule.gap});
+    if (!rule.andThen.empty())
+        right.push_back({.alternatives = unitsOf(rule.andThen), .gap = rule.thenGap});
     out.u8(itemScore.with(itemScore.max())); // and no environment: the end of a clause finds no word to score
     out.u8(static_cast<std::uint8_t>(leftCount.with(left.size()) | rightCount.with(right.size())));
     for (const patternSet& set : left)
