@@ -18,7 +18,9 @@ constexpr std::string_view wordsBeforeCodes[] = {"電話", "請電", "分機", "
 // After a count of two or three digits these say that it is a number: 11月, 25歲, 100人, 12小時, 20多歲.
 constexpr std::string_view countedThings =
     "月日點時分秒歲個次天年週周名位人樓小多餘塊角本張件隻條輛頁倍層度公斤克米尺場篇份種家間台臺部杯碗"
-    "瓶包盒箱雙顆片支枝首句題票趟遍回口頭匹棵朵座棟戶班隊組項";
+    "瓶包盒箱雙顆片支枝首句題票趟遍回口頭匹棵朵座棟戶班隊組項巷弄";
+// After these a house number is said as a number: 中山路302號, 一段302之1號.
+constexpr std::string_view streets = "路街巷弄段";
 // Two of these is 兩, not 二: 2個, 2人, 2點; but 2月, 2號, 2樓 and 第2 count nothing.
 constexpr std::string_view countedInPairs =
     "點分秒歲個次天年週周名位人小多塊本張件隻條輛頁倍層度公斤克米尺場篇份種家間台臺部杯碗瓶包盒箱雙顆"
@@ -161,10 +163,12 @@ private:
         }
     }
 
-    // A house number, 302號, is said digit by digit; the day of a month, 12號, as a number.
+    // The day of a month, 12號, is said as a number, and so is a house number after its street, 中山路302號;
+    // 302號 alone may name a room or a bus, said digit by digit.
     bool countsSomething(std::string_view run) const {
         const Big5Char next = rest().size() >= 2 ? Big5Char::at(rest()) : Big5Char{};
-        const bool isCount = isAmong(next, countedThings) || (next == "號"_b5 && run.size() == 2);
+        const bool isHouse = isAmong(characterBefore_, streets) && (next == "號"_b5 || next == "之"_b5);
+        const bool isCount = isAmong(next, countedThings) || (next == "號"_b5 && run.size() == 2) || isHouse;
         return run.size() <= 3 && run.find_first_not_of("0123456789") == run.npos && isCount;
     }
 
