@@ -274,12 +274,13 @@ constexpr ContextRule contextRules[] = {
     {"行", "ㄏㄤˊ", "一 兩 三 四 五 六 七 八 九 十 幾 每", {}, 0, "人 程 李"},
     // For someone (為他加油); 為 "to be" stands in words of its own (成為, 認為, 以為).
     {"為", "ㄨㄟˋ", {}, "他 你 我 她 您 它 他們 你們 我們 她們 大家 國家 人民 自己 此"},
-    // "Must" after its subject (你得早點睡), unless something is got (他得了獎) or it is a complement.
-    // The particle never follows a subject, so a word that begins with it gives way (我們得快一點); a
-    // word of getting (他得到) does not.
+    // "Must" after its subject, or after a time or an adverb before the verb (你得早點睡, 明天得早起),
+    // unless something is got (他得了獎) or it is a complement. The particle never follows a subject, so
+    // a word that begins with it gives way (我們得快一點); a word of getting (他得到) does not.
     {"得",
      "ㄉㄟˇ",
-     "你 我 他 她 您 我們 你們 他們 她們 大家 就 還 也 都 總",
+     "你 我 他 她 您 我們 你們 他們 她們 大家 自己 媽媽 爸爸 老師 學生 就 還 也 都 總 一定 還是 只好 "
+     "馬上 現在 今天 明天 早上 下午 晚上",
      {},
      0,
      "了 很 的 太 更 最 不 。",
