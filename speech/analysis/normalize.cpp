@@ -120,14 +120,22 @@ private:
         ++position_;
     }
 
-    // "9:05" is a time of day, said 九點零五分.
+    // "9:05" is a time of day, said 九點零五分; "1:75" is none.
     bool takeClockTime(std::size_t length) {
         const std::string_view hours = rest().substr(0, length);
         const std::string_view minutes = rest().substr(std::min(length + 1, rest().size()), 2);
         const bool isTime = length <= 2 && hours.find_first_not_of("0123456789") == hours.npos &&
                             peek(length) == ':' && minutes.size() == 2 && isDigit(minutes[0]) &&
                             isDigit(minutes[1]) && !isDigit(peek(length + 3)) && !spellMode_;
-        if (!isTime)
+        const auto valueOf = [](std::string_view digits) {
+            int value = 0;
+            for (const char digit : digits)
+                value = value * 10 + (digit - '0');
+            return value;
+        };
+        constexpr int lastHour = 24;
+        constexpr int lastMinute = 59;
+        if (!isTime || valueOf(hours) > lastHour || valueOf(minutes) > lastMinute)
             return false;
         out_.text += (hours.find_first_not_of('0') == hours.size() - 1 && hours.back() == '2'
                           ? std::string("兩")
