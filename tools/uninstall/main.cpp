@@ -12,6 +12,8 @@
 #include "tools/uninstall/remove_files.h"
 #include "tools/uninstall/remove_registry.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 
 namespace kavel {
@@ -27,6 +29,13 @@ int ask(std::wstring_view text, std::wstring_view caption, UINT style) {
 
 void tellError(std::wstring_view text) {
     ask(text, L"解除安裝錯誤！", MB_ICONERROR);
+}
+
+// `programs` names those that are open, a line each.
+void tellInUse(std::wstring_view programs = {}) {
+    tellError(fillMessage(
+        L"請結束正在使用中的%s之後再執行解安裝\n(There is program still running, please end it first!)\n\n%s",
+        {productName, programs}));
 }
 
 int startCopy() {
@@ -121,6 +130,49 @@ KeptFiles askWhatToKeep(const std::string& folder) {
     return kept;
 }
 
+// The programs of ours that run from the install folder, by their file names; the control centre is not
+// among them, as it is asked to quit, nor is the uninstaller that started this copy and may not have
+// ended yet.
+std::vector<std::string> openPrograms(const std::string& folder) {
+    std::vector<std::string> names;
+    const OwnedHandle processes(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (processes.get() == INVALID_HANDLE_VALUE)
+        return names;
+    PROCESSENTRY32W process{};
+    process.dwSize = sizeof process;
+    for (bool more = Process32FirstW(processes.get(), &process); more;
+         more = Process32NextW(processes.get(), &process)) {
+        if (process.th32ProcessID == GetCurrentProcessId())
+            continue;
+        // The first module of a process is its program.
+        const OwnedHandle modules(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process.th32ProcessID));
+        MODULEENTRY32W program{};
+        program.dwSize = sizeof program;
+        if (modules.get() == INVALID_HANDLE_VALUE || !Module32FirstW(modules.get(), &program))
+            continue;
+        const std::string path = narrow(program.szExePath, CodePage::system);
+        const std::string_view name = fileNameOf(path);
+        if (path.size() > folder.size() &&
+            equalIgnoringCase(std::string_view(path).substr(0, folder.size()), folder) &&
+            !equalIgnoringCase(name, centreFileName) && !equalIgnoringCase(name, "Uninstkv.exe") &&
+            std::ranges::find(names, name) == names.end())
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+// A program of ours that is open holds its files, and may save over what the user chose to keep.
+bool refusesWhileOpen(const std::string& folder) {
+    const std::vector<std::string> open = openPrograms(folder);
+    if (open.empty())
+        return false;
+    std::wstring names;
+    for (const std::string& name : open)
+        names += widen(name, CodePage::system) + L'\n';
+    tellInUse(names);
+    return true;
+}
+
 // How many files wait for the next start of Windows.
 int doUninstall(const std::string& folder, const KeptFiles& kept) {
     const WaitCursor waiting;
@@ -184,14 +236,16 @@ int uninstall() {
     if (ask(fillMessage(L"確定要解除%s(Sure of Uninstall)？\n\n", {productName}), L"解除安裝", MB_YESNO) !=
         IDYES)
         return 0;
+    if (refusesWhileOpen(folder))
+        return 0;
     // Before the control centre is stopped: while a question waits, a program that has our keyboard
     // would start it again.
     const KeptFiles kept = askWhatToKeep(folder);
+    if (refusesWhileOpen(folder))
+        return 0; // opened while a question waited
     const ModuleGone module = removeImeModule();
     if (module == ModuleGone::never) {
-        tellError(fillMessage(L"請結束正在使用中的%s之後再執行解安裝\n(There is program still running, "
-                              L"please end it first!)\n\n",
-                              {productName}));
+        tellInUse();
         return 0;
     }
     removeCentreProgram(folder);

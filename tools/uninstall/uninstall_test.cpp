@@ -105,7 +105,7 @@ TEST_CASE("everything of ours goes, and nothing else") {
         RemoveDirectoryA((folder + name).c_str());
 }
 
-TEST_CASE("nothing goes while the folder is in doubt or the input method is in use") {
+TEST_CASE("nothing goes while the folder is in doubt or the input method or one of our programs is in use") {
     install();
     const Names installed = filesIn(folder);
     for (const char* doubtful : {"", "C:\\", "Shared Programs", "C:\\windows", "C:\\Shared Programs\\.."}) {
@@ -115,6 +115,22 @@ TEST_CASE("nothing goes while the folder is in doubt or the input method is in u
         CHECK(secondStage.exitCode() == 1);
     }
     machineReg().saveSz(installFolderValue, folder);
+
+    // A program of ours that is open holds its files, which would wait for Windows to start again.
+    {
+        const Program editor(folder + "Utils\\wordforge.exe", "PH");
+        editor.window();
+        const Program secondStage(folder + "Utils\\Uninstkv.exe", "12345");
+        answerBox(L"確定要解除", IDYES);
+        CHECK(answerBox(L"請結束正在使用中的").find(L"wordforge.exe") != std::wstring::npos);
+        CHECK(secondStage.exitCode() == 0);
+        CHECK(editor.isRunning());
+        CHECK(std::ranges::includes(filesIn(folder), installed));
+    }
+    for (const std::string& made : filesIn(folder)) {
+        if (!installed.contains(made))
+            removeFile(folder + made); // the user's phrases that the editor began, which would be asked of
+    }
 
     const std::string module = systemFolder() + imeFileName;
     const OwnedHandle held(CreateFileA(module.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
