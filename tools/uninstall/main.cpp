@@ -104,6 +104,29 @@ std::wstring kindsOfOwnFiles(const std::vector<std::string>& files) {
     return text;
 }
 
+// A message box wraps a line that is wider than it where it likes, in the middle of a name as well. So a
+// long path goes on over more lines, indented, each broken after a backslash.
+std::wstring shownPath(const std::string& path) {
+    constexpr std::size_t lineWidth = 34; // in half-width characters: what the narrowest box holds
+    const std::wstring_view indent = L"  ";
+    const std::wstring whole = widen(path, CodePage::system);
+    std::wstring shown;
+    std::size_t width = 0;
+    for (std::size_t start = 0; start < whole.size();) {
+        const std::size_t end = std::min(whole.find(L'\\', start), whole.size() - 1) + 1;
+        const std::wstring_view name = std::wstring_view(whole).substr(start, end - start);
+        const std::size_t nameWidth = narrow(name, CodePage::system).size();
+        if (width > indent.size() && width + nameWidth > lineWidth) {
+            shown.append(L"\n").append(indent);
+            width = indent.size();
+        }
+        shown += name;
+        width += nameWidth;
+        start = end;
+    }
+    return shown;
+}
+
 // Once the phonetic words stay, so do the others, and the user's other files, as they are all of a piece
 // with them.
 KeptFiles askWhatToKeep(const std::string& folder) {
@@ -122,7 +145,7 @@ KeptFiles askWhatToKeep(const std::string& folder) {
         return kept;
     std::wstring names;
     for (const std::string& path : own)
-        names += L'\n' + widen(path, CodePage::system);
+        names += L'\n' + shownPath(path);
     const std::wstring question =
         fillMessage(L"是否保留(Keep)您的%s？(Y/N)\n%s", {kindsOfOwnFiles(own), names});
     if (keepsAll() || ask(question, productName, MB_YESNO | MB_ICONQUESTION) == IDYES)

@@ -32,6 +32,32 @@ std::string listed(const Names& names) {
     return text;
 }
 
+// A box wraps a line that is wider than its text where it likes, in the middle of a name as well.
+bool linesFit(HWND box) {
+    const HWND label = GetDlgItem(box, messageBoxTextId);
+    RECT area;
+    GetClientRect(label, &area);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, font);
+    bool fit = true;
+    const std::wstring text = textOf(label);
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(L'\n', start), text.size());
+        SIZE size;
+        GetTextExtentPoint32W(screen, text.data() + start, static_cast<int>(end - start), &size);
+        fit = fit && size.cx <= area.right;
+        start = end + 1;
+    }
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return fit;
+}
+
 void install() {
     REQUIRE(Program(sandboxPath("KAVEL_TREE") + "\\Setup.exe", "/quiet \"C:\\Shared Programs\"").exitCode() ==
             0);
@@ -80,6 +106,9 @@ TEST_CASE("everything of ours goes, and nothing else") {
     startUninstaller();
     answerBox(L"確定要解除翠嵐輸入法 V8", IDYES);
     // The question names the kinds of file that are there.
+    const HWND box = waitForWindow(L"#32770", L"翠嵐輸入法 V8");
+    screenshot("uninstall-keep", box);
+    CHECK(linesFit(box)); // a long path is broken after a backslash instead
     const std::wstring question = answerBox(L"是否保留(Keep)您的工作提醒、片語與成語？(Y/N)", IDNO);
     for (const wchar_t* name : {L"KVBOX.UDD", L"KVBOX.BAD", L"KVBOX-1.BAD", L"KVIDM.IDM", L"KvLogo.txt"})
         CHECK_MESSAGE(question.find(name) != std::wstring::npos, name);
