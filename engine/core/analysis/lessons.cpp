@@ -228,7 +228,7 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     // A correction replaces each learned word within what it replaces, also one that the line showed
     // inside a longer word (權力 in 的權力), which no stretch of whole words above is.
     for (int start = position; vote < 0 && start < position + length; ++start) {
-        for (int end = start + 2; end <= position + length; ++end) {
+        for (int end = start + shortestWordLength; end <= position + length; ++end) {
             const auto record = setLearnRecord(lattice, {start, end}, vote);
             const auto isRecord = [&](const learnRecord& lesson) { return lesson.word == record->word; };
             if (record && lessons.size() < maxLessons && lattice.base().learned().isListed(record->word) &&

@@ -23,6 +23,8 @@ using Alternatives = std::span<const UnitCode>;
 inline constexpr std::uint16_t noCode = noIcode;
 
 inline constexpr int maxWordLength = maxVocLength;
+// A word of one character is a character.
+inline constexpr int shortestWordLength = 2;
 using WordCodes = std::array<UnitCode, maxWordLength>;
 using WordChars = std::array<Big5Char, maxWordLength>;
 
