@@ -5,6 +5,7 @@
 #include "tests/scenarios/engine_lines.h"
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 using namespace kavel;
@@ -966,6 +967,32 @@ TEST_CASE("a choice made while the line does not learn counts when it is made ag
             KVPH_stabilizeKavelVoc(line, "林鈺璇");
         CHECK(line.text() == "林鈺璇");
         CHECK((line.type(spelling) == "林鈺璇") == again);
+    }
+}
+
+// The lists offer only what the units were typed for; a caller that passes any other word gets it back.
+TEST_CASE("a word that does not fit the units at the focus is refused, and teaches nothing") {
+    constexpr char spelling[] = "ㄊㄚ ㄇㄣ˙ ㄗㄞˋ ㄏㄨㄚ";
+    const std::vector<short> codes = syllableCodes(spelling);
+    const auto wo = valueOf(Big5Char::at(std::string_view("我")));
+    const std::pair<const char*, std::function<short(short)>> choices[] = {
+        {"of another sound", [](short line) { return KVPH_stabilizeKavelVoc(line, "我們"); }},
+        {"with breaks", [](short line) { return KVPH_stabilizeKavelBreakVoc(line, "我們"); }},
+        {"from the characters",
+         [&](short line) { return KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line), wo); }},
+        {"longer than the line", [](short line) { return KVPH_stabilizeKavelVoc(line, "他們在花園"); }},
+    };
+    const std::string base = getAppFullPath("MISFIT");
+    for (const auto& [name, choose] : choices) {
+        CAPTURE(std::string(name));
+        const PhoneticLine line = lineThatHasLearnedNothing(base);
+        const std::string shown = line.type(spelling);
+        KVPH_locateKavelCursor(line, 0);
+        CHECK(choose(line) == status::badArgument);
+        CHECK(line.text() == shown);
+        CHECK(line.type(spelling) == shown);
+        CHECK((KVPH_existKavelVoc(codes.data(), "我們在花", 4) & known::asLearned) == 0);
+        CHECK((KVPH_existKavelVoc(codes.data(), "他們在花", 4) & known::asLearned) == 0);
     }
 }
 

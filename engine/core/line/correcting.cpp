@@ -22,6 +22,30 @@ void editableTranslator::stabilize(std::string_view word) {
     fixAndLearn(word);
 }
 
+// What is learned holds each character with the sound of its unit, so a character that its unit was not
+// typed for would teach a word that nobody types.
+bool editableTranslator::fitsFocus(std::string_view word) const {
+    if (!focusCharacter())
+        return false;
+    const std::vector<int> units = chosenUnits(*focusPos(), characterCount(word));
+    if (std::ssize(units) != characterCount(word))
+        return false;
+    for (const int unit : units) {
+        const Big5Char character = Big5Char::at(word);
+        word.remove_prefix(2);
+        const auto standsFor = [&](UnitCode code) {
+            for (int i = 0; const Big5Char homophone = codes_.characterOf(code, i); ++i) {
+                if (homophone == character)
+                    return true;
+            }
+            return false;
+        };
+        if (std::ranges::none_of(at(unit).codes, standsFor))
+            return false;
+    }
+    return true;
+}
+
 void editableTranslator::fixAndLearn(std::string_view word) {
     const int focus = *focusPos();
     const int length = std::min(characterCount(word), unitCount() - focus);

@@ -4,6 +4,7 @@
 
 #include "engine/core/analysis/translator.h"
 #include "engine/core/line/line_output.h"
+#include "engine/core/tables/code_centre.h"
 
 #include <optional>
 
@@ -83,6 +84,9 @@ public:
     void stabilizeNoLearn(std::string_view word);
     // Sets the word off with breaks, and leaves the cursor at its start.
     void stabilizeEx(std::string_view word);
+    // Whether the word can be chosen at the focus: there is a character unit from there on for each of
+    // its characters, and that unit's codes stand for it.
+    bool fitsFocus(std::string_view word) const;
     void stableModify(UnitCode code, Big5Char character);
     void toggleDisconnect();
 
@@ -148,6 +152,7 @@ private:
     void delOverMax();
 
     LineOutput output_;
+    const ph2b5Center& codes_;
     translator analysis_;
     RunClasses runClasses_;
     int maxLength_ = defaultLineLength;
