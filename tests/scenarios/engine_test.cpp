@@ -953,20 +953,41 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
 // As the learner of texts makes it: the first choice sets the rest of the line as it should stand, and
 // the second is the vote.
 TEST_CASE("a choice made while the line does not learn counts when it is made again") {
-    constexpr char spelling[] = "ㄌㄧㄣˊ ㄩˋ ㄒㄩㄢˊ";
-    const PhoneticLine line = lineThatHasLearnedNothing(getAppFullPath("UNWEIGHED"));
-    REQUIRE(line.type(spelling) != "林鈺璇");
-    for (const bool again : {false, true}) {
-        CAPTURE(again);
-        line.type(spelling);
-        KVPH_locateKavelCursor(line, 0);
-        KVPH_setLearning(line, 0);
-        KVPH_stabilizeKavelVoc(line, "林鈺璇");
-        KVPH_setLearning(line, 1);
-        if (again)
-            KVPH_stabilizeKavelVoc(line, "林鈺璇");
-        CHECK(line.text() == "林鈺璇");
-        CHECK((line.type(spelling) == "林鈺璇") == again);
+    struct Case {
+        const char* spelling;
+        short position;
+        const char* word;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ㄌㄧㄣˊ ㄩˋ ㄒㄩㄢˊ", 0, "林鈺璇", "林鈺璇"},
+        // It leaves what the choice made once while the line learns leaves: its sentence holds at once.
+        {"ㄊㄚ ㄇㄣ˙ ㄗㄞˋ ㄏㄨㄚ ㄩㄢˊ ㄌㄧˇ", 0, "它們", "它們在花園裡"},
+    };
+    const std::string base = getAppFullPath("UNWEIGHED");
+    for (const Case& each : cases) {
+        // The breaks that a pick from the list puts in do not keep the word from its neighbours.
+        using Pick = decltype(&KVPH_stabilizeKavelVoc);
+        for (const Pick first : {Pick{&KVPH_stabilizeKavelVoc}, Pick{&KVPH_stabilizeKavelBreakVoc}}) {
+            for (const bool again : {false, true}) {
+                CAPTURE(std::string(each.shown));
+                CAPTURE(first == &KVPH_stabilizeKavelBreakVoc);
+                CAPTURE(again);
+                const PhoneticLine line = lineThatHasLearnedNothing(base);
+                REQUIRE(line.type(each.spelling) != each.shown);
+                KVPH_locateKavelCursor(line, each.position);
+                KVPH_setLearning(line, 0);
+                first(line, each.word);
+                KVPH_setLearning(line, 1);
+                const std::string shown = line.text();
+                if (again) {
+                    KVPH_locateKavelCursor(line, each.position);
+                    KVPH_stabilizeKavelVoc(line, each.word);
+                }
+                CHECK(line.text() == shown);
+                CHECK((line.type(each.spelling) == each.shown) == again);
+            }
+        }
     }
 }
 

@@ -36,6 +36,7 @@ struct analysisUnit {
     Big5Char fixed{};              // the user's own choice, if any
     bool picked = false;           // the user put it there in place of what the line showed
     bool unweighed = false;        // fixed by a choice made while the line did not learn
+    bool setApart = false;         // a word break that a pick from the list put in
 
     // A character unit, as the analysis leaves it.
     Big5Char character{};

@@ -19,7 +19,47 @@ void editableTranslator::stabilize(std::string_view word) {
     if (!focusCharacter() || characterCount(word) == 0)
         return;
     keepWhatTheChoiceLeaves(characterCount(word));
+    const TakenBreaks taken = takeOutBreaksOfWaitingPick(characterCount(word));
     fixAndLearn(word);
+    putBackBreaks(taken, characterCount(word));
+}
+
+// A pick from the list made while the line did not learn set its word apart with breaks, which teach
+// nothing of their own. When the pick is made again and counts, it is learned with its neighbours, as it
+// would have been the first time: so those breaks come out until it is learned. The cursor stays at the
+// word's first character.
+editableTranslator::TakenBreaks editableTranslator::takeOutBreaksOfWaitingPick(int length) {
+    const int focus = *focusPos();
+    const std::vector<int> units = chosenUnits(focus, length);
+    const bool waits = std::ranges::any_of(units, [&](int unit) { return at(unit).unweighed; });
+    if (!(analysis_.flags() & lineFlags::learning) || !waits || units.empty())
+        return {};
+    const auto isBreakOfPick = [&](int unit) {
+        return isKindAt(unit, UnitKind::wordBreak) && at(unit).setApart;
+    };
+    const TakenBreaks taken{isBreakOfPick(focus - 1), isBreakOfPick(units.back() + 1)};
+    if (taken.after)
+        analysis_.eraseUnits(units.back() + 1, 1);
+    if (taken.before)
+        analysis_.eraseUnits(focus - 1, 1);
+    cursor_ = {taken.before ? focus - 1 : focus};
+    return taken;
+}
+
+void editableTranslator::putBackBreaks(TakenBreaks taken, int length) {
+    if (!taken.before && !taken.after)
+        return;
+    // What the pick teaches is learned before the breaks go back.
+    analysis_.translate();
+    cursor_ = {*focusPos()};
+    if (taken.before)
+        setBreakHere(true, false);
+    const Cursor start = cursor_;
+    for (int i = 0; i < length && isKindAt(cursor_.unit, UnitKind::character); ++i)
+        stepRight();
+    if (taken.after)
+        setBreakHere(true, false);
+    cursor_ = start;
 }
 
 // What is learned holds each character with the sound of its unit, so a character that its unit was not
@@ -168,6 +208,7 @@ void editableTranslator::stabilizeEx(std::string_view word) {
     if (!focusCharacter() || characterCount(word) == 0)
         return;
     keepWhatTheChoiceLeaves(characterCount(word));
+    takeOutBreaksOfWaitingPick(characterCount(word));
     cursor_ = {*focusPos()};
     // What the choice teaches is learned with its neighbours, before the breaks set it apart.
     const Cursor wordStart = cursor_;
@@ -210,7 +251,7 @@ void editableTranslator::setBreakHere(bool wanted, bool learns) {
     if (wanted) {
         if (learns)
             analysis_.learnInclude(here, 0, translator::rejectVote);
-        insertUnitHere({.kind = UnitKind::wordBreak});
+        insertUnitHere({.kind = UnitKind::wordBreak, .setApart = !learns});
         settleCursor();
         if (learns)
             analysis_.requestLearnDisconnect(here, translator::confirmVote);

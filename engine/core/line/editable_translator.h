@@ -140,6 +140,12 @@ private:
     void setBreakHere(bool wanted, bool learns = true);
     void keepWhatTheChoiceLeaves(int length);
     void fixAndLearn(std::string_view word);
+    struct TakenBreaks {
+        bool before = false;
+        bool after = false;
+    };
+    TakenBreaks takeOutBreaksOfWaitingPick(int length);
+    void putBackBreaks(TakenBreaks taken, int length);
     std::vector<int> chosenUnits(int unit, int length) const;
     // Fixes the word from the focus on; `picked` when the user chose it over what the conversion wrote,
     // or put it in by itself.
