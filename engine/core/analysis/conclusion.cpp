@@ -395,6 +395,8 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
 }
 
 // A learned word that lost loses a vote, unless the line that the user accepts shows it all the same.
+// One that a character fixed by the user rules out gives back what the line gave it before: the user
+// did not accept that. What it lost stays lost, as the user's choice rules it out too.
 void Conclusion::settleLosers() {
     for (const auto& [start, word] : ruledOut_) {
         bool shown = start + word->length() <= sentence_.end;
@@ -403,6 +405,21 @@ void Conclusion::settleLosers() {
         standTo(*word, shown ? 0 : loserStanding);
     }
     ruledOut_.clear();
+    for (int unit = sentence_.start; lattice_.isLearning() && unit < sentence_.end; ++unit) {
+        for (vocaInfo& word : lattice_.words(unit)) {
+            if (word.standing > 0 && disagreesWithFixed(unit, word))
+                standTo(word, 0);
+        }
+    }
+}
+
+bool Conclusion::disagreesWithFixed(int start, const vocaInfo& word) const {
+    for (int i = 0; i < word.length() && start + i < sentence_.end; ++i) {
+        const Big5Char fixed = lattice_.unit(start + i).fixed;
+        if (fixed && fixed != word.word.chars[i])
+            return true;
+    }
+    return false;
 }
 
 // A word that waits for its second pick is no candidate, so the line never weighs it; but where the

@@ -40,6 +40,7 @@ private:
     void nailVoc(int start, Placed placed);
     void ruleOutRivals(int start, Placed placed);
     void standTo(vocaInfo& node, std::int8_t standing);
+    bool disagreesWithFixed(int start, const vocaInfo& word) const;
     bool goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const;
     bool endsIn(int unit, const vocaInfo& rival, int start, Placed placed) const;
     bool crossedByShorter(int start, Placed placed) const;

@@ -224,6 +224,33 @@ TableFixture wordsToCut() {
     return fixture;
 }
 
+// What the line showed before the user fixed a character there is not what the user accepts: a learned
+// word that the character rules out gives back what it gained, and keeps what it lost.
+TEST_CASE("a word that a character fixed by the user rules out gains nothing from what the line showed") {
+    TableFixture fixture = everydayWords();
+    fixture.homophones("ㄊㄚ", "他它她").word("她們", "ㄊㄚ ㄇㄣ˙", {12, 12});
+    TestLine t(fixture);
+    const auto votes = [&](const SpelledWord& word) {
+        const std::vector<learnRecord> offered = t.base.learned().offered();
+        const auto found = std::ranges::find(offered, word, &learnRecord::word);
+        return found == offered.end() ? 0 : int{found->vote};
+    };
+    const SpelledWord won = t.word("成事", "ㄔㄥˊ ㄕˋ");
+    const SpelledWord lost = t.word("它們", "ㄊㄚ ㄇㄣ˙");
+    t.base.learned().learn({{won, 2}, {lost, 2}});
+    REQUIRE(t.convert("ㄔㄥˊ ㄕˋ ㄊㄚ ㄇㄣ˙") == "成事他們");
+    REQUIRE(votes(won) == 3);
+    REQUIRE(votes(lost) == 1);
+    // Put in by itself, as when typed by its code.
+    for (const auto& [unit, character] : {std::pair(0, "城"), std::pair(2, "她")}) {
+        t.line.unit(unit).fixed = Big5Char::at(std::string_view(character));
+        t.line.markUpdate(unit);
+    }
+    CHECK(t.text() == "城市她們");
+    CHECK(votes(won) == 2);
+    CHECK(votes(lost) == 1);
+}
+
 TEST_CASE("a learned word does not win by cutting into a word that the user never rejected") {
     struct Case {
         const char* name;
