@@ -333,13 +333,15 @@ std::optional<heuristicBase::HeldWord> heuristicBase::heldWord(const SpelledWord
         }
         return heaviest;
     };
-    // Each weight of the heaviest on that side among the words of the tables over the units.
+    // Each weight of the heaviest on that side among the words of the tables and the user's own words
+    // over the units: the word alone would have to beat the user's words there too.
     const auto weightsToBeat = [&](std::span<const Alternatives> span) {
         std::optional<Weights> toBeat;
         Candidates found;
         user_.tables().getMainVocs(span, found);
+        user_.getCustVocs(span, found);
         for (const vocaIndexInfo& listed : found) {
-            if (listed.wordClass != WordClass::main)
+            if (listed.wordClass != WordClass::main && listed.wordClass != WordClass::user)
                 continue;
             if (!toBeat)
                 toBeat = listed.weights;

@@ -53,7 +53,7 @@ private:
     // tables' words over the same units as that word, where `units` are those of the learned word.
     struct HeldWord {
         Weights weights;
-        Weights rival; // each weight of the heaviest word of the tables over the same units on that side
+        Weights rival; // each weight of the heaviest word of the tables or the user's over the same units
         bool addsNoContext = false; // each character beside it goes beside anything
     };
     std::optional<HeldWord> heldWord(const SpelledWord& word, std::span<const Alternatives> units) const;

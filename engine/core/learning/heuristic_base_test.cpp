@@ -78,6 +78,7 @@ TEST_CASE_FIXTURE(UserFiles, "a learned phrase that adds only what goes beside a
         engine::Weights heavy;
         engine::Weights long_;
         bool stands;
+        bool usersOwn = false; // 她們 is also the user's word
     };
     // 它們 weighs {13, 13}, so two votes give 它們的 {16, 16}.
     const Case cases[] = {
@@ -85,6 +86,8 @@ TEST_CASE_FIXTURE(UserFiles, "a learned phrase that adds only what goes beside a
         // The heaviest by base weight is light on its right, but another word is heavier there.
         {{15, 5}, {10, 17}, false},
         {{17, 5}, {10, 5}, false},
+        // The user's own words weigh more than those of the tables.
+        {{10, 5}, {10, 5}, false, true},
     };
     for (const Case& each : cases) {
         CAPTURE(each.long_.lengthWeight);
@@ -99,6 +102,8 @@ TEST_CASE_FIXTURE(UserFiles, "a learned phrase that adds only what goes beside a
             .reading(asBytes({reading, 2}));
         const UserFiles files;
         Learner learner(files.name, fixture);
+        if (each.usersOwn)
+            learner.user.addCustVoc(spelled(*learner.tables, "她們", "ㄊㄚ ㄇㄣ˙"), WordType::added);
         const engine::SpelledWord phrase = spelled(*learner.tables, "它們的", "ㄊㄚ ㄇㄣ˙ ㄉㄜ˙");
         learner.learned.learn({{phrase, 2}});
         const std::vector<engine::UnitCode> codes = codesOf(*learner.tables, "ㄊㄚ ㄇㄣ˙ ㄉㄜ˙");
