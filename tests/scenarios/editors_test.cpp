@@ -188,6 +188,7 @@ TEST_CASE("wordforge converts an old file, imports, edits, and says when it cann
     answerBox(L"放棄修改", IDNO);
     CHECK(editor.leave(IDOK) == leftWithOk);
     CHECK(UddFile::parse(asBytes(fileText(path))).value().entries.size() == 6);
+    CHECK(fileText(getAppFullPath("KVBOX.~DD")) == uddFile({{"tp", "台北市政府"}})); // over the last backup
 }
 
 TEST_CASE("wordforge shows and takes simplified characters, and keeps the traditional ones") {
