@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
@@ -13,8 +12,6 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
-#else
-#include <fcntl.h>
 #endif
 
 namespace kavel {
@@ -39,63 +36,11 @@ bool write(const std::string& path, const char* mode, ByteView contents, [[maybe
     return std::fclose(file.release()) == 0 && written;
 }
 
-// A backup that a save keeps bears, as its time, the second of the contents that it keeps with a fraction
-// of our own. A file under the backup's name that lacks the mark is the user's, and a save leaves it
-// alone. (Where the disk keeps no fractions of a second, the first backup is the only one.)
-constexpr std::int64_t ticksPerSecond = 10'000'000; // of 100 ns
-constexpr std::int64_t backupMark = 4'242'421;
-
-#ifdef _WIN32
-std::optional<std::int64_t> writeTime(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-    FILETIME time;
-    const bool read = GetFileTime(file, nullptr, nullptr, &time);
-    CloseHandle(file);
-    if (!read)
-        return std::nullopt;
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
-                                     time.dwLowDateTime);
-}
-
-bool setWriteTime(const std::string& path, std::int64_t ticks) {
-    const HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    const auto value = static_cast<std::uint64_t>(ticks);
-    const FILETIME time{static_cast<DWORD>(value), static_cast<DWORD>(value >> 32)};
-    const bool set = SetFileTime(file, nullptr, nullptr, &time);
-    CloseHandle(file);
-    return set;
-}
-#else
-std::optional<std::int64_t> writeTime(const std::string& path) {
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return std::int64_t{status.st_mtim.tv_sec} * ticksPerSecond + status.st_mtim.tv_nsec / 100;
-}
-
-bool setWriteTime(const std::string& path, std::int64_t ticks) {
-    const timespec times[] = {
-        {0, UTIME_OMIT},
-        {static_cast<time_t>(ticks / ticksPerSecond), static_cast<long>(ticks % ticksPerSecond * 100)}};
-    return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
-}
-#endif
-
 bool keepBackup(const std::string& path) {
     if (!fileExists(path))
         return true;
-    const std::string backup = backupPathOf(path);
-    if (!isKeptBackup(backup))
-        return true; // a save goes ahead without one rather than lose the user's file
     const std::optional<Bytes> old = readFile(path);
-    return old && writeBackup(backup, *old, writeTime(path).value_or(0));
+    return old && replaceFile(backupPathOf(path), *old);
 }
 
 } // namespace
@@ -134,25 +79,6 @@ bool replaceFileHolding(const std::string& path, std::optional<ByteView> expecte
     if (write(draft, "wb", contents, Sync::toDisk) && (backup == Backup::none || keepBackup(path)) &&
         holdsExpected() && moveFile(draft, path))
         return true;
-    if (fileExists(draft))
-        removeFile(draft);
-    return false;
-}
-
-bool isKeptBackup(const std::string& backupPath) {
-    if (!fileExists(backupPath))
-        return true;
-    const std::optional<std::int64_t> time = writeTime(backupPath);
-    return time && *time % ticksPerSecond == backupMark;
-}
-
-bool writeBackup(const std::string& backupPath, ByteView contents, std::int64_t time) {
-    const std::string draft = draftPathOf(backupPath);
-    if (write(draft, "wb", contents, Sync::toDisk)) {
-        const std::int64_t base = time > 0 ? time : writeTime(draft).value_or(0);
-        if (setWriteTime(draft, base - base % ticksPerSecond + backupMark) && moveFile(draft, backupPath))
-            return true;
-    }
     if (fileExists(draft))
         removeFile(draft);
     return false;

@@ -3,7 +3,6 @@
 
 #include "support/io/bytes.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,20 +20,12 @@ std::optional<Bytes> readIfThere(const std::string& path);
 enum class Backup { none, tilde };
 
 // Writes beside the file and then swaps the two, so that a failure or a crash at any point leaves
-// either the old contents or the new. Backup::tilde keeps the old ones under backupPathOf(path), unless
-// a file of the user's own has that name.
+// either the old contents or the new. Backup::tilde keeps the old ones under backupPathOf(path).
 [[nodiscard]] bool replaceFile(const std::string& path, ByteView contents, Backup backup = Backup::none);
 // The same, when the file still holds `expected` once the new contents are on disk; fails and leaves it
 // otherwise. So another program's change meets only the last moment, and the caller may read it again.
 [[nodiscard]] bool replaceFileHolding(const std::string& path, std::optional<ByteView> expected,
                                       ByteView contents, Backup backup);
-
-// True when no file is under the backup's name, or one that a save kept there: only then does a save with
-// Backup::tilde put the old contents there, and else it keeps none.
-bool isKeptBackup(const std::string& backupPath);
-// Puts the contents under the backup's name as a save keeps them, so that the next save may replace them.
-// `time` is when the contents were written, in the system's file time; 0 when unknown.
-[[nodiscard]] bool writeBackup(const std::string& backupPath, ByteView contents, std::int64_t time = 0);
 
 // Where replaceFile writes the new contents of the file before they take its place.
 std::string draftPathOf(const std::string& path);

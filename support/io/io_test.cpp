@@ -71,30 +71,6 @@ TEST_CASE("a file is replaced whole or not at all") {
     CHECK_FALSE(readFile(folder.path()));
 }
 
-TEST_CASE("a save keeps its backup over the last one, and never over a file of the user's") {
-    const test::TempFolder folder;
-    const std::string path = folder / "words.txt";
-    const std::string backup = folder / "words.~xt";
-    test::writeText(path, "one");
-    test::writeText(backup, "mine");
-    CHECK_FALSE(isKeptBackup(backup));
-    REQUIRE(replaceFile(path, asBytes("two"), Backup::tilde));
-    REQUIRE(replaceFile(path, asBytes("three"), Backup::tilde));
-    CHECK(test::fileText(path) == "three");
-    CHECK(test::fileText(backup) == "mine");
-
-    REQUIRE(removeFile(backup));
-    for (const char* contents : {"four", "five"})
-        REQUIRE(replaceFile(path, asBytes(contents), Backup::tilde));
-    CHECK(test::fileText(backup) == "four");
-    CHECK(isKeptBackup(backup));
-
-    // A backup put back from elsewhere counts as one that a save kept.
-    REQUIRE(writeBackup(backup, asBytes("restored")));
-    REQUIRE(replaceFile(path, asBytes("six"), Backup::tilde));
-    CHECK(test::fileText(backup) == "five");
-}
-
 TEST_CASE("a file is replaced only while it holds what was read") {
     const test::TempFolder folder;
     const std::string path = folder / "USER.DIC";

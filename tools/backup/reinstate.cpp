@@ -16,24 +16,19 @@ namespace {
 // Why the restore failed; empty when it did not.
 using Failure = std::wstring;
 
-// A backup goes back as one that a save kept, so that the next save keeps its own there again.
-bool put(const std::string& path, ByteView contents) {
-    return extensionOf(path).starts_with(".~") ? writeBackup(path, contents) : replaceFile(path, contents);
-}
-
 // The user's files belong together, so when one cannot be written the others go back as they were.
 Failure writeAll(const std::vector<ArchiveMember>& files) {
     std::vector<std::pair<std::string, std::optional<Bytes>>> replaced;
     for (const auto& [path, contents] : files) {
         std::optional<Bytes> before = readFile(path);
         if ((before || !fileExists(path)) && createFolder(std::string(folderOf(path))) &&
-            put(path, contents)) {
+            replaceFile(path, contents)) {
             replaced.emplace(replaced.begin(), path, std::move(before));
             continue;
         }
         bool undone = true;
         for (const auto& [written, old] : replaced)
-            undone &= old ? put(written, *old) : removeFile(written);
+            undone &= old ? replaceFile(written, *old) : removeFile(written);
         return L"無法寫入 " + widen(path, CodePage::system) + (undone ? L"" : L"\n部分檔案已還原");
     }
     return {};
