@@ -1061,6 +1061,22 @@ TEST_CASE("a word that does not fit the units at the focus is refused, and teach
     }
 }
 
+// A shape code shared by more characters than a unit keeps: the lists show them all, and the one past
+// the unit's codes is still chosen.
+TEST_CASE("a character past the codes that a full unit keeps is chosen at the focus") {
+    const ShapeLine shape;
+    KVCJ_setLearning(shape, 0);
+    const std::string_view kept = "日曰月金木水火土竹戈十大中一弓";
+    B5CAND candidate;
+    copyText("a", candidate.keys, strokesSize);
+    for (int i = 0; i < maxUnitCodes; ++i)
+        candidate.entries[i].value = valueOf(Big5Char::at(kept.substr(2 * i)));
+    REQUIRE(KVCJ_insertBcode(shape, &candidate, maxUnitCodes));
+    KVCJ_locateKavelCursor(shape, 0);
+    CHECK(KVCJ_stabilizeKavelVoc(shape, "人") == status::ok);
+    CHECK(shape.text() == "人");
+}
+
 // A learned phrase that the tables lack is no likelier than the word of the tables inside it, so that
 // a few picks of a rare word beside 的 do not turn its common homophone before every 的.
 TEST_CASE("a learned phrase weighs no more than the word it holds") {

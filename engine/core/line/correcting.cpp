@@ -80,7 +80,10 @@ bool editableTranslator::fitsFocus(std::string_view word) const {
             }
             return false;
         };
-        if (std::ranges::none_of(at(unit).codes, standsFor))
+        // A unit holds no more than so many codes, and one that holds as many may have been typed for
+        // more characters than it keeps, as a shape code that many characters share.
+        const std::vector<UnitCode>& codes = at(unit).codes;
+        if (std::ssize(codes) < maxUnitCodes && std::ranges::none_of(codes, standsFor))
             return false;
     }
     return true;
