@@ -919,6 +919,14 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
          {{"ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄍㄜ ㄍㄜ˙", "他是我的哥哥"}}},
         // The word picked into stands alone beside the word before it, and holds with that.
         {"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", 8, "飽", "他吃得很飽", {{"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", "他吃得很飽"}}},
+        // 禮車則是 holds where it comes again, though 行李車 crosses its start: that word is not what the
+        // line shows there without it, as 加長型 comes first.
+        {"ㄉㄚˋ ㄉㄨㄛ ㄕㄨˋ ㄉㄜ˙ ㄐㄧㄚ ㄔㄤˊ ㄒㄧㄥˊ ㄌㄧˇ ㄔㄜ ㄗㄜˊ ㄕˋ ㄗㄨ ㄌㄞˊ ㄉㄜ˙",
+         14,
+         "禮",
+         "大多數的加長型禮車則是租來的",
+         {{"ㄉㄚˋ ㄉㄨㄛ ㄕㄨˋ ㄉㄜ˙ ㄐㄧㄚ ㄔㄤˊ ㄒㄧㄥˊ ㄌㄧˇ ㄔㄜ ㄗㄜˊ ㄕˋ ㄗㄨ ㄌㄞˊ ㄉㄜ˙",
+           "大多數的加長型禮車則是租來的"}}},
     };
     const std::string base = getAppFullPath("HOMOPHONE");
     for (const Case& each : cases) {

@@ -51,26 +51,32 @@ Conclusion::Conclusion(Lattice& lattice, Stretch sentence, const AnalysisSetting
 
 void Conclusion::concludeOfLength(int shortest, int longest) {
     rests_.clear();
-    // The runs of four that waited for these words are nailed first, as they would have been, unless
-    // they cut into a word that the line would show without them.
-    std::vector<std::pair<int, vocaInfo*>> runs;
+    goesOn_.clear();
+    // The runs of four that waited for these words compete with them where the line comes to them, and are
+    // nailed first there, as they would have been, unless they cut into a word that the line would show
+    // without them: then the words of four that they beat are nailed in their place. A phrase built
+    // across a run while it waited has not ruled it out, as none would have been built across it had it
+    // been nailed.
+    std::vector<Waiting> runs;
     std::swap(runs, postponed_);
-    for (const auto& [start, run] : runs) {
-        if (!run->confirmValid())
-            continue;
-        waiting_ = {run};
-        getVocClosure(std::max(start - (maxWordLength - 1), sentence_.start), shortest, longest);
-        if (std::ranges::none_of(closureNodes_, [&](Placed each) { return each.word == run; }))
-            getVocClosure(start, shortest, longest);
-        const std::optional<std::size_t> winner = pickOnEvidence(false);
-        if (winner && closureNodes_[*winner].word == run)
-            nailVoc(closure_[*winner].start, closureNodes_[*winner]);
-    }
     waiting_.clear();
+    waitingRuns_.clear();
+    for (Waiting& each : runs) {
+        for (const auto& [start, word] : each.beaten) {
+            word->valid = true;
+            if (word->confirmValid())
+                waiting_.push_back(word);
+        }
+        each.run->valid = true;
+        if (each.run->confirmValid()) {
+            waiting_.push_back(each.run);
+            waitingRuns_.push_back(each.run);
+        }
+    }
     for (int from = sentence_.start;;) {
         getVocClosure(from, shortest, longest);
         if (closure_.empty())
-            return;
+            break;
         const std::optional<std::size_t> winner = pickOnEvidence(longest == maxWordLength);
         trace(winner);
         if (!winner) {
@@ -79,8 +85,22 @@ void Conclusion::concludeOfLength(int shortest, int longest) {
             continue;
         }
         nailVoc(closure_[*winner].start, closureNodes_[*winner]);
-        from = closure_[*winner].end();
+        const vocaInfo* const nailed = closureNodes_[*winner].word;
+        if (std::ranges::find(waiting_, nailed) == waiting_.end()) {
+            from = closure_[*winner].end();
+            continue;
+        }
+        // The words before a run that waited still compete for their units.
+        const auto waitsNoMore = [&](const vocaInfo* word) { return word == nailed || !word->valid; };
+        std::erase_if(waiting_, waitsNoMore);
+        std::erase_if(waitingRuns_, waitsNoMore);
     }
+    waiting_.clear();
+    waitingRuns_.clear();
+    // What a later word of this pass ruled out waits no more.
+    std::erase_if(postponed_, [](const Waiting& each) { return !each.run->valid; });
+    for (Waiting& each : postponed_)
+        std::erase_if(each.beaten, [](const std::pair<int, vocaInfo*>& word) { return !word.second->valid; });
 }
 
 // Whether the learned run of four is crossed at either end by a shorter word of the tables. Rules have
@@ -205,9 +225,14 @@ std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
     const auto waits = [&](std::size_t i) {
         return std::ranges::find(waiting_, closureNodes_[i].word) != waiting_.end();
     };
+    std::vector<std::size_t> first;
     for (;;) {
-        const auto waiting = std::ranges::find_if(left, waits);
-        const std::size_t winner = waiting != left.end() ? *waiting : pickAmong(left);
+        first.clear();
+        std::ranges::copy_if(left, std::back_inserter(first), waits);
+        const auto waitingRun = std::ranges::find_first_of(
+            first, waitingRuns_, {}, [&](std::size_t i) { return closureNodes_[i].word; });
+        const std::size_t winner =
+            waitingRun != first.end() ? *waitingRun : pickAmong(first.empty() ? left : first);
         if (!isLearned(winner)) {
             const std::optional<std::size_t> before = learnedBefore(winner);
             if (!before)
@@ -216,13 +241,22 @@ std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
             return *before;
         }
         if (mayPostpone && crossedByShorter(closure_[winner].start, closureNodes_[winner])) {
-            const std::pair<int, vocaInfo*> run{closure_[winner].start, closureNodes_[winner].word};
-            if (std::ranges::find(postponed_, run) == postponed_.end())
-                postponed_.push_back(run);
-            // What it won over among the words of four stays beaten.
+            const int start = closure_[winner].start;
+            vocaInfo* const run = closureNodes_[winner].word;
+            auto waiting = std::ranges::find_if(
+                postponed_, [&](const Waiting& each) { return each.start == start && each.run == run; });
+            if (waiting == postponed_.end())
+                waiting = postponed_.insert(postponed_.end(), {start, run, {}});
+            // What it won over among the words of four stays beaten while it waits.
             std::erase_if(left, [&](std::size_t i) {
-                return i == winner || (!isLearned(i) && closure_[i].start < closure_[winner].end() &&
-                                       closure_[winner].start < closure_[i].end());
+                const bool beaten = i != winner && !isLearned(i) &&
+                                    closure_[i].start < closure_[winner].end() &&
+                                    closure_[winner].start < closure_[i].end();
+                const std::pair<int, vocaInfo*> word{closure_[i].start, closureNodes_[i].word};
+                if (beaten && closureNodes_[i].skipped == 0 && closureNodes_[i].cut == 0 &&
+                    std::ranges::find(waiting->beaten, word) == waiting->beaten.end())
+                    waiting->beaten.push_back(word);
+                return i == winner || beaten;
             });
             if (left.empty())
                 return std::nullopt;
@@ -235,10 +269,17 @@ std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
         // word that starts within the winner and writes what it writes there is not cut: it goes on.
         bool cutsIntoOne = false;
         shown_.clear();
+        // The rest of a learned word cuts into what the whole of it cuts into.
+        competingVoc whole = closure_[winner];
+        whole.start -= closureNodes_[winner].skipped;
+        whole.length += closureNodes_[winner].skipped;
         for (int past = closure_.front().start; !cutsIntoOne && past < closure_[winner].end();) {
             rest.clear();
-            std::ranges::copy_if(left, std::back_inserter(rest),
-                                 [&](std::size_t i) { return closure_[i].start >= past; });
+            // Another run that waits is no word that the line would show without this one.
+            std::ranges::copy_if(left, std::back_inserter(rest), [&](std::size_t i) {
+                return closure_[i].start >= past &&
+                       std::ranges::find(waitingRuns_, closureNodes_[i].word) == waitingRuns_.end();
+            });
             if (rest.empty())
                 break;
             const std::size_t next = pickAmong(rest);
@@ -249,7 +290,7 @@ std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
                             closureNodes_[winner]) ||
                  endsIn(closure_[next].start, *other.word, closure_[winner].start, closureNodes_[winner]));
             cutsIntoOne = closure_[next].start < closure_[winner].end() && !isLearned(next) &&
-                          cutsInto(closure_[winner], closure_[next]) && !goesOn;
+                          cutsInto(whole, closure_[next]) && !goesOn;
             past = closure_[next].end();
             if (closure_[next].start < closure_[winner].end() && other.skipped == 0)
                 shown_.emplace_back(closure_[next].start, other.word);
@@ -257,6 +298,9 @@ std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
         if (!cutsIntoOne)
             return winner;
         setAside_.push_back(closureNodes_[winner].word);
+        // A run that waited and is set aside waits no more: the words of four that it beat come first.
+        std::erase(waiting_, closureNodes_[winner].word);
+        std::erase(waitingRuns_, closureNodes_[winner].word);
     }
 }
 
@@ -271,6 +315,15 @@ void Conclusion::trace(std::optional<std::size_t> winner) const {
 }
 
 void Conclusion::nailVoc(int start, Placed placed) {
+    // A word that goes on from a learned word nailed before it, and wins whole where it starts, writes
+    // only the rest of its characters: the learned word stays one word.
+    const auto goesOn = std::ranges::find_if(
+        goesOn_, [&](const Rest& rest) { return rest.start == start && rest.word == placed.word; });
+    if (placed.skipped == 0 && goesOn != goesOn_.end() &&
+        goesOn->from < start + placed.word->length() - placed.cut) {
+        placed.skipped = goesOn->from - start;
+        start = goesOn->from;
+    }
     ruleOutRivals(start, placed);
     const vocaInfo& word = *placed.word;
     const int length = word.length() - placed.skipped - placed.cut;
@@ -293,7 +346,8 @@ void Conclusion::nailVoc(int start, Placed placed) {
 bool Conclusion::goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const {
     const vocaInfo& word = *placed.word;
     const int end = start + word.length() - placed.skipped - placed.cut;
-    if (word.wordClass != WordClass::learned || unit < start || unit + rival.length() <= end ||
+    if (word.wordClass != WordClass::learned || unit < start - placed.skipped ||
+        unit + rival.length() <= end ||
         (rival.wordClass != WordClass::learned && word.length() < maxWordLength))
         return false;
     for (int at = unit; at < end; ++at) {
@@ -350,7 +404,8 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
         return std::ranges::any_of(lattice_.units({unit, unit + node.length()}), &analysisUnit::picked);
     };
     // A word of the tables goes on from a learned run only where the line would show it there without the
-    // run: never a homophone that merely agrees with it where they overlap.
+    // run: never a homophone that merely agrees with it where they overlap, nor one that a word starting
+    // at the run's end, or single characters, would leave out.
     const auto mayJoin = [&](int unit, const vocaInfo& rival) {
         const Stretch stretch{unit, unit + rival.length()};
         return rival.wordClass == WordClass::learned ||
@@ -366,6 +421,7 @@ void Conclusion::ruleOutRivals(int start, Placed placed) {
                 continue;
             if (goesOnFrom(unit, rival, start, placed) && mayJoin(unit, rival)) {
                 rests_.push_back({start + length, unit, &rival});
+                goesOn_.push_back(rests_.back());
                 continue;
             }
             if (endsIn(unit, rival, start, placed)) {

@@ -60,6 +60,8 @@ private:
         vocaInfo* word = nullptr;
     };
     std::vector<Rest> rests_;
+    // All that went on so in this pass: what wins later where it starts writes only its rest.
+    std::vector<Rest> goesOn_;
     // Words that a learned word nailed after their start agrees with: they may yet write what lies
     // before it, in this pass or a later one.
     struct Head {
@@ -71,10 +73,17 @@ private:
     // The words that would win one after another over the units of the learned word picked last, were
     // it not there.
     std::vector<std::pair<int, const vocaInfo*>> shown_;
-    // Learned runs of four that wait for the shorter words, by where each starts, and the one that the
-    // pass at work weighs first.
-    std::vector<std::pair<int, vocaInfo*>> postponed_;
+    // A learned run of four that waits for the shorter words, where it starts, and the words of four that
+    // it beat: those are shown where it is set aside, as they would have been without it.
+    struct Waiting {
+        int start = 0;
+        vocaInfo* run = nullptr;
+        std::vector<std::pair<int, vocaInfo*>> beaten;
+    };
+    std::vector<Waiting> postponed_;
+    // The runs, and the words of four that they beat, that the pass at work weighs first where it meets them.
     std::vector<const vocaInfo*> waiting_;
+    std::vector<const vocaInfo*> waitingRuns_;
     // The learned words set aside for what they cut into, in this sentence.
     std::vector<const vocaInfo*> setAside_;
     // The learned words that lost to a winner that they do not lie within, by where each starts.

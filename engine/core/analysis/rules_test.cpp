@@ -243,6 +243,14 @@ TEST_CASE("phrases") {
             CHECK(convert("ㄆㄠˇ ㄅㄨˋ ㄎㄨㄞˋ ㄏㄣˇ") == "跑不快很 [][][]");
         }
     }
+    SUBCASE("do not rule out a learned run of four that waits for the shorter words") {
+        // 跑步 crosses the start of the run, which so waits; had it been nailed at once, no phrase of
+        // 跑不快 would have been built across it.
+        REQUIRE(convert() == "跑不快 [][][]");
+        TestLine t(tables);
+        t.base.learned().learn({{t.word("步快的很", "ㄅㄨˋ ㄎㄨㄞˋ ㄉㄜ˙ ㄏㄣˇ"), 2}});
+        CHECK(t.convert("ㄆㄠˇ ㄅㄨˋ ㄎㄨㄞˋ ㄉㄜ˙ ㄏㄣˇ") == "跑步快的很");
+    }
 }
 
 TEST_CASE("a surname and what follows are marked as a name") {

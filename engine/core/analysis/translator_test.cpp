@@ -309,6 +309,45 @@ TEST_CASE("a learned word that the line shows whole keeps its votes, though a wo
     }
 }
 
+TEST_CASE(
+    "a learned run of four that a shorter word crosses waits for it, and then holds or gives way whole") {
+    TableFixture fixture = wordsToCut();
+    fixture.homophones("ㄅㄢˇ", "版")
+        .homophones("ㄕㄨ", "書")
+        .homophones("ㄇㄚ", "媽")
+        .homophones("ㄇㄚ˙", "媽");
+    fixture.homophones("ㄕˋ", "是").word("出版", "ㄔㄨ ㄅㄢˇ", {12, 12}).word("媽媽", "ㄇㄚ ㄇㄚ˙", {12, 12});
+    // A word of four that the run beats, and the shorter words that it holds.
+    fixture.word("時月出版", "ㄕˊ ㄩㄝˋ ㄔㄨ ㄅㄢˇ", {11, 11});
+    fixture.word("他是", "ㄊㄚ ㄕˋ", {10, 10}).word("我媽", "ㄨㄛˇ ㄇㄚ", {10, 10});
+    struct Case {
+        const char* run;
+        const char* runSpelling;
+        const char* typed;
+        const char* expected;
+        const char* marks;
+    };
+    const Case cases[] = {
+        // 媽媽 goes on from the run that holds its start, which stays one word and keeps its vote.
+        {"她是我媽", "ㄊㄚ ㄕˋ ㄨㄛˇ ㄇㄚ", "ㄊㄚ ㄕˋ ㄨㄛˇ ㄇㄚ ㄇㄚ˙", "她是我媽媽", "[------]  "},
+        // Set aside for the 出版 that it cuts into, the run leaves its place to the word of four that it
+        // beat among the words of four.
+        {"在十月初", "ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ", "ㄕㄨ ㄗㄞˋ ㄕˊ ㄩㄝˋ ㄔㄨ ㄅㄢˇ", "書在時月出版",
+         "    [------]"},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(std::string(each.expected));
+        TestLine t(fixture);
+        const SpelledWord run = t.word(each.run, each.runSpelling);
+        t.base.learned().learn({{run, 2}});
+        for (int pass = 0; pass < 3; ++pass) {
+            CAPTURE(pass);
+            CHECK(t.convert(each.typed) == std::string(each.expected));
+            CHECK(t.marks() == std::string(each.marks));
+        }
+    }
+}
+
 TEST_CASE("a correction that keeps part of a word teaches nothing at once against that word elsewhere") {
     TestLine t(wordsToCut());
     // The user keeps 我 and 他 and replaces 家, twice.
