@@ -958,6 +958,27 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
     }
 }
 
+// A choice that replaces one word and the start of the next cuts into that next word in every run of
+// four that holds it; the run that holds it whole holds where the clause comes again, together with the
+// run of the character picked after it, and the rejected word stays where other words stand around it.
+TEST_CASE("a word picked over one word and the start of the next holds, with a character picked after it") {
+    const char* const spelling = "ㄊㄚ ㄉㄜ˙ ㄐㄧㄚ ㄔㄤˊ ㄒㄧㄥˊ ㄌㄧˇ ㄔㄜ ㄕˋ ㄅㄞˊ ㄉㄜ˙";
+    const PhoneticLine line = lineThatHasLearnedNothing(getAppFullPath("ACROSS"));
+    REQUIRE(line.type(spelling) == "他的家常行李車是白的");
+    KVPH_locateKavelCursor(line, 4);
+    KVPH_stabilizeKavelBreakVoc(line, "加長型");
+    CHECK(line.text() == "他的加長型李車是白的");
+    KVPH_locateKavelCursor(line, 10);
+    KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line), valueOf(Big5Char::at(std::string_view("禮"))));
+    CHECK(line.text() == "他的加長型禮車是白的");
+    KVPH_moveKavelBufToQue(line);
+    for (int pass = 0; pass < 2; ++pass) {
+        CAPTURE(pass);
+        CHECK(line.type(spelling) == "他的加長型禮車是白的");
+        CHECK(line.type("ㄊㄚ ㄉㄜ˙ ㄒㄧㄥˊ ㄌㄧˇ ㄔㄜ") == "他的行李車");
+    }
+}
+
 // A pronoun is chosen for who is spoken of, not for its neighbours: everyday words beside it (在家裡,
 // 是我的) tell one sentence from another no better than the pronoun alone. Its runs wait for a second
 // pick, unless they reach every word of the sentence.

@@ -290,7 +290,7 @@ std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
                             closureNodes_[winner]) ||
                  endsIn(closure_[next].start, *other.word, closure_[winner].start, closureNodes_[winner]));
             cutsIntoOne = closure_[next].start < closure_[winner].end() && !isLearned(next) &&
-                          cutsInto(whole, closure_[next]) && !goesOn;
+                          cutsInto(whole, closure_[next]) && !goesOn && !heldWithOthers(winner, next);
             past = closure_[next].end();
             if (closure_[next].start < closure_[winner].end() && other.skipped == 0)
                 shown_.emplace_back(closure_[next].start, other.word);
@@ -302,6 +302,44 @@ std::optional<std::size_t> Conclusion::pickOnEvidence(bool mayPostpone) {
         std::erase(waiting_, closureNodes_[winner].word);
         std::erase(waitingRuns_, closureNodes_[winner].word);
     }
+}
+
+// Whether learned words that agree with the winner where they overlap, one after another, hold the
+// other word whole together with it: the contexts on either side of one correction (加長型禮 and 禮車是白
+// over 行李車) say between them that the user chose across the whole of that word, as one learned
+// word that holds it does.
+bool Conclusion::heldWithOthers(std::size_t winner, std::size_t other) const {
+    std::vector<std::pair<int, const vocaInfo*>> held{
+        {closure_[winner].start - closureNodes_[winner].skipped, closureNodes_[winner].word}};
+    Stretch reach{held.front().first, held.front().first + held.front().second->length()};
+    const auto agrees = [&](int start, const vocaInfo& word) {
+        return std::ranges::all_of(held, [&](const std::pair<int, const vocaInfo*>& each) {
+            const auto& [from, one] = each;
+            for (int at = std::max(start, from); at < std::min(start + word.length(), from + one->length());
+                 ++at) {
+                if (word.word.chars[at - start] != one->word.chars[at - from] ||
+                    word.alternatives[at - start] != one->alternatives[at - from])
+                    return false;
+            }
+            return true;
+        });
+    };
+    const Stretch wanted{closure_[other].start, closure_[other].end()};
+    for (bool grown = true; grown && !reach.contains(wanted);) {
+        grown = false;
+        for (std::size_t i = 0; i < closure_.size(); ++i) {
+            const Placed placed = closureNodes_[i];
+            const vocaInfo& word = *placed.word;
+            const Stretch stretch{closure_[i].start, closure_[i].start + word.length()};
+            if (word.wordClass != WordClass::learned || placed.skipped > 0 || placed.cut > 0 || !word.valid ||
+                !stretch.overlaps(reach) || reach.contains(stretch) || !agrees(stretch.start, word))
+                continue;
+            held.emplace_back(stretch.start, &word);
+            reach = {std::min(reach.start, stretch.start), std::max(reach.end, stretch.end)};
+            grown = true;
+        }
+    }
+    return reach.contains(wanted);
 }
 
 void Conclusion::trace(std::optional<std::size_t> winner) const {

@@ -44,6 +44,7 @@ private:
     bool goesOnFrom(int unit, const vocaInfo& rival, int start, Placed placed) const;
     bool endsIn(int unit, const vocaInfo& rival, int start, Placed placed) const;
     bool crossedByShorter(int start, Placed placed) const;
+    bool heldWithOthers(std::size_t winner, std::size_t other) const;
     std::string marksOf(int length, const ruleInfo* reading) const;
 
     Lattice& lattice_;

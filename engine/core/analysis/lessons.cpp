@@ -178,6 +178,18 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     // stands by itself joins and breaks no word around it: the neighbours go with either word alike.
     const bool swapsWord = replacedOneWord && vote > 0 && standsByItself(lattice, confirmed, false) &&
                            (isOneCharacter ? learnsAlone : isWordOfTables(lattice, confirmed));
+    // A run cuts into a word that the choice changed only where it could have held that word and the
+    // choice together: where the two reach further than a run does (加長型 over 家常 and the 行 of
+    // 行李車), every run of the choice cuts into that word, and one that holds the choice whole is the
+    // user's own in that place.
+    int runSize = 0;
+    const auto runCutsIntoRejected = [&](Stretch run) {
+        return std::ranges::any_of(cutWords, [&](Stretch word) {
+            const Stretch both{std::min(word.start, confirmed.start), std::max(word.end, confirmed.end)};
+            return both.length() <= runSize && run.overlaps(word) && !run.contains(word) &&
+                   !word.contains(run);
+        });
+    };
     // Where the first word of the sentence ends, and its last word starts.
     int firstWordEnd = 0;
     int lastWordStart = 0;
@@ -190,12 +202,13 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
                 wordStarts.push_back(start);
             firstWordEnd = wordAt(lattice, sentence.start).end;
             lastWordStart = wordStarts.back();
+            runSize = size;
             std::vector<Stretch> aligned;
             for (int start = std::max(sentence.start, confirmed.end - size);
                  start <= std::min(confirmed.start, sentence.end - size); ++start) {
                 windows.push_back({start, start + size});
                 if (std::ranges::find(wordStarts, start) != wordStarts.end() &&
-                    !cutsIntoRejected({start, start + size}))
+                    !runCutsIntoRejected({start, start + size}))
                     aligned.push_back({start, start + size});
             }
             if (!aligned.empty())
@@ -253,7 +266,7 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
         return true;
     };
     for (const Stretch window : windows)
-        keep(window, cutsIntoRejected(window) || placesLittle(window));
+        keep(window, runCutsIntoRejected(window) || placesLittle(window));
 
     const auto consider = [&](Stretch first, Stretch last, bool asContext = false) {
         const Stretch joined{first.start, last.end};
