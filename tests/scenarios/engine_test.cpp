@@ -979,6 +979,25 @@ TEST_CASE("a word picked over one word and the start of the next holds, with a c
     }
 }
 
+// A record that held an earlier pick of the line gives its votes to what the next pick makes of it, but
+// not where that cuts into the word that the next pick rejected: 公溪的支 would come again before any 之流,
+// as in 公溪的之流域. What holds 支 is what its own pick teaches, the runs that hold 之流's place whole.
+TEST_CASE("a pick carries no votes over to a run that cuts into the word it rejected") {
+    const char* const spelling = "ㄨㄟˊ ㄙㄢ ㄒㄧㄥˋ ㄍㄨㄥ ㄒㄧ ㄉㄜ˙ ㄓ ㄌㄧㄡˊ";
+    const PhoneticLine line = lineThatHasLearnedNothing(getAppFullPath("CARRIED"));
+    REQUIRE(line.type(spelling) == "為三姓工西的之流");
+    for (const auto& [position, character] : {std::pair{6, "公"}, std::pair{8, "溪"}, std::pair{12, "支"}}) {
+        KVPH_locateKavelCursor(line, static_cast<short>(position));
+        KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
+                               valueOf(Big5Char::at(std::string_view(character))));
+    }
+    REQUIRE(line.text() == "為三姓公溪的支流");
+    KVPH_moveKavelBufToQue(line);
+    const std::vector<short> codes = syllableCodes(spelling);
+    CHECK((KVPH_existKavelVoc(codes.data() + 3, "公溪的支", 4) & known::asLearned) == 0);
+    CHECK(line.type(spelling) == "為三姓公溪的支流");
+}
+
 // A pronoun is chosen for who is spoken of, not for its neighbours: everyday words beside it (在家裡,
 // 是我的) tell one sentence from another no better than the pronoun alone. Its runs wait for a second
 // pick, unless they reach every word of the sentence.

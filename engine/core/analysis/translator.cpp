@@ -147,10 +147,25 @@ struct translator::State {
             return;
         }
         std::vector<learnRecord> carried;
+        // Nor do they go over to what cuts into a word that this correction rejected, where a record
+        // could hold that word with the choice: such a record comes again wherever the rest of that
+        // word does not, and what holds the choice there is what the correction teaches itself.
+        const Stretch choice{request.position, request.position + *request.length};
+        const std::vector<Stretch> rejected = changedWords(lattice, request.cutWords);
+        const auto cutsIntoRejected = [&](const std::vector<int>& units) {
+            const Stretch run{units.front(), units.back() + 1};
+            return std::ranges::any_of(rejected, [&](Stretch word) {
+                const Stretch both{std::min(word.start, choice.start), std::max(word.end, choice.end)};
+                return both.length() <= maxWordLength && run.overlaps(word) && !run.contains(word) &&
+                       !word.contains(run);
+            });
+        };
         for (const auto& [places, vote] : request.carried) {
             std::vector<int> units;
             for (const int place : places)
                 units.push_back(request.position + place);
+            if (units.empty() || cutsIntoRejected(units))
+                continue;
             // What the correction teaches of the same place already holds the choice made there
             // before: the votes carried over only make up what it gives less, so that a word mended
             // one character at a time is not counted once for each character.
