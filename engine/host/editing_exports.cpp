@@ -8,16 +8,6 @@ short insertedIf(bool accepted) {
     return accepted ? status::ok : status::refused;
 }
 
-// A caller chooses among what the units were typed for. Any other word is refused, and changes nothing:
-// it would teach a word that nobody types. Without a character unit at the focus nothing is done.
-template <typename Choice>
-short chooseFitting(Line& line, std::string_view word, Choice&& choose) {
-    if (line.focusCharacter() && !word.empty() && !line.fitsFocus(word))
-        return status::badArgument;
-    choose();
-    return status::ok;
-}
-
 // The caller's code, or where that is none the character's own.
 std::optional<UnitCode> unitCodeFor(short code, Big5Char character) {
     const ph2b5Center& centre = kernel().tables().codes();
@@ -103,7 +93,7 @@ KAVEL_EXPORT short KAVEL_CALL(moveKavelCursorEnd)(short handle) {
 }
 
 KAVEL_EXPORT short KAVEL_CALL(locateKavelCursor)(short handle, short position) {
-    return position < 0 ? status::badArgument : onLine(handle, [&](Line& line) { line.locate(position); });
+    return position < 0 ? status::badHandle : onLine(handle, [&](Line& line) { line.locate(position); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stableInsertFocus)(short handle, short code, short big5) {
@@ -121,31 +111,19 @@ KAVEL_EXPORT short KAVEL_CALL(stableInsertFocusArr)(short handle, const short* c
 KAVEL_EXPORT short KAVEL_CALL(stableModifyFocus)(short handle, short code, short big5) {
     return onLine(handle, [&](Line& line) {
         const Big5Char character = characterFrom(big5);
-        const std::optional<UnitCode> unitCode = unitCodeFor(code, character);
-        if (!unitCode) {
-            line.stabilizeNoLearn(character.text());
-            return status::ok;
-        }
-        // A code that the focus lacks becomes its only one; among its own, the character is chosen.
-        const analysisUnit* focus = line.focusCharacter();
-        if (!focus || std::ranges::count(focus->codes, *unitCode) == 0) {
+        if (const std::optional<UnitCode> unitCode = unitCodeFor(code, character))
             line.stableModify(*unitCode, character);
-            return status::ok;
-        }
-        return chooseFitting(line, character.text(), [&] { line.stableModify(*unitCode, character); });
+        else
+            line.stabilizeNoLearn(character.text());
     });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stabilizeKavelVoc)(short handle, const char* word) {
-    return onLine(handle, [&](Line& line) {
-        return chooseFitting(line, orEmpty(word), [&] { line.stabilize(orEmpty(word)); });
-    });
+    return onLine(handle, [&](Line& line) { line.stabilize(orEmpty(word)); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stabilizeKavelBreakVoc)(short handle, const char* word) {
-    return onLine(handle, [&](Line& line) {
-        return chooseFitting(line, orEmpty(word), [&] { line.stabilizeEx(orEmpty(word)); });
-    });
+    return onLine(handle, [&](Line& line) { line.stabilizeEx(orEmpty(word)); });
 }
 
 KAVEL_EXPORT short KAVEL_CALL(stabilizeKavelVocNoLearn)(short handle, const char* word) {

@@ -10,7 +10,6 @@ inline constexpr short failed = -1; // of the calls that return a count or an in
 // The frame.
 inline constexpr short unavailable = static_cast<short>(0xF000); // no tables, or no memory
 inline constexpr short badHandle = static_cast<short>(0xEFFF);   // also: every line is in use
-inline constexpr short badArgument = badHandle; // a position or a word that the line cannot take
 inline constexpr short noMemoryForLine = static_cast<short>(0xEFFE);
 inline constexpr short refused = static_cast<short>(0xEFFD); // the line cannot start, or take the input
 

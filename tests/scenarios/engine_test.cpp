@@ -5,7 +5,6 @@
 #include "tests/scenarios/engine_lines.h"
 
 #include <cstring>
-#include <functional>
 #include <optional>
 
 using namespace kavel;
@@ -1081,48 +1080,6 @@ TEST_CASE("a choice made while the line does not learn counts when it is made ag
             }
         }
     }
-}
-
-// The lists offer only what the units were typed for; a caller that passes any other word gets it back.
-TEST_CASE("a word that does not fit the units at the focus is refused, and teaches nothing") {
-    constexpr char spelling[] = "ㄊㄚ ㄇㄣ˙ ㄗㄞˋ ㄏㄨㄚ";
-    const std::vector<short> codes = syllableCodes(spelling);
-    const auto wo = valueOf(Big5Char::at(std::string_view("我")));
-    const std::pair<const char*, std::function<short(short)>> choices[] = {
-        {"of another sound", [](short line) { return KVPH_stabilizeKavelVoc(line, "我們"); }},
-        {"with breaks", [](short line) { return KVPH_stabilizeKavelBreakVoc(line, "我們"); }},
-        {"from the characters",
-         [&](short line) { return KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line), wo); }},
-        {"longer than the line", [](short line) { return KVPH_stabilizeKavelVoc(line, "他們在花園"); }},
-    };
-    const std::string base = getAppFullPath("MISFIT");
-    for (const auto& [name, choose] : choices) {
-        CAPTURE(std::string(name));
-        const PhoneticLine line = lineThatHasLearnedNothing(base);
-        const std::string shown = line.type(spelling);
-        KVPH_locateKavelCursor(line, 0);
-        CHECK(choose(line) == status::badArgument);
-        CHECK(line.text() == shown);
-        CHECK(line.type(spelling) == shown);
-        CHECK((KVPH_existKavelVoc(codes.data(), "我們在花", 4) & known::asLearned) == 0);
-        CHECK((KVPH_existKavelVoc(codes.data(), "他們在花", 4) & known::asLearned) == 0);
-    }
-}
-
-// A shape code shared by more characters than a unit keeps: the lists show them all, and the one past
-// the unit's codes is still chosen.
-TEST_CASE("a character past the codes that a full unit keeps is chosen at the focus") {
-    const ShapeLine shape;
-    KVCJ_setLearning(shape, 0);
-    const std::string_view kept = "日曰月金木水火土竹戈十大中一弓";
-    B5CAND candidate;
-    copyText("a", candidate.keys, strokesSize);
-    for (int i = 0; i < maxUnitCodes; ++i)
-        candidate.entries[i].value = valueOf(Big5Char::at(kept.substr(2 * i)));
-    REQUIRE(KVCJ_insertBcode(shape, &candidate, maxUnitCodes));
-    KVCJ_locateKavelCursor(shape, 0);
-    CHECK(KVCJ_stabilizeKavelVoc(shape, "人") == status::ok);
-    CHECK(shape.text() == "人");
 }
 
 // A learned phrase that the tables lack is no likelier than the word of the tables inside it, so that

@@ -62,33 +62,6 @@ void editableTranslator::putBackBreaks(TakenBreaks taken, int length) {
     cursor_ = start;
 }
 
-// What is learned holds each character with the sound of its unit, so a character that its unit was not
-// typed for would teach a word that nobody types.
-bool editableTranslator::fitsFocus(std::string_view word) const {
-    if (!focusCharacter())
-        return false;
-    const std::vector<int> units = chosenUnits(*focusPos(), characterCount(word));
-    if (std::ssize(units) != characterCount(word))
-        return false;
-    for (const int unit : units) {
-        const Big5Char character = Big5Char::at(word);
-        word.remove_prefix(2);
-        const auto standsFor = [&](UnitCode code) {
-            for (int i = 0; const Big5Char homophone = codes_.characterOf(code, i); ++i) {
-                if (homophone == character)
-                    return true;
-            }
-            return false;
-        };
-        // A unit holds no more than so many codes, and one that holds as many may have been typed for
-        // more characters than it keeps, as a shape code that many characters share.
-        const std::vector<UnitCode>& codes = at(unit).codes;
-        if (std::ssize(codes) < maxUnitCodes && std::ranges::none_of(codes, standsFor))
-            return false;
-    }
-    return true;
-}
-
 void editableTranslator::fixAndLearn(std::string_view word) {
     const int focus = *focusPos();
     const int length = std::min(characterCount(word), unitCount() - focus);

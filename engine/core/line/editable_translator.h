@@ -4,7 +4,6 @@
 
 #include "engine/core/analysis/translator.h"
 #include "engine/core/line/line_output.h"
-#include "engine/core/tables/code_centre.h"
 
 #include <optional>
 
@@ -84,9 +83,6 @@ public:
     void stabilizeNoLearn(std::string_view word);
     // Sets the word off with breaks, and leaves the cursor at its start.
     void stabilizeEx(std::string_view word);
-    // Whether the word can be chosen at the focus: there is a character unit from there on for each of
-    // its characters, and that unit's codes stand for it.
-    bool fitsFocus(std::string_view word) const;
     void stableModify(UnitCode code, Big5Char character);
     void toggleDisconnect();
 
@@ -158,7 +154,6 @@ private:
     void delOverMax();
 
     LineOutput output_;
-    const ph2b5Center& codes_;
     translator analysis_;
     RunClasses runClasses_;
     int maxLength_ = defaultLineLength;

@@ -1,8 +1,6 @@
 // Moving the cursor of a line, inserting, deleting, and releasing what no longer fits.
 #include "engine/core/line/editable_translator.h"
 
-#include "engine/core/analysis/super_base.h"
-
 namespace kavel::engine {
 namespace {
 
@@ -35,8 +33,7 @@ void eraseFromRun(analysisUnit& run, std::size_t start, std::size_t bytes = std:
 
 editableTranslator::editableTranslator(superBase& base, std::uint16_t flags, RunClasses runClasses,
                                        LineOutput output)
-    : output_(output), codes_(base.codes()), analysis_(base, flags, [this] { output_.shareCpuTime(); }),
-      runClasses_(runClasses) {}
+    : output_(output), analysis_(base, flags, [this] { output_.shareCpuTime(); }), runClasses_(runClasses) {}
 
 void editableTranslator::proceed(int steps) {
     for (; steps > 0; --steps)
