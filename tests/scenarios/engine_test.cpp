@@ -909,13 +909,13 @@ TEST_CASE("a character picked into a word makes no homophone of that word elsewh
           // 她是我 says no more of the place than 她 alone: what the user chose is 她是我媽.
           {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄅㄚˋ ㄅㄚ˙", "他是我爸爸"},
           {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄇㄚ ㄇㄚ˙", "她是我媽媽"}}},
-        // 她是我的 waits for a second pick, and hands 的 to no homophone of 我的 (的歌) that would cut
-        // into the 哥哥 after it.
+        // 她是我的 comes again whole and holds, but hands 的 to no homophone of 我的 (的歌) that
+        // would cut into the 哥哥 after it.
         {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄐㄧㄝˇ ㄐㄧㄝ˙",
          0,
          "她",
          "她是我的姐姐",
-         {{"ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄍㄜ ㄍㄜ˙", "他是我的哥哥"}}},
+         {{"ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄍㄜ ㄍㄜ˙", "她是我的哥哥"}}},
         // The word picked into stands alone beside the word before it, and holds with that.
         {"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", 8, "飽", "他吃得很飽", {{"ㄊㄚ ㄔ ㄉㄜ˙ ㄏㄣˇ ㄅㄠˇ", "他吃得很飽"}}},
         // 禮車則是 holds where it comes again, though 行李車 crosses its start: that word is not what the
@@ -997,50 +997,6 @@ TEST_CASE("a pick carries no votes over to a run that cuts into the word it reje
     CHECK(line.type(spelling) == "為三姓公溪的支流");
 }
 
-// A pronoun is chosen for who is spoken of, not for its neighbours: everyday words beside it (在家裡,
-// 是我的) tell one sentence from another no better than the pronoun alone. Its runs wait for a second
-// pick, unless they reach every word of the sentence.
-TEST_CASE("a pronoun picked in one sentence keeps its homophone in others that share its neighbours") {
-    struct Case {
-        const char* spelling;
-        short position;
-        const char* pick; // a character, or with more than one a word from the list
-        const char* shown;
-        const char* other;
-        const char* otherShown;
-    };
-    const Case cases[] = {
-        {"ㄊㄚ ㄗㄞˋ ㄐㄧㄚ ㄌㄧˇ ㄎㄢˋ ㄕㄨ", 0, "她", "她在家裡看書",
-         "ㄊㄚ ㄗㄞˋ ㄐㄧㄚ ㄌㄧˇ ㄕㄨㄟˋ ㄐㄧㄠˋ", "他在家裡睡覺"},
-        {"ㄊㄚ ㄗㄞˋ ㄓㄨㄛ ㄗ˙ ㄕㄤˋ ㄕㄨㄟˋ ㄐㄧㄠˋ", 0, "它", "它在桌子上睡覺",
-         "ㄊㄚ ㄗㄞˋ ㄓㄨㄛ ㄗ˙ ㄕㄤˋ ㄒㄧㄝˇ ㄗˋ", "他在桌子上寫字"},
-        {"ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄐㄧㄝˇ ㄐㄧㄝ˙", 0, "她", "她是我的姐姐", "ㄊㄚ ㄕˋ ㄨㄛˇ ㄉㄜ˙ ㄆㄥˊ ㄧㄡˇ",
-         "他是我的朋友"},
-        {"ㄊㄚ ㄇㄣ˙ ㄉㄡ ㄗㄞˋ ㄕㄨㄟˋ ㄐㄧㄠˋ", 0, "它們", "它們都在睡覺",
-         "ㄊㄚ ㄇㄣ˙ ㄉㄡ ㄗㄞˋ ㄐㄧㄚ ㄌㄧˇ", "他們都在家裡"},
-    };
-    const std::string base = getAppFullPath("PRONOUN");
-    for (const Case& each : cases) {
-        CAPTURE(std::string(each.shown));
-        const PhoneticLine line = lineThatHasLearnedNothing(base);
-        const auto pick = [&] {
-            line.type(each.spelling);
-            KVPH_locateKavelCursor(line, each.position);
-            if (std::string_view(each.pick).size() == 2)
-                KVPH_stableModifyFocus(line, KVPH_getFocusIcode11(line),
-                                       valueOf(Big5Char::at(std::string_view(each.pick))));
-            else
-                KVPH_stabilizeKavelBreakVoc(line, each.pick);
-            return line.text();
-        };
-        REQUIRE(pick() == each.shown);
-        CHECK(line.type(each.other) == std::string(each.otherShown));
-        // Picked again where it comes again, it holds there.
-        CHECK(pick() == each.shown);
-        CHECK(line.type(each.spelling) == std::string(each.shown));
-    }
-}
-
 // As the learner of texts makes it: the first choice sets the rest of the line as it should stand, and
 // the second is the vote.
 TEST_CASE("a choice made while the line does not learn counts when it is made again") {
@@ -1080,6 +1036,23 @@ TEST_CASE("a choice made while the line does not learn counts when it is made ag
             }
         }
     }
+}
+
+// The centre puts only the first characters of a shape code in its unit and lists them all: one past
+// those is still chosen at the focus.
+TEST_CASE("a character past the codes that its unit keeps is chosen at the focus") {
+    const ShapeLine shape;
+    KVCJ_setLearning(shape, 0);
+    const std::string_view kept = "日曰月金木水火土";
+    B5CAND candidate;
+    copyText("a", candidate.keys, strokesSize);
+    const int count = static_cast<int>(kept.size() / 2);
+    for (int i = 0; i < count; ++i)
+        candidate.entries[i].value = valueOf(Big5Char::at(kept.substr(2 * i)));
+    REQUIRE(KVCJ_insertBcode(shape, &candidate, count));
+    KVCJ_locateKavelCursor(shape, 0);
+    CHECK(KVCJ_stabilizeKavelVoc(shape, "人") == status::ok);
+    CHECK(shape.text() == "人");
 }
 
 // A learned phrase that the tables lack is no likelier than the word of the tables inside it, so that

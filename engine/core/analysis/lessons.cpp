@@ -88,49 +88,10 @@ bool waitsForItsWords(const Lattice& lattice, Stretch joined, int position, int 
     return !words || !lattice.base().learned().isListed(words->word);
 }
 
-// Whether the tables hold the characters of the stretch as a word.
-bool isWordOfTables(const Lattice& lattice, Stretch stretch) {
-    return std::ranges::any_of(lattice.words(stretch.start), [&](const vocaInfo& word) {
-        if (word.length() != stretch.length() || word.wordClass != WordClass::main)
-            return false;
-        for (int i = 0; i < word.length(); ++i) {
-            if (word.word.chars[i] != lattice.unit(stretch.start + i).character)
-                return false;
-        }
-        return true;
-    });
-}
-
 } // namespace
 
-bool standsByItself(const Lattice& lattice, Stretch stretch, bool asShown) {
-    std::optional<Stretch> shown;
-    for (int unit = learnLB(lattice, stretch.start); unit < stretch.end && isInSentence(lattice, unit);) {
-        const Stretch word{unit, std::min(unit + lattice.unit(unit).maxPosLength(), lattice.size())};
-        if (word.overlaps(stretch)) {
-            if (shown)
-                return false;
-            shown = word;
-        }
-        unit = word.end;
-    }
-    if (!shown || !shown->contains(stretch))
-        return false;
-    const ph2b5Center& codes = lattice.base().codes();
-    for (int unit = shown->start; unit < shown->end; ++unit) {
-        // An edit may have cut into the word since it was analysed.
-        if (!isInSentence(lattice, unit))
-            return false;
-        const analysisUnit& each = lattice.unit(unit);
-        if ((asShown || !stretch.contains({unit, unit + 1})) &&
-            each.character != codes.characterOf(each.chosenCode()))
-            return false;
-    }
-    return true;
-}
-
 std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote,
-                                       std::span<const Stretch> cutWords, bool replacedOneWord) {
+                                       std::span<const Stretch> cutWords) {
     // Some characters are worth learning on their own, and some seldom join their neighbours.
     const bool isOneCharacter = length == 1 && lattice.isCharacter(position);
     const bool learnsAlone = isOneCharacter && hasReading(lattice, position, SpecialClass::learnInclude);
@@ -174,10 +135,6 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
     // they hold as much of the place, a run that starts inside a word would also come back where only
     // the end of that word comes again, and fewer records leave room for more corrections.
     std::vector<Stretch> windows;
-    // A pick of a word that stood by itself, as the line shows its keys anywhere, for a homophone that
-    // stands by itself joins and breaks no word around it: the neighbours go with either word alike.
-    const bool swapsWord = replacedOneWord && vote > 0 && standsByItself(lattice, confirmed, false) &&
-                           (isOneCharacter ? learnsAlone : isWordOfTables(lattice, confirmed));
     // A run cuts into a word that the choice changed only where it could have held that word and the
     // choice together: where the two reach further than a run does (加長型 over 家常 and the 行 of
     // 行李車), every run of the choice cuts into that word, and one that holds the choice whole is the
@@ -190,9 +147,6 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
                    !word.contains(run);
         });
     };
-    // Where the first word of the sentence ends, and its last word starts.
-    int firstWordEnd = 0;
-    int lastWordStart = 0;
     if (rules.learnsItsSentence && vote > 0 && length > 0) {
         const Stretch sentence{learnLB(lattice, position), learnRB(lattice, position)};
         const int size = std::min(maxWordLength, sentence.length());
@@ -200,8 +154,6 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             std::vector<int> wordStarts;
             for (int start = sentence.start; start < sentence.end; start = wordAt(lattice, start).end)
                 wordStarts.push_back(start);
-            firstWordEnd = wordAt(lattice, sentence.start).end;
-            lastWordStart = wordStarts.back();
             runSize = size;
             std::vector<Stretch> aligned;
             for (int start = std::max(sentence.start, confirmed.end - size);
@@ -247,26 +199,8 @@ std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int
             learned.push_back(joined);
         }
     };
-    // Where those neighbours are each the first character of their code, everyday words that the line
-    // shows so anywhere (在家裡 beside 她, 是我的), a run of them tells that place from others no better
-    // than the word alone (他在家裡 comes again in 他在家裡睡覺), and waits with it for a second pick.
-    // A run counts at once all the same where it reaches every word of its sentence, which then comes
-    // again whole, or holds another character that the user picked there: two choices side by side, as
-    // in a name mended one character at a time.
-    const auto placesLittle = [&](Stretch window) {
-        if (!swapsWord || (window.start < firstWordEnd && window.end > lastWordStart))
-            return false;
-        const ph2b5Center& codes = lattice.base().codes();
-        for (int unit = window.start; unit < window.end; ++unit) {
-            const analysisUnit& each = lattice.unit(unit);
-            if (!confirmed.contains(Stretch{unit, unit + 1}) &&
-                (each.picked || each.character != codes.characterOf(each.chosenCode())))
-                return false;
-        }
-        return true;
-    };
     for (const Stretch window : windows)
-        keep(window, runCutsIntoRejected(window) || placesLittle(window));
+        keep(window, runCutsIntoRejected(window));
 
     const auto consider = [&](Stretch first, Stretch last, bool asContext = false) {
         const Stretch joined{first.start, last.end};

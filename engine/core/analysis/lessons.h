@@ -9,16 +9,8 @@ namespace kavel::engine {
 // For the `length` units from `position`; with length 0, the words that reach across that place.
 // `cutWords` are the words that a correction took only part of. The user rejected each of them there:
 // a record that holds one whole counts at once, and one that cuts into one waits for a second vote.
-// `replacedOneWord`: the correction replaced one word that the line showed by itself over those units.
 std::vector<learnRecord> lessonsAround(const Lattice& lattice, int position, int length, int vote,
-                                       std::span<const Stretch> cutWords = {}, bool replacedOneWord = false);
-
-// Whether the line shows one word over the stretch that is no more than its characters side by side:
-// the stretch itself, or a word that reaches out of it only with characters that each are the first of
-// their code, what the line shows of it anywhere (the 在 of 他在). With `asShown`, the characters of the
-// stretch must be so too, as they are before a correction replaces them: 毅力 is more than 毅 beside
-// 力, but 他在 is not.
-bool standsByItself(const Lattice& lattice, Stretch stretch, bool asShown);
+                                       std::span<const Stretch> cutWords = {});
 
 // A learned word as the line shows it: the character units that it covers, and its record.
 struct ShownLesson {

@@ -25,8 +25,6 @@ struct LearningRequest {
     std::vector<std::pair<std::vector<int>, int>> carried{};
     // The words shown before a correction here that it took only part of.
     std::vector<ShownWord> cutWords{};
-    // Whether the correction replaced one word that the line showed by itself over its units.
-    bool replacedOneWord = false;
 };
 
 // The words that the line shows over the stretch and beyond it.
@@ -77,8 +75,6 @@ struct translator::State {
     // What the last correction took back, at its position, for the request that confirms it.
     std::optional<std::pair<int, std::vector<std::pair<std::vector<int>, int>>>> replaced{};
     std::optional<std::pair<int, std::vector<ShownWord>>> cut{};
-    // Whether the correction at that position replaced one word that stood by itself.
-    bool cutOneWord = false;
     // The words that the picks of this line voted for, since it was last empty: the homophone that the
     // line shows elsewhere was there when the user made the pick, and takes nothing from it.
     std::vector<SpelledWord> picked{};
@@ -113,15 +109,12 @@ struct translator::State {
         if (!lattice.isLearning())
             return;
         heuristicBase& learned = lattice.base().learned();
-        if (request.length && *request.length > 0 && request.vote < 0) {
+        if (request.length && *request.length > 0 && request.vote < 0)
             cut = {request.position,
                    wordsReachingOut(lattice, {request.position, request.position + *request.length})};
-            cutOneWord =
-                standsByItself(lattice, {request.position, request.position + *request.length}, true);
-        }
         const std::vector<learnRecord> lessons =
             request.length ? lessonsAround(lattice, request.position, *request.length, request.vote,
-                                           changedWords(lattice, request.cutWords), request.replacedOneWord)
+                                           changedWords(lattice, request.cutWords))
                            : lessonsBesideBreak(lattice, request.position, request.vote);
         for (const learnRecord& lesson : lessons) {
             if (lesson.vote > 0 && std::ranges::find(picked, lesson.word) == picked.end())
@@ -291,10 +284,8 @@ void translator::requestLearnInclude(int index, int length, int vote) {
     if (const auto replaced = std::exchange(state_->replaced, std::nullopt);
         replaced && replaced->first == index && vote > 0)
         state_->pending->carried = replaced->second;
-    if (const auto cut = std::exchange(state_->cut, std::nullopt); cut && cut->first == index && vote > 0) {
+    if (const auto cut = std::exchange(state_->cut, std::nullopt); cut && cut->first == index && vote > 0)
         state_->pending->cutWords = cut->second;
-        state_->pending->replacedOneWord = state_->cutOneWord;
-    }
 }
 
 void translator::requestLearnDisconnect(int index, int vote) {
