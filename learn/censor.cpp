@@ -79,13 +79,8 @@ short kavelCensor::correct(const Sentence& sentence, const TextEvidence& evidenc
         return line_.toggleBreakAt(theirs.start < ours.start ? ours.start : ours.end);
     }
 
-    const auto isShownWord = [&](Extent word) {
-        const Extent shown = wordAround(conversion, {word.start, word.start + 1});
-        return shown.start == word.start && shown.end == word.end &&
-               std::string_view(conversion.text).substr(word.start, word.size()) == sentence.textOf(word);
-    };
     if (const std::optional<Extent> run =
-            wrong->standsAlone() ? evidence.favouredRunWord(sentence, *wrong, isShownWord) : std::nullopt) {
+            wrong->standsAlone() ? evidence.favouredRunWord(sentence, *wrong) : std::nullopt) {
         ++made.learned;
         ++made.words;
         return line_.confirmAt(run->start, sentence.textOf(*run));

@@ -35,12 +35,8 @@ void TextEvidence::count(const Sentence& sentence) {
             continue;
         if (std::optional<Sound> sound = soundOf(sentence, segment.word)) {
             const std::string word(sentence.textOf(segment.word));
-            if (segment.standsAlone()) {
+            if (segment.standsAlone())
                 wordsAlone_.insert(word);
-            } else {
-                wordStarts_.insert(word.substr(0, characterSize));
-                wordEnds_.insert(word.substr(word.size() - characterSize));
-            }
             ++counts_[std::move(*sound)][word];
         }
     }
@@ -91,8 +87,8 @@ bool TextEvidence::favours(const Sentence& sentence, Extent word) const {
     return times >= leastCount && 2 * times > allOf(*sound);
 }
 
-std::optional<Extent> TextEvidence::favouredRunWord(const Sentence& sentence, const Segment& character,
-                                                    const ShownWord& isShownWord) const {
+std::optional<Extent> TextEvidence::favouredRunWord(const Sentence& sentence,
+                                                    const Segment& character) const {
     std::optional<Extent> best;
     for (const std::span<const Segment> run : runsOf(sentence)) {
         for (std::size_t first = 0; first < run.size(); ++first) {
@@ -103,7 +99,7 @@ std::optional<Extent> TextEvidence::favouredRunWord(const Sentence& sentence, co
                 const std::string_view text = sentence.textOf(extent);
                 if (!extent.covers(character.place.start) || (best && best->size() >= extent.size()))
                     continue;
-                if (favoursRunWord(text, soundOfPiece(piece)) && !leansOutward(sentence, extent, isShownWord))
+                if (favoursRunWord(text, soundOfPiece(piece)))
                     best = extent;
             }
         }
@@ -121,14 +117,6 @@ bool TextEvidence::isRunWord(std::string_view text) const {
             return pieces_.find(other)->second == piece->second;
         });
     return !alwaysInLonger && !isAlwaysBesideWord(text);
-}
-
-bool TextEvidence::leansOutward(const Sentence& sentence, Extent piece, const ShownWord& isShownWord) const {
-    const Extent first{piece.start, piece.start + characterSize};
-    const Extent last{piece.end - characterSize, piece.end};
-    const auto besideWord = [&](Extent rest) { return rest.size() > characterSize && isShownWord(rest); };
-    return (wordEnds_.contains(sentence.textOf(first)) && besideWord({first.end, piece.end})) ||
-           (wordStarts_.contains(sentence.textOf(last)) && besideWord({piece.start, last.start}));
 }
 
 bool TextEvidence::isAlwaysBesideWord(std::string_view text) const {

@@ -16,15 +16,10 @@
 // character of its sound, while it still counts against them all, since a character learned for that
 // sound would take it over. So the 尼 of many foreign names, each too rare to be a word of the text,
 // does not make 尼 the user's word for ㄋㄧˊ, nor does 利 in them let 立 take ㄌㄧˋ over.
-//
-// Nor is a run a word of the text where it is one character beside a word that the engine writes there,
-// and the text writes that character elsewhere on the same side of a word of the table: 授予 and 給予
-// say that 予 goes with what stands before it, so 分予國泰 and 交予國泰 do not make 予國泰 a word.
 #pragma once
 
 #include "learn/sentence.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,12 +38,9 @@ public:
     void finishCounting();
     // Whether the text favours the sentence's word of that extent, which is one of those counted.
     bool favours(const Sentence& sentence, Extent word) const;
-    // Whether the engine writes that extent of the sentence as one word of its own, as the sentence does.
-    using ShownWord = std::function<bool(Extent)>;
     // The longest word of the text that the table lacks, among the single characters around that one,
-    // when the text favours it and it is more than a character beside a word that the engine shows.
-    std::optional<Extent> favouredRunWord(const Sentence& sentence, const Segment& character,
-                                          const ShownWord& isShownWord) const;
+    // when the text favours it.
+    std::optional<Extent> favouredRunWord(const Sentence& sentence, const Segment& character) const;
 
 private:
     using Sound = std::vector<Pcode14>;
@@ -67,9 +59,6 @@ private:
     static std::optional<std::string> wordBeside(const Sentence& sentence, std::span<const Segment> run,
                                                  int side);
     bool isRunWord(std::string_view text) const;
-    // Whether the piece of a run is a character that the text writes elsewhere at that end of a word
-    // of the table, beside a word that the engine shows.
-    bool leansOutward(const Sentence& sentence, Extent piece, const ShownWord& isShownWord) const;
     // Whether the piece of a run, wherever the text writes it, has the same word beside it.
     bool isAlwaysBesideWord(std::string_view text) const;
     // Whether the text favours that piece of a run as a word of its own.
@@ -88,9 +77,6 @@ private:
     std::map<Sound, int> piecesOfSound_;
     // The characters that the text writes alone outside runs, between words or marks.
     std::set<std::string, std::less<>> wordsAlone_;
-    // The characters that begin, and those that end, the words of the table that the text writes.
-    std::set<std::string, std::less<>> wordStarts_;
-    std::set<std::string, std::less<>> wordEnds_;
     // Of each sound: the characters of runs that the text writes nowhere alone.
     std::map<Sound, int> runCharacters_;
     // Till they are weighed.

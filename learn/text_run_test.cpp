@@ -71,9 +71,7 @@ struct FakeLine : LearningLine {
                                           {"世事", "ㄕˋ ㄕˋ"},
                                           {"甲", "ㄐㄧㄚˇ"},
                                           {"乙", "ㄧˇ"},
-                                          {"丙", "ㄅㄧㄥˇ"},
-                                          {"丁市", "ㄉㄧㄥ ㄕˋ"},
-                                          {"市丁", "ㄕˋ ㄉㄧㄥ"}});
+                                          {"丙", "ㄅㄧㄥˇ"}});
 };
 
 Texts sentencesOf(Reader reader, std::string_view text) {
@@ -141,31 +139,6 @@ TEST_CASE("the engine learns a correction where the text writes the sound so mor
     for (const auto& test : cases) {
         CAPTURE(test.text);
         FakeLine line;
-        TextRun(line.lexicon, line, {Reader::lines}).learn(test.text, [](std::size_t) { return true; });
-        CHECK(line.corrections == test.corrections);
-    }
-}
-
-// A run that comes again between other neighbours may still be one character beside a word that the
-// engine knows, where the text writes that character elsewhere on the same side of a word of the table:
-// that character goes with its other neighbour, and the run is no word of the text.
-TEST_CASE("a run is no word of the text where it is a character that leans outward beside a shown word") {
-    const struct {
-        const char* text;
-        std::vector<std::uint8_t> wordLengths;
-        Texts corrections;
-    } cases[] = {
-        {"甲市人乙，\n丙市人乙，\n", {1, 1, 2, 1}, {"+2市人乙", "+2市人乙"}},
-        {"甲市人乙，\n丙市人乙，\n丁市\n", {1, 1, 2, 1}, {"2市", "2市", "2市"}},
-        {"甲市人乙，\n丙市人乙，\n丁市\n", {1, 1, 1, 1, 1}, {"+2市人乙", "+2市人乙", "2市"}},
-        // A character that the text writes at the start of a word of the table goes with what follows.
-        {"乙人市甲，\n乙人市丙，\n市丁\n", {2, 1, 1, 1}, {"4市", "4市", "0市"}},
-        {"乙人市甲，\n乙人市丙，\n丁市\n", {2, 1, 1, 1}, {"+0乙人市", "+0乙人市", "2市"}},
-    };
-    for (const auto& test : cases) {
-        CAPTURE(test.text);
-        FakeLine line;
-        line.wordLengths = test.wordLengths;
         TextRun(line.lexicon, line, {Reader::lines}).learn(test.text, [](std::size_t) { return true; });
         CHECK(line.corrections == test.corrections);
     }

@@ -158,34 +158,6 @@ TEST_CASE("a character that the text writes only inside names is not learned alo
     CHECK(PhoneticLine().convert(spelling) == before);
 }
 
-// 予 comes between different neighbours before 國泰, as the first character of a name would; but the text
-// also writes it at the end of words (授予, 給予), so it goes with what stands before it. The names hold
-// no word beside their first or last character, though the text writes 史 at the end of 歷史.
-TEST_CASE("a character beside a known word is no name with it, and names are learned") {
-    const NewUser user;
-    writeText("C:\\names.txt", "航線分予國泰經營。\r\n以北的則交予國泰唯一本地對手。\r\n他被授予學位。\r\n"
-                               "國王給予祝福。\r\n將神水喝下的史瑞德與驢子。\r\n史瑞德嗅了嗅神水。\r\n"
-                               "而史瑞德和貓咪成了朋友。\r\n歷史很長。\r\n赫爾茨心裡有激烈的思想鬥爭。\r\n"
-                               "赫爾勒牧師拜訪了赫爾茨。\r\n摩拉維亞公國在當今的摩拉維亞東南部。\r\n"
-                               "這裡成為了大摩拉維亞國。\r\n");
-    const std::pair<const char*, const char*> names[] = {
-        {"ㄕˇ ㄖㄨㄟˋ ㄉㄜˊ", "史瑞德"}, {"ㄏㄜˋ ㄦˇ ㄘˊ", "赫爾茨"}, {"ㄇㄛˊ ㄌㄚ ㄨㄟˊ ㄧㄚˋ", "摩拉維亞"}};
-    constexpr char spelling[] = "ㄩˇ ㄍㄨㄛˊ ㄊㄞˋ";
-    REQUIRE(PhoneticLine().convert(spelling) != "予國泰");
-    for (const auto& [keys, name] : names)
-        REQUIRE(PhoneticLine().convert(keys) != name);
-
-    const Wizard wizard(startTutor);
-    wizard.learnFrom(L"C:\\names.txt");
-    answerBox(L"工作完成");
-    CHECK(PhoneticLine().convert(spelling) != "予國泰");
-    for (const auto& [keys, name] : names) {
-        const std::string_view text = name;
-        CAPTURE(text);
-        CHECK(PhoneticLine().convert(keys) == text);
-    }
-}
-
 TEST_CASE("the bar moves, and Cancel stops the run") {
     const NewUser user;
     std::string novel;
