@@ -158,6 +158,29 @@ TEST_CASE("a character that the text writes only inside names is not learned alo
     CHECK(PhoneticLine().convert(spelling) == before);
 }
 
+// A name comes back between different neighbours. The text also writes its first character at the end
+// of other words (設施, 歷史), which says nothing against the name.
+TEST_CASE("names are learned from a text, also where it writes their first character at the end of words") {
+    const NewUser user;
+    writeText("C:\\names.txt",
+              "董事長施國泰今天來了。\r\n我們見到施國泰先生。\r\n老師說大家都喜歡施國泰。\r\n"
+              "這裡的設施很好。\r\n將神水喝下的史瑞德與驢子。\r\n史瑞德嗅了嗅神水。\r\n"
+              "而史瑞德和貓咪成了朋友。\r\n歷史很長。\r\n");
+    const std::pair<const char*, const char*> names[] = {{"ㄕ ㄍㄨㄛˊ ㄊㄞˋ", "施國泰"},
+                                                         {"ㄕˇ ㄖㄨㄟˋ ㄉㄜˊ", "史瑞德"}};
+    for (const auto& [keys, name] : names)
+        REQUIRE(PhoneticLine().convert(keys) != name);
+
+    const Wizard wizard(startTutor);
+    wizard.learnFrom(L"C:\\names.txt");
+    answerBox(L"工作完成");
+    for (const auto& [keys, name] : names) {
+        const std::string_view text = name;
+        CAPTURE(text);
+        CHECK(PhoneticLine().convert(keys) == text);
+    }
+}
+
 TEST_CASE("the bar moves, and Cancel stops the run") {
     const NewUser user;
     std::string novel;
